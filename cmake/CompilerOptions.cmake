@@ -1,0 +1,30 @@
+# Warnings and sanitizers for our own targets. Qt's and GoogleTest's headers come in as
+# system headers, so the warnings speak only of our code.
+add_library(lc_options INTERFACE)
+target_compile_options(lc_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                            -Wcast-align -Wunused -Woverloaded-virtual)
+if(LC_WERROR)
+  target_compile_options(lc_options INTERFACE -Werror)
+endif()
+target_compile_definitions(lc_options INTERFACE QT_NO_CAST_FROM_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+
+if(LC_SANITIZE)
+  set(lc_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Qt connects slots through casted function pointers, which the function check misreads.
+    list(APPEND lc_sanitizers -fno-sanitize=function)
+  endif()
+  add_compile_options(${lc_sanitizers})
+  add_link_options(${lc_sanitizers})
+endif()
+
+# Every library of ours is built the same way; sources are found by directory so that a new
+# file needs no edit here.
+function(lc_add_library name)
+  cmake_parse_arguments(L "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${L_DEPENDS} PRIVATE lc_options)
+endfunction()

@@ -1,0 +1,14 @@
+#include "scaleparams/ScaleMainWindow.h"
+#include "shared/app/ApplicationSetup.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    lc::setUpApplication(app, QStringLiteral("scalecraft"), QStringLiteral("Parameter Editor"));
+
+    TFormLabelEditor mainWindow;
+    mainWindow.show();
+    return app.exec();
+}

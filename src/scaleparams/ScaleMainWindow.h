@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QMainWindow>
+
+// Scalecraft's main window: a menu of the scale tables' editors over a panel naming the scale.
+class TFormLabelEditor : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormLabelEditor(QWidget* parent = nullptr);
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QApplication;
+
+namespace lc {
+
+// What both programs do before their windows exist: the title of the application object and the
+// names under which their settings are found.
+void setUpApplication(QApplication& app, const QString& programName, const QString& title);
+
+} // namespace lc

@@ -1,0 +1,17 @@
+#include "labeldesigner/app/LabelMainWindow.h"
+#include "scaleparams/ScaleMainWindow.h"
+
+#include <gtest/gtest.h>
+
+TEST(Startup, BothMainWindowsBuildAndShowOffscreen)
+{
+    TForma1 labelWindow;
+    labelWindow.show();
+    EXPECT_EQ(labelWindow.windowTitle(), QStringLiteral("Label editor for Scale ZUK Version 4"));
+    EXPECT_TRUE(labelWindow.isVisible());
+
+    TFormLabelEditor scaleWindow;
+    scaleWindow.show();
+    EXPECT_EQ(scaleWindow.windowTitle(), QStringLiteral("Параметри везни ZUK и JOV"));
+    EXPECT_TRUE(scaleWindow.isVisible());
+}

@@ -1,0 +1,4 @@
+lc_add_test(shared_text_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/Cp1251Test.cpp
+  LIBS lc_shared
+  LABELS foundation codepages)
