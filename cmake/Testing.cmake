@@ -1,11 +1,10 @@
 # Helpers for tests, fuzz targets and benchmarks. Test directories add *.cmake fragments that
 # call these; tests/CMakeLists.txt includes every fragment.
 
+# Sanitizer options and leak suppressions are compiled into every test, fuzz and benchmark binary
+# (tests/support/SanitizerDefaults.cpp), so a binary run by hand behaves as under ctest.
 set(LC_TEST_ENV
     "QT_QPA_PLATFORM=offscreen"
-    "ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LC_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures")
 
 # lc_add_test(name SOURCES ... LIBS ... LABELS ...)
@@ -14,10 +13,9 @@ function(lc_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} lc_test_main lc_options)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${LC_TEST_ENV}" TIMEOUT 120)
+  # One ctest entry per test program; run the binary with --gtest_filter to pick single cases.
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${LC_TEST_ENV}" TIMEOUT 300)
 endfunction()
 
 # lc_add_fuzzer(name SOURCES ... LIBS ... CORPUS dir SECONDS n LABELS ...)
@@ -29,7 +27,7 @@ function(lc_add_fuzzer name)
     set(F_SECONDS 20)
   endif()
   add_executable(${name} ${F_SOURCES})
-  target_link_libraries(${name} PRIVATE ${F_LIBS} lc_options)
+  target_link_libraries(${name} PRIVATE ${F_LIBS} lc_sanitizer_defaults lc_options)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -53,7 +51,7 @@ endfunction()
 function(lc_add_benchmark name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
-  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark lc_options)
+  target_link_libraries(${name} PRIVATE ${B_LIBS} lc_sanitizer_defaults benchmark::benchmark lc_options)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/bench)
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01)
   set_tests_properties(${name} PROPERTIES LABELS "bench" ENVIRONMENT "${LC_TEST_ENV}" TIMEOUT 300)

@@ -1,0 +1,4 @@
+lc_add_test(labelmodel_imaging_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/PcxDecoderTest.cpp
+  LIBS lc_labelmodel
+  LABELS labelcontrol)
