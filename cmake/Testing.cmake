@@ -17,7 +17,18 @@ function(lc_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${LC_TEST_ENV}" TIMEOUT 120)
+    PROPERTIES TIMEOUT 120)
+  # Properties whose values are lists (several labels, several environment variables) do not
+  # survive the discovery script, which flattens them; they are set from a file of our own that
+  # CTest reads after the discovered tests.
+  set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+  file(WRITE ${properties_file}
+       "if(${name}_TESTS)\n"
+       "  set_tests_properties(\${${name}_TESTS} PROPERTIES\n"
+       "    LABELS [==[${T_LABELS}]==]\n"
+       "    ENVIRONMENT [==[${LC_TEST_ENV}]==])\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
 endfunction()
 
 # lc_add_fuzzer(name SOURCES ... LIBS ... CORPUS dir SECONDS n LABELS ...)
