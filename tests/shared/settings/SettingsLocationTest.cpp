@@ -1,4 +1,5 @@
 #include "shared/settings/SettingsLocation.h"
+#include "shared/settings/SettingsTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,32 +10,14 @@
 
 #include <gtest/gtest.h>
 
+using lc::test::ConfigDirOverride;
+
 namespace {
 
 void touch(const QString& path)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    lc::test::writeFile(path, {});
 }
-
-// Sets or clears the override for one test and restores it after.
-class ConfigDirOverride {
-public:
-    explicit ConfigDirOverride(const QString& dir) : m_saved(qgetenv(lc::kConfigDirVariable))
-    {
-        if (dir.isEmpty()) {
-            qunsetenv(lc::kConfigDirVariable);
-        } else {
-            qputenv(lc::kConfigDirVariable, QFile::encodeName(dir));
-        }
-    }
-    ~ConfigDirOverride() { qputenv(lc::kConfigDirVariable, m_saved); }
-    ConfigDirOverride(const ConfigDirOverride&) = delete;
-    ConfigDirOverride& operator=(const ConfigDirOverride&) = delete;
-
-private:
-    QByteArray m_saved;
-};
 
 } // namespace
 
