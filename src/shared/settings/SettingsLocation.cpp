@@ -22,7 +22,9 @@ QString fileInDirectory(const QString& directory, const QString& fileName)
     return dir.filePath(fileName);
 }
 
-QString settingsFilePath(const QString& fileName)
+namespace {
+
+QString lookUp(const QString& fileName, bool needWritableDirectory)
 {
     const QString overridden = qEnvironmentVariable(kConfigDirVariable);
     if (!overridden.isEmpty()) {
@@ -30,11 +32,23 @@ QString settingsFilePath(const QString& fileName)
     }
     const QString programDir = QCoreApplication::applicationDirPath();
     const QString besideProgram = fileInDirectory(programDir, fileName);
-    if (QFileInfo::exists(besideProgram) && QFileInfo(programDir).isWritable()) {
+    if (QFileInfo::exists(besideProgram) && (!needWritableDirectory || QFileInfo(programDir).isWritable())) {
         return besideProgram;
     }
     return fileInDirectory(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
                            fileName);
+}
+
+} // namespace
+
+QString settingsFilePath(const QString& fileName)
+{
+    return lookUp(fileName, true);
+}
+
+QString readOnlySettingsFilePath(const QString& fileName)
+{
+    return lookUp(fileName, false);
 }
 
 } // namespace lc

@@ -14,6 +14,11 @@ inline constexpr char kConfigDirVariable[] = "LABELCRAFT_CONFIG_DIR";
 // name is matched without regard to case, so "label.ini" serves for "Label.INI".
 QString settingsFilePath(const QString& fileName);
 
+// Where a file that is only read (a language file) is found: as settingsFilePath, except that a
+// file beside the program is taken even when the program's directory is read-only (a system-wide
+// install ships its language files there).
+QString readOnlySettingsFilePath(const QString& fileName);
+
 // The file in the directory whose name matches without regard to case, or dir/fileName when none
 // does.
 QString fileInDirectory(const QString& directory, const QString& fileName);

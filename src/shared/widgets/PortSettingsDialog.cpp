@@ -2,6 +2,7 @@
 
 #include "shared/core/UserError.h"
 #include "shared/globals/ProgramGlobals.h"
+#include "shared/lang/ProgramLanguage.h"
 #include "shared/settings/IpPrefix.h"
 #include "shared/settings/PortChoices.h"
 #include "shared/settings/PortSettings.h"
@@ -98,6 +99,7 @@ TFormComport::TFormComport(QWidget* parent)
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormComport::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    lc::TranslateFromLangIni(this);
     connect(IpEnter, &QLineEdit::textChanged, this, &TFormComport::IpEnterChange);
 }
 

@@ -1,0 +1,30 @@
+#include "shared/lang/ProgramLanguage.h"
+
+#include "shared/core/UserError.h"
+#include "shared/globals/ProgramGlobals.h"
+#include "shared/lang/ApplyLanguage.h"
+#include "shared/lang/LanguageFile.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace lc {
+
+void LoadProgramLanguage(QWidget* mainWindow)
+{
+    try {
+        LangIni = LoadLanguage(0);
+    } catch (const UserError& error) {
+        LangIni.reset();
+        QMessageBox::warning(mainWindow, QApplication::applicationDisplayName(), error.text());
+    }
+}
+
+void TranslateFromLangIni(QWidget* form)
+{
+    if (LangIni != nullptr) {
+        ApplyLanguage({form}, *LangIni);
+    }
+}
+
+} // namespace lc
