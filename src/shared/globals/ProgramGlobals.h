@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/printer/PrinterType.h"
 #include "shared/settings/IniFile.h"
 #include "shared/text/CyrCodePage.h"
 
@@ -14,11 +15,9 @@ namespace lc {
 // State that the shared modules and the windows of one program hand to each other. Each program
 // has one copy; the windows set these and pass them into the models, which never read them.
 
-// The printer language of the current label (the codes are listed with the command file
-// generator). The printer-model dialog sets it on every save; the send dialog and the form-file
-// editor then pick the command files by it.
-using TPrinterType = std::uint8_t;
-inline TPrinterType PrinterType = 0;
+// The printer language of the current label. The printer-model dialog sets it on every save; the
+// send dialog and the form-file editor then pick the command files by it.
+inline TPrinterType PrinterType = ptDatecsLP50M;
 
 // The code table (0..11) of the current label as decimal text, as the last save left it.
 inline QByteArray CodeTableText;

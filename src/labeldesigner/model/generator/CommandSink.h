@@ -1,0 +1,79 @@
+#pragma once
+
+#include "labeldesigner/model/generator/CommandFrames.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <bitset>
+#include <cstdint>
+#include <vector>
+
+namespace lc {
+
+// Where the elements of a label write their printer commands during one save. The generator
+// creates one per save and hands it to each element in list order; nothing else can reach it, so
+// no element can write commands outside a save (saving to the clipboard simply has no sink).
+//
+// It holds the files being built (the form file, the execute file, the logo list and any raster
+// files of images) and the running state of the save: the numbers given to texts, fields,
+// barcodes, lines and rectangles, and which printer variables and counters are already defined.
+class CommandSink {
+public:
+    explicit CommandSink(CommandFrame frame);
+
+    const CommandFrame& Frame() const { return m_frame; }
+    TPrinterType PrinterType() const { return m_frame.Model.Code; }
+    PrinterLanguage Language() const { return m_frame.Model.Language; }
+
+    // One text line; the sink ends it with CR LF.
+    void FormLine(QByteArrayView line);
+    void ExecuteLine(QByteArrayView line);
+    // Raw bytes without a line end (ESC/POS commands and logo placeholders).
+    void FormBytes(QByteArrayView bytes);
+    void ExecuteBytes(QByteArrayView bytes);
+    // One line of the logo list (four per image).
+    void LogoLine(QByteArrayView line);
+    // A further file written with the others (an image's raster for the ESC/POS printers), named
+    // as it goes beside the label.
+    void AddFile(const QString& fileName, QByteArray bytes);
+
+    // Running numbers. Texts, fields and barcodes share one: each takes the current number as its
+    // ObjectNo and the next element gets one more. A field or barcode names its printer variable
+    // "V" + two digits after it, so it stops the save (lc::UserError) when its number would pass
+    // 99; a text never names a variable and only keeps its number's low byte.
+    std::uint8_t TakeTextObjectNo();
+    std::uint8_t TakeVariableObjectNo();
+    // Lines advance their number by 1, rectangles by 4; the stored number keeps its low byte.
+    std::uint8_t TakeGraphicObjectNo(int step);
+    int TextObjectNo() const { return m_textObjectNo; }
+    int GraphicObjectNo() const { return m_graphicObjectNo; }
+
+    // The printer variables and counters whose definition line the form file already holds.
+    std::bitset<256> VariablesWritten;
+    std::bitset<256> CountersWritten;
+
+    QByteArray Form() const { return m_form; }
+    QByteArray Execute() const { return m_execute; }
+    QByteArray LogoList() const { return m_logoList; }
+    struct ExtraFile {
+        QString FileName;
+        QByteArray Bytes;
+    };
+    const std::vector<ExtraFile>& ExtraFiles() const { return m_extraFiles; }
+
+private:
+    CommandFrame m_frame;
+    QByteArray m_form;
+    QByteArray m_execute;
+    QByteArray m_logoList;
+    std::vector<ExtraFile> m_extraFiles;
+    int m_textObjectNo = 0;
+    int m_graphicObjectNo = 0;
+};
+
+// The highest number a field or barcode can take: its printer variable is "V" + two digits.
+inline constexpr int kHighestVariableObjectNo = 99;
+
+} // namespace lc
