@@ -1,0 +1,73 @@
+#pragma once
+
+#include "labeldesigner/model/elements/ElementKind.h"
+#include "labeldesigner/model/elements/ElementVisitors.h"
+#include "labeldesigner/model/elements/RecordStream.h"
+
+#include <cstdint>
+
+namespace lc {
+
+// Colours are Windows colour values, 0x00BBGGRR.
+using TColor = std::uint32_t;
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clWhite = 0xFFFFFF;
+
+// What every element of a label shares: colours, frame, transparency, pen, rotation, spacing and
+// its corners in millimetres from the label's top-left corner.
+//
+// The record of an element in a label file is its kind byte followed by what SaveToStream writes:
+// the 44-byte common part below, then each derived class's own fields. The kind byte belongs to the
+// element list, which needs it to create the element before the record can be read.
+class TPLElement {
+public:
+    virtual ~TPLElement() = default;
+
+    virtual std::uint8_t Kind() const = 0;
+
+    // Opens the element's property dialog through the label control.
+    virtual void EditProps(ElementEditor& editor) = 0;
+
+    // Writes the element's printer commands during a save. Elements that only draw with Windows
+    // fonts (symbols, paragraphs) write none.
+    virtual void WriteCommands(ElementCommandWriter& writer);
+
+    // The record without its kind byte, in the writer's format.
+    virtual void SaveToStream(RecordWriter& out) const;
+    // Reads what SaveToStream writes; every value is checked before it is kept.
+    virtual void LoadFromStream(RecordReader& in);
+
+    // True when the element is too empty to keep: a save removes it from the label.
+    virtual bool DroppedOnSave() const { return false; }
+
+    void MoveBy(float dx, float dy);
+
+    TColor Color = clBlack;
+    TColor BackColor = clWhite;
+    TColor FrameColor = clRed;
+    std::uint8_t Reserved = 0;
+    std::uint8_t ShowFrame = 0;
+    std::uint8_t Transparent = 1;
+    float PenWidth = 0.1f;
+    std::int32_t Rotation = 0;
+    std::int32_t Spacing = 0;
+    float X1 = 0;
+    float Y1 = 0;
+    float X2 = 0;
+    float Y2 = 0;
+    std::uint8_t ObjectNo = 0;
+
+protected:
+    TPLElement() = default;
+    TPLElement(const TPLElement&) = default;
+    TPLElement& operator=(const TPLElement&) = default;
+
+    // The rotations the element can be drawn and printed with. Printer-font texts, fields and
+    // barcodes know only the four right angles; the others take any angle of one turn.
+    virtual bool RotationInRange(std::int32_t rotation) const;
+};
+
+bool IsRightAngle(std::int32_t rotation);
+
+} // namespace lc

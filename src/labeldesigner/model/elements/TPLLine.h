@@ -1,0 +1,20 @@
+#pragma once
+
+#include "labeldesigner/model/elements/TPLElement.h"
+
+namespace lc {
+
+// A straight line from (X1, Y1) to (X2, Y2) in Color, PenWidth wide. Its record is the common part
+// alone.
+class TPLLine : public TPLElement {
+public:
+    std::uint8_t Kind() const override { return ekLine; }
+    void EditProps(ElementEditor& editor) override { editor.EditLineProps(*this); }
+    void WriteCommands(ElementCommandWriter& writer) override { writer.WriteLine(*this); }
+    bool DroppedOnSave() const override;
+};
+
+// Lines and rectangles shorter than 1 mm both across and down are what a stray click leaves.
+bool IsBelowOneMillimetre(const TPLElement& element);
+
+} // namespace lc
