@@ -82,24 +82,36 @@ bool IsResolvableRef(QByteArrayView reference)
     return reference.startsWith('V') || reference.startsWith('C') || reference.startsWith('T');
 }
 
+const QByteArray* FindDefinition(QByteArrayView reference, const DataDefinitions& defs)
+{
+    const QByteArray ref = normalisedRef(reference);
+    const QByteArrayView name = QByteArrayView(ref).first(std::min<qsizetype>(3, ref.size()));
+    if (ref.startsWith('V')) {
+        return lastLineNamed(defs.VariableDefs, name);
+    }
+    if (ref.startsWith('C')) {
+        return lastLineNamed(defs.CounterDefs, name);
+    }
+    return nullptr;
+}
+
 QByteArray ResolveDataRef(QByteArrayView reference, const DataDefinitions& defs)
 {
     if (reference.isEmpty()) {
         return {};
     }
     const QByteArray ref = normalisedRef(reference);
-    const QByteArrayView name = QByteArrayView(ref).first(std::min<qsizetype>(3, ref.size()));
     switch (ref.front()) {
     case 'V': {
-        const QByteArray* line = lastLineNamed(defs.VariableDefs, name);
+        const QByteArray* line = FindDefinition(ref, defs);
         if (line == nullptr) {
             return {};
         }
         const int furtherAt = DefPromptPos(ref);
-        return furtherAt == 0 ? *line : *line + ref.mid(furtherAt - 1);
+        return furtherAt == 0 ? *line : *line + ref.sliced(furtherAt - 1);
     }
     case 'C': {
-        const QByteArray* line = lastLineNamed(defs.CounterDefs, name);
+        const QByteArray* line = FindDefinition(ref, defs);
         return line == nullptr ? QByteArray() : *line;
     }
     case 'T':

@@ -31,6 +31,10 @@ int DefPromptPos(QByteArrayView line);
 // reference itself; an empty or unknown reference gives an empty result. "V5" means "V05".
 QByteArray ResolveDataRef(QByteArrayView reference, const DataDefinitions& defs);
 
+// The last definition line named as the V or C reference is ("V5" means "V05"); null when none is
+// held or the reference is of another kind.
+const QByteArray* FindDefinition(QByteArrayView reference, const DataDefinitions& defs);
+
 // True for the references that ResolveDataRef looks up or keeps: V, C and T. A scale parameter
 // reference ("D00...") is none of these and must be left alone.
 bool IsResolvableRef(QByteArrayView reference);

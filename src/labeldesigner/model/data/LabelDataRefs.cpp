@@ -39,7 +39,7 @@ void refreshBarCode(TPLBarCode& barcode, const DataDefinitions& defs)
 void adopt(const QByteArray& reference, DataDefinitions& defs, bool cutFurtherText)
 {
     const bool variable = reference.startsWith('V');
-    if ((!variable && !reference.startsWith('C')) || !ResolveDataRef(reference, defs).isEmpty()) {
+    if ((!variable && !reference.startsWith('C')) || FindDefinition(reference, defs) != nullptr) {
         return;
     }
     QByteArray line = reference;

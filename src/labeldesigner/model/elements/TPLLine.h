@@ -1,6 +1,9 @@
 #pragma once
 
+#include "labeldesigner/model/elements/LabelPixelMap.h"
 #include "labeldesigner/model/elements/TPLElement.h"
+
+#include <QPoint>
 
 namespace lc {
 
@@ -12,6 +15,9 @@ public:
     void EditProps(ElementEditor& editor) override { editor.EditLineProps(*this); }
     void WriteCommands(ElementCommandWriter& writer) override { writer.WriteLine(*this); }
     bool DroppedOnSave() const override;
+
+    // True when the point lies within 2 pixels of the line and between its ends.
+    bool HitTest(QPoint point, const LabelPixelMap& lab) const;
 };
 
 // Lines and rectangles shorter than 1 mm both across and down are what a stray click leaves.
