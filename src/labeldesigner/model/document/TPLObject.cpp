@@ -51,6 +51,29 @@ bool TPLObject::SetCurrent(TPLElement* element)
     return true;
 }
 
+void TPLObject::DrawAll(ElementPainter& painter, const DrawRequest& request)
+{
+    const auto isPrinterText = [](const TPLElement& e) { return e.Kind() == ekText || e.Kind() == ekAddText; };
+    for (bool textPass : {false, true}) {
+        for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it) {
+            if (isPrinterText(**it) == textPass) {
+                (*it)->Draw(painter, request);
+            }
+        }
+    }
+}
+
+bool TPLObject::ElementAt(QPoint point, const LabelPixelMap& lab)
+{
+    for (const auto& element : m_elements) {
+        if (element->HitTest(point, lab)) {
+            m_current = element.get();
+            return true;
+        }
+    }
+    return false;
+}
+
 qsizetype TPLObject::DropDegenerate()
 {
     const auto kept = std::stable_partition(m_elements.begin(), m_elements.end(),

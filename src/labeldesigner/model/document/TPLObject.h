@@ -35,6 +35,15 @@ public:
     TPLElement* Current() const { return m_current; }
     bool SetCurrent(TPLElement* element);
 
+    // Draws every element, bottom (last index) first, in two passes: everything but printer-font
+    // texts and fields, then those, so texts and fields always show above lines, boxes, barcodes,
+    // images, symbols and paragraphs.
+    void DrawAll(ElementPainter& painter, const DrawRequest& request);
+
+    // The first element from the top whose hit test accepts the point becomes current; false
+    // (and the current element left as it was) when none does.
+    bool ElementAt(QPoint point, const LabelPixelMap& lab);
+
     // Removes the elements too empty to keep (DroppedOnSave), as a save does before it writes the
     // element count; a dropped current element stops being current. Returns how many went.
     qsizetype DropDegenerate();

@@ -10,6 +10,7 @@ namespace lc {
 class TPLAddText : public TPLDataText {
 public:
     std::uint8_t Kind() const override { return ekAddText; }
+    void Draw(ElementPainter& painter, const DrawRequest& request) override { painter.PaintAddText(*this, request); }
     void EditProps(ElementEditor& editor) override { editor.EditAddTextProps(*this); }
     void WriteCommands(ElementCommandWriter& writer) override { writer.WriteAddText(*this); }
     bool DroppedOnSave() const override { return FieldIndex == kNoField; }

@@ -11,6 +11,7 @@ public:
     TPLBarCode() { Size = 10.0f; }
 
     std::uint8_t Kind() const override { return ekBarCode; }
+    void Draw(ElementPainter& painter, const DrawRequest& request) override { painter.PaintBarCode(*this, request); }
     void EditProps(ElementEditor& editor) override { editor.EditBarCodeProps(*this); }
     void WriteCommands(ElementCommandWriter& writer) override { writer.WriteBarCode(*this); }
     bool DroppedOnSave() const override { return DataCode.isEmpty(); }

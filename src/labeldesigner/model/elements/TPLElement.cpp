@@ -1,5 +1,7 @@
 #include "labeldesigner/model/elements/TPLElement.h"
 
+#include "labeldesigner/model/settings/TPLBackSurf.h"
+
 namespace lc {
 
 void TPLElement::WriteCommands(ElementCommandWriter&) {}
@@ -51,6 +53,20 @@ void TPLElement::MoveBy(float dx, float dy)
     X2 = static_cast<float>(double(X2) + dx);
     Y1 = static_cast<float>(double(Y1) + dy);
     Y2 = static_cast<float>(double(Y2) + dy);
+}
+
+bool TPLElement::HitTest(QPoint point, const LabelPixelMap&) const
+{
+    return Bounds.Contains(point);
+}
+
+void TPLElement::AlignTo(const TPLBackSurf& backSurf, int mode)
+{
+    if (mode == 0) {
+        MoveBy(static_cast<float>(double(backSurf.AlignLeft()) - X1), 0);
+    } else if (mode == 1) {
+        MoveBy(0, static_cast<float>(double(backSurf.AlignTop()) - Y1));
+    }
 }
 
 bool TPLElement::RotationInRange(std::int32_t rotation) const

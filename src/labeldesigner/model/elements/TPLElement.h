@@ -1,18 +1,24 @@
 #pragma once
 
 #include "labeldesigner/model/elements/ElementKind.h"
+#include "labeldesigner/model/elements/ElementPainter.h"
 #include "labeldesigner/model/elements/ElementVisitors.h"
+#include "labeldesigner/model/elements/LabelPixelMap.h"
 #include "labeldesigner/model/elements/RecordStream.h"
+#include "labeldesigner/model/geometry/PLRect.h"
+#include "labeldesigner/model/geometry/WinColor.h"
+
+#include <QPoint>
 
 #include <cstdint>
 
+class TPLBackSurf;
+
 namespace lc {
 
-// Colours are Windows colour values, 0x00BBGGRR.
-using TColor = std::uint32_t;
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clRed = 0x0000FF;
-inline constexpr TColor clWhite = 0xFFFFFF;
+// The geometry's pixel rectangle (exclusive right and bottom); inside this namespace the name
+// TPLRect is the rectangle element.
+using PixelRect = ::TPLRect;
 
 // What every element of a label shares: colours, frame, transparency, pen, rotation, spacing and
 // its corners in millimetres from the label's top-left corner.
@@ -25,6 +31,9 @@ public:
     virtual ~TPLElement() = default;
 
     virtual std::uint8_t Kind() const = 0;
+
+    // Paints the element through the painter of the target; the screen target sets Bounds.
+    virtual void Draw(ElementPainter& painter, const DrawRequest& request) = 0;
 
     // Opens the element's property dialog through the label control.
     virtual void EditProps(ElementEditor& editor) = 0;
@@ -41,7 +50,15 @@ public:
     // True when the element is too empty to keep: a save removes it from the label.
     virtual bool DroppedOnSave() const { return false; }
 
+    // True when the point (control pixels) lies in Bounds: left and top edges inside, right and
+    // bottom edges outside. Before the element was first drawn on the screen nothing hits it.
+    virtual bool HitTest(QPoint point, const LabelPixelMap& lab) const;
+
     void MoveBy(float dx, float dy);
+
+    // Mode 0 moves the element sideways so that X1 lies on the background's vertical align line,
+    // mode 1 down or up so that Y1 lies on the horizontal one; any other mode leaves it.
+    void AlignTo(const TPLBackSurf& backSurf, int mode);
 
     TColor Color = clBlack;
     TColor BackColor = clWhite;
@@ -50,6 +67,8 @@ public:
     std::uint8_t ShowFrame = 0;
     std::uint8_t Transparent = 1;
     float PenWidth = 0.1f;
+    // Where the last drawing on the screen put the element, in control pixels; not stored.
+    PixelRect Bounds;
     std::int32_t Rotation = 0;
     std::int32_t Spacing = 0;
     float X1 = 0;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "labeldesigner/model/elements/LabelPixelMap.h"
 #include "labeldesigner/model/elements/TPLElement.h"
-
-#include <QPoint>
 
 namespace lc {
 
@@ -12,12 +9,13 @@ namespace lc {
 class TPLLine : public TPLElement {
 public:
     std::uint8_t Kind() const override { return ekLine; }
+    void Draw(ElementPainter& painter, const DrawRequest& request) override { painter.PaintLine(*this, request); }
     void EditProps(ElementEditor& editor) override { editor.EditLineProps(*this); }
     void WriteCommands(ElementCommandWriter& writer) override { writer.WriteLine(*this); }
     bool DroppedOnSave() const override;
 
     // True when the point lies within 2 pixels of the line and between its ends.
-    bool HitTest(QPoint point, const LabelPixelMap& lab) const;
+    bool HitTest(QPoint point, const LabelPixelMap& lab) const override;
 };
 
 // Lines and rectangles shorter than 1 mm both across and down are what a stray click leaves.

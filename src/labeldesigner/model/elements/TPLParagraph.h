@@ -9,6 +9,7 @@ namespace lc {
 class TPLParagraph : public TPLDataText {
 public:
     std::uint8_t Kind() const override { return ekParagraph; }
+    void Draw(ElementPainter& painter, const DrawRequest& request) override { painter.PaintParagraph(*this, request); }
     void EditProps(ElementEditor& editor) override { editor.EditParagraphProps(*this); }
 
     // The record ends with X2 and Y2 once more; the reader keeps the second copy.

@@ -9,6 +9,7 @@ namespace lc {
 class TPLRect : public TPLElement {
 public:
     std::uint8_t Kind() const override { return ekRect; }
+    void Draw(ElementPainter& painter, const DrawRequest& request) override { painter.PaintRect(*this, request); }
     void EditProps(ElementEditor& editor) override { editor.EditRectProps(*this); }
     void WriteCommands(ElementCommandWriter& writer) override { writer.WriteRect(*this); }
     bool DroppedOnSave() const override;

@@ -9,6 +9,7 @@ namespace lc {
 class TPLSymbol : public TPLData {
 public:
     std::uint8_t Kind() const override { return ekSymbol; }
+    void Draw(ElementPainter& painter, const DrawRequest& request) override { painter.PaintSymbol(*this, request); }
     void EditProps(ElementEditor& editor) override { editor.EditSymbolProps(*this); }
 
     void SaveToStream(RecordWriter& out) const override;

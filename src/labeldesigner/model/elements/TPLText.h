@@ -9,6 +9,7 @@ namespace lc {
 class TPLText : public TPLDataText {
 public:
     std::uint8_t Kind() const override { return ekText; }
+    void Draw(ElementPainter& painter, const DrawRequest& request) override { painter.PaintText(*this, request); }
     void EditProps(ElementEditor& editor) override { editor.EditTextProps(*this); }
     void WriteCommands(ElementCommandWriter& writer) override { writer.WriteText(*this); }
     bool DroppedOnSave() const override { return Text.isEmpty(); }

@@ -108,3 +108,80 @@ TEST(TPLObject, ListElementsDescribesAllButSymbolsAndParagraphs)
                          "Logo       (X:0000,Y:0000)",
                      }));
 }
+
+namespace {
+
+class OrderPainter : public ElementPainter {
+public:
+    void PaintLine(TPLLine& e, const DrawRequest& r) override { note(e, r); }
+    void PaintText(TPLText& e, const DrawRequest& r) override { note(e, r); }
+    void PaintBarCode(TPLBarCode& e, const DrawRequest& r) override { note(e, r); }
+    void PaintRect(lc::TPLRect& e, const DrawRequest& r) override { note(e, r); }
+    void PaintSymbol(TPLSymbol& e, const DrawRequest& r) override { note(e, r); }
+    void PaintAddText(TPLAddText& e, const DrawRequest& r) override { note(e, r); }
+    void PaintImage(TPLImage& e, const DrawRequest& r) override { note(e, r); }
+    void PaintParagraph(TPLParagraph& e, const DrawRequest& r) override { note(e, r); }
+
+    std::vector<const TPLElement*> order;
+    DrawRequest last;
+
+private:
+    void note(const TPLElement& e, const DrawRequest& r)
+    {
+        order.push_back(&e);
+        last = r;
+    }
+};
+
+class OnePixelPerMm : public LabelPixelMap {
+public:
+    std::int32_t MmToPixX(double mm) const override { return static_cast<std::int32_t>(mm); }
+    std::int32_t MmToPixY(double mm) const override { return static_cast<std::int32_t>(mm); }
+};
+
+} // namespace
+
+TEST(TPLObject, DrawAllPaintsTextsAndFieldsLastAndTheTopOfEachPassLast)
+{
+    TPLObject list;
+    TPLElement* text = add(list, CreateElement(ekText));
+    TPLElement* line = add(list, CreateElement(ekLine));
+    TPLElement* field = add(list, CreateElement(ekAddText));
+    TPLElement* paragraph = add(list, CreateElement(ekParagraph));
+    TPLElement* barcode = add(list, CreateElement(ekBarCode));
+    TPLElement* image = add(list, CreateElement(ekImage));
+    TPLElement* rect = add(list, CreateElement(ekRect));
+    TPLElement* symbol = add(list, CreateElement(ekSymbol));
+
+    OrderPainter painter;
+    list.DrawAll(painter, DrawRequest{PLPoint(1.5f, 2.5f), dtPreview, true});
+    EXPECT_EQ(painter.order,
+              (std::vector<const TPLElement*>{symbol, rect, image, barcode, paragraph, line, field, text}));
+    EXPECT_EQ(painter.last.Offset, PLPoint(1.5f, 2.5f));
+    EXPECT_EQ(painter.last.Target, dtPreview);
+    EXPECT_TRUE(painter.last.DataMode);
+}
+
+TEST(TPLObject, ElementAtMakesTheTopmostHitElementCurrent)
+{
+    TPLObject list;
+    TPLElement* top = add(list, CreateElement(ekRect));
+    TPLElement* below = add(list, CreateElement(ekText));
+    TPLElement* line = add(list, CreateElement(ekLine));
+    top->Bounds = MakeRect(10, 10, 20, 20);
+    below->Bounds = MakeRect(0, 0, 30, 30);
+    line->X1 = 50;
+    line->Y1 = 5;
+    line->X2 = 90;
+    line->Y2 = 5;
+    const OnePixelPerMm lab;
+
+    EXPECT_TRUE(list.ElementAt(QPoint(15, 15), lab));
+    EXPECT_EQ(list.Current(), top);
+    EXPECT_TRUE(list.ElementAt(QPoint(20, 10), lab)) << "the right edge is outside the top element";
+    EXPECT_EQ(list.Current(), below);
+    EXPECT_TRUE(list.ElementAt(QPoint(70, 6), lab));
+    EXPECT_EQ(list.Current(), line);
+    EXPECT_FALSE(list.ElementAt(QPoint(30, 30), lab));
+    EXPECT_EQ(list.Current(), line) << "a miss leaves the current element";
+}

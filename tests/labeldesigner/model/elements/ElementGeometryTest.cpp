@@ -1,5 +1,7 @@
 #include "labeldesigner/model/elements/SampleElements.h"
 
+#include "labeldesigner/model/FakeSettingsOwner.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,7 +10,7 @@ using namespace lc;
 
 TEST(ElementGeometry, MoveByShiftsBothCorners)
 {
-    TPLRect rect;
+    lc::TPLRect rect;
     rect.X1 = 1;
     rect.Y1 = 2;
     rect.X2 = 11;
@@ -64,4 +66,42 @@ TEST(ElementGeometry, LineIsHitWithinTwoPixelsAndBetweenItsEnds)
     for (const Case& c : cases) {
         EXPECT_EQ(c.line->HitTest(c.point, lab), c.hit) << c.point.x() << "," << c.point.y();
     }
+}
+
+TEST(ElementGeometry, BoundsTakeTheLeftAndTopEdgesButNotTheRightAndBottom)
+{
+    const TenPixelsPerMm lab;
+    TPLText text;
+    EXPECT_FALSE(text.HitTest(QPoint(0, 0), lab)) << "never drawn";
+    text.Bounds = MakeRect(10, 20, 30, 40);
+    EXPECT_TRUE(text.HitTest(QPoint(10, 20), lab));
+    EXPECT_TRUE(text.HitTest(QPoint(29, 39), lab));
+    EXPECT_FALSE(text.HitTest(QPoint(30, 25), lab));
+    EXPECT_FALSE(text.HitTest(QPoint(15, 40), lab));
+    EXPECT_FALSE(text.HitTest(QPoint(9, 25), lab));
+}
+
+TEST(ElementGeometry, AlignToMovesOntoTheAlignLineKeepingTheSize)
+{
+    FakeSettingsOwner owner;
+    TPLBackSurf::Fields back = owner.settings.BackSurf.fields();
+    back.AlignLeft = 12.5f;
+    back.AlignTop = 7.25f;
+    owner.settings.BackSurf.loadFields(back);
+
+    lc::TPLRect rect;
+    rect.X1 = 3;
+    rect.Y1 = 4;
+    rect.X2 = 13;
+    rect.Y2 = 9;
+    rect.AlignTo(owner.settings.BackSurf, 0);
+    EXPECT_EQ(rect.X1, 12.5f);
+    EXPECT_EQ(rect.X2 - rect.X1, 10.0f);
+    EXPECT_EQ(rect.Y1, 4.0f);
+    rect.AlignTo(owner.settings.BackSurf, 1);
+    EXPECT_EQ(rect.Y1, 7.25f);
+    EXPECT_EQ(rect.Y2 - rect.Y1, 5.0f);
+    rect.AlignTo(owner.settings.BackSurf, 2);
+    EXPECT_EQ(rect.X1, 12.5f);
+    EXPECT_EQ(rect.Y1, 7.25f);
 }

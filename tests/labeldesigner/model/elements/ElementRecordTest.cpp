@@ -80,7 +80,7 @@ TEST(ElementRecord, RecordSizesFollowTheLayout)
     EXPECT_EQ(record(paragraph).size(), textRecord.size() + 8);
 
     EXPECT_EQ(record(TPLLine()).size(), 45);
-    EXPECT_EQ(record(TPLRect()).size(), 49);
+    EXPECT_EQ(record(lc::TPLRect()).size(), 49);
     EXPECT_EQ(record(TPLImage()).size(), 49);
 }
 
