@@ -4,6 +4,7 @@
 
 #include "labeldesigner/model/document/LabelFile.h"
 
+#include "labeldesigner/model/FakeSettingsOwner.h"
 #include "shared/core/UserError.h"
 
 #include <cstdint>
@@ -11,12 +12,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    static FakeSettingsOwner owner;
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     for (lc::RecordFormat format : {lc::RecordFormat::Current, lc::RecordFormat::Old}) {
         try {
-            const lc::LabelDocument document = lc::ReadLabelFile(bytes, format);
-            const QByteArray written = lc::WriteLabelFile(document, format);
-            if (lc::WriteLabelFile(lc::ReadLabelFile(written, format), format) != written) {
+            const auto document = lc::ReadLabelFile(bytes, format, owner);
+            const QByteArray written = lc::WriteLabelFile(*document, format);
+            if (lc::WriteLabelFile(*lc::ReadLabelFile(written, format, owner), format) != written) {
                 std::abort();
             }
         } catch (const lc::UserError&) {

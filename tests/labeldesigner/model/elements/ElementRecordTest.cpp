@@ -2,6 +2,8 @@
 
 #include "shared/core/UserError.h"
 
+#include "labeldesigner/model/elements/BytePatch.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -172,16 +174,8 @@ TEST(ElementRecord, HostileValuesAreRefusedNamingTheField)
     constexpr int kSizeAt = 1 + 44 + 14 + 4;
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     constexpr float inf = std::numeric_limits<float>::infinity();
-    const auto patchI32 = [](QByteArray& b, int at, std::int32_t v) {
-        ByteWriter w;
-        w.i32(v);
-        b.replace(at, 4, w.data());
-    };
-    const auto patchF32 = [](QByteArray& b, int at, float v) {
-        ByteWriter w;
-        w.f32(v);
-        b.replace(at, 4, w.data());
-    };
+    using lc::testing::patchF32;
+    using lc::testing::patchI32;
     struct Case {
         const char* field;
         std::function<void(QByteArray&)> patch;

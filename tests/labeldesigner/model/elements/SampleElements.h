@@ -71,7 +71,7 @@ inline std::unique_ptr<TPLElement> sampleElement(std::uint8_t kind, int seed = 0
         break;
     case ekRect:
         fillCommon(*element, seed);
-        static_cast<TPLRect&>(*element).Unused = 0xDEADBEEF;
+        static_cast<lc::TPLRect&>(*element).Unused = 0xDEADBEEF;
         break;
     case ekText:
     case ekParagraph:
