@@ -2,8 +2,13 @@
 
 #include "labeldesigner/model/document/ElementRecords.h"
 #include "labeldesigner/model/document/WholeFile.h"
+#include "labeldesigner/model/elements/TPLImage.h"
 #include "labeldesigner/model/settings/LoadedSettingsCheck.h"
 #include "labeldesigner/model/settings/PictureLoader.h"
+#include "labeldesigner/model/settings/TPLSettingsOwner.h"
+#include "shared/text/Cp1251.h"
+
+#include <vector>
 
 namespace lc {
 
@@ -73,6 +78,37 @@ void readBlock(RecordReader& in, LabelDocument& doc, TPLMeasure::Fields& measure
     print.PaperSize = in.u16("paper size");
     print.Orientation = in.u8("orientation");
     doc.Settings.PrintInfo.loadFields(print);
+}
+
+void loadBackgroundPicture(TPLBackSurf& backSurf, const PictureLoader& pictures)
+{
+    // The name was stored with the raw values; storing it again through the setter is what reads
+    // the picture, so it is taken out first.
+    TPLBackSurf::Fields back = backSurf.fields();
+    const QByteArray name = back.FileName;
+    back.FileName.clear();
+    backSurf.loadFields(back);
+    backSurf.setPictureLoader(pictures);
+    backSurf.SetFileName(name);
+}
+
+// An image whose picture cannot be read is reported and left out of the label; the next save
+// writes the label without it.
+void loadImagePictures(TPLObject& elements, const PictureLoader& pictures, TPLSettingsOwner& owner)
+{
+    std::vector<const TPLElement*> unreadable;
+    for (const auto& element : elements) {
+        if (element->Kind() == ekImage) {
+            auto& image = static_cast<TPLImage&>(*element);
+            if (!image.LoadPicture(pictures)) {
+                owner.ReportError(fileError(cp1251::decode(image.FileName)));
+                unreadable.push_back(&image);
+            }
+        }
+    }
+    for (const TPLElement* image : unreadable) {
+        elements.Remove(image);
+    }
 }
 
 std::unique_ptr<LabelDocument> readLabel(QByteArrayView bytes, RecordFormat format, TPLSettingsOwner& owner,
@@ -191,15 +227,8 @@ std::unique_ptr<LabelDocument> LoadLabelFile(const QString& path, RecordFormat f
         throw fileError(path + QStringLiteral(": ") + e.text());
     }
     if (pictures != nullptr) {
-        // The name was stored with the raw values; storing it again through the setter is what
-        // reads the picture, so it is taken out first.
-        TPLBackSurf& backSurf = doc->Settings.BackSurf;
-        TPLBackSurf::Fields back = backSurf.fields();
-        const QByteArray name = back.FileName;
-        back.FileName.clear();
-        backSurf.loadFields(back);
-        backSurf.setPictureLoader(*pictures);
-        backSurf.SetFileName(name);
+        loadBackgroundPicture(doc->Settings.BackSurf, *pictures);
+        loadImagePictures(doc->Elements, *pictures, owner);
     }
     return doc;
 }

@@ -27,9 +27,10 @@ std::unique_ptr<LabelDocument> ReadLabelFile(QByteArrayView bytes, RecordFormat 
 // The label as the file holds it, elements as they are (see SaveLabelFile for the drop rules).
 QByteArray WriteLabelFile(const LabelDocument& document, RecordFormat format = RecordFormat::Current);
 
-// Opens the file for reading only and reads it. With a picture loader the background picture
-// is loaded too; a picture that cannot be read is reported to the owner and the label still
-// opens. Errors name the file.
+// Opens the file for reading only and reads it. With a picture loader the background picture and
+// the images' pictures are loaded too: a background that cannot be read is reported to the owner
+// and the label still opens; an image whose picture cannot be read is reported and left out.
+// Errors name the file.
 std::unique_ptr<LabelDocument> LoadLabelFile(const QString& path, RecordFormat format, TPLSettingsOwner& owner,
                                              const PictureLoader* pictures = nullptr,
                                              QStringList* repaired = nullptr);

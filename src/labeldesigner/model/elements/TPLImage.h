@@ -3,6 +3,9 @@
 #include "labeldesigner/model/elements/TPLElement.h"
 
 #include <QByteArray>
+#include <QImage>
+
+class PictureLoader;
 
 namespace lc {
 
@@ -19,8 +22,13 @@ public:
     void SaveToStream(RecordWriter& out) const override;
     void LoadFromStream(RecordReader& in) override;
 
-    // As stored: resolved against the label's folder when the picture is loaded.
+    // Reads Picture from FileName; false when it cannot be read (the caller drops the element).
+    bool LoadPicture(const PictureLoader& loader);
+
+    // As stored: the loader resolves it against the label's folder.
     QByteArray FileName;
+    // The picture as last loaded; not stored in the label file.
+    QImage Picture;
 };
 
 } // namespace lc

@@ -274,13 +274,20 @@ TEST(LabelFile, SettingsTheCheckCanRepairAreRepairedAndListed)
 
 namespace {
 
+// Reads only the pictures it is told exist.
 class NoPictures : public PictureLoader {
 public:
     QImage Load(const QByteArray& name) const override
     {
         asked << name;
+        if (existing.contains(name)) {
+            QImage picture(4, 4, QImage::Format_Mono);
+            picture.fill(0);
+            return picture;
+        }
         return {};
     }
+    QList<QByteArray> existing;
     mutable QList<QByteArray> asked;
 };
 
@@ -294,13 +301,29 @@ TEST(LabelFile, LoadOpensAReadOnlyFileAndReportsAMissingBackgroundPicture)
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
 
     FakeSettingsOwner owner;
-    const NoPictures pictures;
+    NoPictures pictures;
+    pictures.existing = {"logo.bmp"};
     const auto doc = LoadLabelFile(path, RecordFormat::Current, owner, &pictures);
     EXPECT_EQ(doc->Elements.Count(), 8);
-    EXPECT_EQ(pictures.asked, QList<QByteArray>{lc::testing::kGoldenBackground});
+    EXPECT_EQ(pictures.asked, (QList<QByteArray>{lc::testing::kGoldenBackground, "logo.bmp"}));
     EXPECT_EQ(owner.errorTexts, QStringList{QStringLiteral("File error: back.bmp")});
     EXPECT_EQ(doc->Settings.BackSurf.FileName(), lc::testing::kGoldenBackground) << "the name stays";
+    EXPECT_FALSE(static_cast<const TPLImage&>(doc->Elements.at(6)).Picture.isNull());
     EXPECT_EQ(WriteLabelFile(*doc), goldenLabelFile());
+}
+
+TEST(LabelFile, AnImageWhosePictureCannotBeReadIsLeftOut)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("label.eti"));
+    writeRaw(path, goldenLabelFile());
+    FakeSettingsOwner owner;
+    NoPictures pictures;
+    pictures.existing = {lc::testing::kGoldenBackground};
+    const auto doc = LoadLabelFile(path, RecordFormat::Current, owner, &pictures);
+    EXPECT_EQ(owner.errorTexts, QStringList{QStringLiteral("File error: logo.bmp")});
+    ASSERT_EQ(doc->Elements.Count(), 7);
+    EXPECT_EQ(doc->Elements.at(6).Kind(), ekParagraph);
 }
 
 TEST(LabelFile, LoadErrorsNameTheFileAndWhatIsWrong)
