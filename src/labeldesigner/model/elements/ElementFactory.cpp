@@ -35,11 +35,4 @@ std::unique_ptr<TPLElement> CreateElement(std::uint8_t kind)
     }
 }
 
-const char* ElementClassName(std::uint8_t kind)
-{
-    static constexpr const char* names[] = {"?",         "TPLLine",    "TPLText",  "TPLBarCode",  "TPLRect",
-                                            "TPLSymbol", "TPLAddText", "TPLImage", "TPLParagraph"};
-    return kind <= kLastElementKind ? names[kind] : names[0];
-}
-
 } // namespace lc

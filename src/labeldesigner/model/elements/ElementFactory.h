@@ -9,7 +9,4 @@ namespace lc {
 // A new element of the class the kind byte names, with its defaults; null for a byte outside 1..8.
 std::unique_ptr<TPLElement> CreateElement(std::uint8_t kind);
 
-// The class name shown in messages about an element ("TPLText").
-const char* ElementClassName(std::uint8_t kind);
-
 } // namespace lc

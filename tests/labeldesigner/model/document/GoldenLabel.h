@@ -96,8 +96,9 @@ inline void writeBlockField(ByteWriter& w, const BlockField& f)
     }
 }
 
-// The 44-byte common part; `n` makes each element's values its own.
-inline void commonPart(ByteWriter& w, int n)
+// The 44-byte common part; `n` makes each element's values its own. An image's ObjectNo is its
+// logo number 0..2.
+inline void commonPart(ByteWriter& w, int n, std::uint8_t objectNo)
 {
     w.u32(0x00010203u + n);        // Color
     w.u32(0x00A0B0C0u + n);        // BackColor
@@ -112,7 +113,7 @@ inline void commonPart(ByteWriter& w, int n)
     w.f32(20.0f + n);              // Y2
     w.i32(180);                    // Rotation
     w.i32(25);                     // Spacing
-    w.u8(static_cast<std::uint8_t>(10 + n)); // ObjectNo
+    w.u8(objectNo);                // ObjectNo
 }
 
 inline void dataPart(ByteWriter& w, float size, const GoldenOptions& o)
@@ -153,17 +154,17 @@ inline QByteArray goldenLabelFile(const GoldenOptions& o = {})
 
     // 1: line
     w.u8(1);
-    commonPart(w, 1);
+    commonPart(w, 1, 11);
 
     // 2: printer-font text
     w.u8(2);
-    commonPart(w, 2);
+    commonPart(w, 2, 12);
     dataPart(w, 2.0f, o);
     dataTextPart(w, "\xD6\xE5\xED\xE0: \"A\"");   // "Цена: "A""
 
     // 3: barcode
     w.u8(3);
-    commonPart(w, 3);
+    commonPart(w, 3, 13);
     dataPart(w, 15.0f, o);
     countedString(w, "2000000000015");         // Sample
     countedString(w, "^A3^p0");                // DataCode
@@ -181,19 +182,19 @@ inline QByteArray goldenLabelFile(const GoldenOptions& o = {})
 
     // 4: rectangle
     w.u8(4);
-    commonPart(w, 4);
+    commonPart(w, 4, 14);
     w.u32(0x11223344u);                        // the unused 4 bytes
 
     // 5: symbol
     w.u8(5);
-    commonPart(w, 5);
+    commonPart(w, 5, 15);
     dataPart(w, 6.5f, o);
     w.u8(0xB5);                                // SymbolChar
     w.u8(1);                                   // SymbolBold
 
     // 6: scale parameter field
     w.u8(6);
-    commonPart(w, 6);
+    commonPart(w, 6, 16);
     dataPart(w, 3.0f, o);
     dataTextPart(w, "12");
     countedString(w, "Qty: ");                 // Prefix
@@ -205,12 +206,12 @@ inline QByteArray goldenLabelFile(const GoldenOptions& o = {})
 
     // 7: image
     w.u8(7);
-    commonPart(w, 7);
+    commonPart(w, 7, 2);
     countedString(w, "logo.bmp");              // FileName
 
     // 8: paragraph
     w.u8(8);
-    commonPart(w, 8);
+    commonPart(w, 8, 18);
     dataPart(w, 3.5f, o);
     dataTextPart(w, "Two words");
     w.f32(48.0f);                              // X2 again
