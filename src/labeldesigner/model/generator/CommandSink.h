@@ -1,12 +1,12 @@
 #pragma once
 
+#include "labeldesigner/model/generator/CommandFiles.h"
 #include "labeldesigner/model/generator/CommandFrames.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
-#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -19,7 +19,7 @@ namespace lc {
 // It holds the files being built (the form file, the execute file, the logo list and any raster
 // files of images) and the running state of the save: the numbers given to texts, fields,
 // barcodes, lines and rectangles, and which printer variables and counters are already defined.
-class CommandSink {
+class CommandSink : public CommandFiles {
 public:
     explicit CommandSink(CommandFrame frame);
 
@@ -28,8 +28,8 @@ public:
     PrinterLanguage Language() const { return m_frame.Model.Language; }
 
     // One text line; the sink ends it with CR LF.
-    void FormLine(QByteArrayView line);
-    void ExecuteLine(QByteArrayView line);
+    void FormLine(QByteArrayView line) override;
+    void ExecuteLine(QByteArrayView line) override;
     // Raw bytes without a line end (ESC/POS commands and logo placeholders).
     void FormBytes(QByteArrayView bytes);
     void ExecuteBytes(QByteArrayView bytes);
@@ -50,9 +50,9 @@ public:
     int TextObjectNo() const { return m_textObjectNo; }
     int GraphicObjectNo() const { return m_graphicObjectNo; }
 
-    // The printer variables and counters whose definition line the form file already holds.
-    std::bitset<256> VariablesWritten;
-    std::bitset<256> CountersWritten;
+    // The printer variables and counters whose definition line the form file already holds
+    // (VariablesWritten, CountersWritten).
+    DefinitionsWritten Written;
 
     QByteArray Form() const { return m_form; }
     QByteArray Execute() const { return m_execute; }

@@ -9,13 +9,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+using lc::test::readAll;
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+namespace {
 
 void writeAll(const QString& path, const QByteArray& bytes)
 {

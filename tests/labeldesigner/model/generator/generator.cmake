@@ -3,5 +3,6 @@ lc_add_test(labelmodel_generator_tests
           ${CMAKE_CURRENT_LIST_DIR}/FormNameTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/CommandSinkTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/SaveWithPrinterFilesTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/DocumentSaveTest.cpp
   LIBS lc_labelmodel
   LABELS generator)

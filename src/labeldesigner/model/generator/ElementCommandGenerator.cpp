@@ -1,0 +1,41 @@
+#include "labeldesigner/model/generator/ElementCommandGenerator.h"
+
+#include "labeldesigner/model/elements/TPLAddText.h"
+#include "labeldesigner/model/elements/TPLBarCode.h"
+#include "labeldesigner/model/elements/TPLImage.h"
+#include "labeldesigner/model/elements/TPLLine.h"
+#include "labeldesigner/model/elements/TPLRect.h"
+#include "labeldesigner/model/elements/TPLText.h"
+
+namespace lc {
+
+// Each element's own printer commands follow its number here, one printer language at a time.
+
+void ElementCommandGenerator::WriteText(TPLText& element)
+{
+    element.ObjectNo = m_sink.TakeTextObjectNo();
+}
+
+void ElementCommandGenerator::WriteAddText(TPLAddText& element)
+{
+    element.ObjectNo = m_sink.TakeVariableObjectNo();
+}
+
+void ElementCommandGenerator::WriteBarCode(TPLBarCode& element)
+{
+    element.ObjectNo = m_sink.TakeVariableObjectNo();
+}
+
+void ElementCommandGenerator::WriteLine(TPLLine& element)
+{
+    element.ObjectNo = m_sink.TakeGraphicObjectNo(1);
+}
+
+void ElementCommandGenerator::WriteRect(TPLRect& element)
+{
+    element.ObjectNo = m_sink.TakeGraphicObjectNo(4);
+}
+
+void ElementCommandGenerator::WriteImage(TPLImage&) {}
+
+} // namespace lc
