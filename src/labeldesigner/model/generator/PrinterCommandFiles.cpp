@@ -35,13 +35,15 @@ std::vector<FileContent> FilesOfSave(const QString& labelPath, const QByteArray&
 {
     const PrinterModel model = *PrinterModelFor(commands.PrinterType);
     const QString base = CommandBaseName(labelPath);
-    const auto ext = [](const char* extension) { return QString::fromLatin1(extension); };
+    // A file of the label whose extension differs only in case is the same file to the readers,
+    // so it is replaced rather than joined by a second one.
+    const auto beside = [&base](const char* extension) { return FindCommandFile(base, QString::fromLatin1(extension)); };
     std::vector<FileContent> files = {
-        {base + ext(model.FormExtension), commands.Form},
-        {base + ext(model.ExecuteExtension), commands.Execute},
-        {base + ext(".img"), commands.LogoList},
+        {beside(model.FormExtension), commands.Form},
+        {beside(model.ExecuteExtension), commands.Execute},
+        {beside(".img"), commands.LogoList},
         {labelPath, labelBytes},
-        {base + ext(".txt"), commands.Combined},
+        {beside(".txt"), commands.Combined},
     };
     const QDir labelDir = QFileInfo(labelPath).dir();
     for (const CommandSink::ExtraFile& extra : commands.ExtraFiles) {

@@ -103,6 +103,33 @@ TEST(SaveWithPrinterFiles, SavingAgainReplacesTheOldFiles)
     EXPECT_EQ(filesIn(dir.path()).size(), 5) << "no temporary or old file is left behind";
 }
 
+TEST(SaveWithPrinterFiles, AnOldFileWhoseExtensionDiffersInCaseIsReplaced)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    writeAll(dir.filePath(QStringLiteral("l.ELF")), "old form");
+    writeAll(dir.filePath(QStringLiteral("l.bpf")), "old TSPL form");
+    lc::SaveLabelWithPrinterFiles(dir.filePath(QStringLiteral("l.eti")), {}, lc::ptKW, [](lc::CommandSink&) { return "1"; });
+    lc::SaveLabelWithPrinterFiles(dir.filePath(QStringLiteral("l.eti")), {}, lc::ptLpq58Tspl,
+                                  [](lc::CommandSink&) { return "2"; });
+    EXPECT_EQ(filesIn(dir.path()), (names({"l.BPE", "l.ELF", "l.bpf", "l.ele", "l.eti", "l.img", "l.txt"})));
+    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("l.ELF"))).contains("FK\"MyLabel\""));
+    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("l.bpf"))).startsWith("SIZE 56 mm, 46 mm"));
+}
+
+TEST(SaveWithPrinterFiles, AFailedSaveRemovesTheNewFilesItHadPutInPlace)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    writeAll(dir.filePath(QStringLiteral("l.eti")), "old label");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("l.txt")));
+    EXPECT_THROW(lc::SaveLabelWithPrinterFiles(dir.filePath(QStringLiteral("l.eti")), {}, lc::ptKW,
+                                               [](lc::CommandSink&) { return "new label"; }),
+                 lc::UserError);
+    EXPECT_EQ(filesIn(dir.path()), (names({"l.eti"})));
+    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("l.eti"))), QByteArray("old label"));
+}
+
 class FailedSave : public ::testing::Test {
 protected:
     void SetUp() override
