@@ -108,6 +108,13 @@ void removeBackups(std::vector<Pending>& pending)
 
 void WriteFilesAtomically(const std::vector<FileContent>& files)
 {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (QFileInfo(files[i].Path).absoluteFilePath() == QFileInfo(files[j].Path).absoluteFilePath()) {
+                throw failed(files[i].Path, QStringLiteral("named twice in one save"));
+            }
+        }
+    }
     std::vector<Pending> pending;
     pending.reserve(files.size());
     for (const FileContent& file : files) {

@@ -1,5 +1,6 @@
 #include "labeldesigner/model/generator/PrinterCommandFiles.h"
 
+#include "shared/core/UserError.h"
 #include "shared/printer/CombinedText.h"
 #include "shared/printer/CommandFileNames.h"
 
@@ -45,6 +46,14 @@ std::vector<FileContent> FilesOfSave(const QString& labelPath, const QByteArray&
         {labelPath, labelBytes},
         {beside(".txt"), commands.Combined},
     };
+    // A label named like one of its own command files ("shop.txt") would be overwritten by it.
+    const QString labelFile = QFileInfo(labelPath).absoluteFilePath();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i].Path != labelPath && QFileInfo(files[i].Path).absoluteFilePath() == labelFile) {
+            throw fileError(QDir::toNativeSeparators(labelPath) +
+                            QStringLiteral(" (a label file cannot have the extension of its command files; use .eti)"));
+        }
+    }
     const QDir labelDir = QFileInfo(labelPath).dir();
     for (const CommandSink::ExtraFile& extra : commands.ExtraFiles) {
         files.push_back({labelDir.filePath(extra.FileName), extra.Bytes});

@@ -130,6 +130,22 @@ TEST(SaveWithPrinterFiles, AFailedSaveRemovesTheNewFilesItHadPutInPlace)
     EXPECT_EQ(readAll(dir.filePath(QStringLiteral("l.eti"))), QByteArray("old label"));
 }
 
+TEST(SaveWithPrinterFiles, ALabelNamedLikeItsCommandFilesIsRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"shop.txt", "shop.img", "shop.elf", "shop.ELE"}) {
+        const QString label = dir.filePath(QString::fromLatin1(name));
+        writeAll(label, "old");
+        EXPECT_THROW(lc::SaveLabelWithPrinterFiles(label, {}, lc::ptKW, [](lc::CommandSink&) { return "new"; }),
+                     lc::UserError)
+            << name;
+        EXPECT_EQ(readAll(label), QByteArray("old")) << name;
+        QFile::remove(label);
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
 class FailedSave : public ::testing::Test {
 protected:
     void SetUp() override
