@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -130,7 +131,10 @@ bool TFormComport::SETCOMPROPERTIES(std::int32_t comNumber, std::int32_t baudRat
 void TFormComport::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormActivate();
+    // Restoring a minimized dialog must not throw away what the user has chosen so far.
+    if (!event->spontaneous()) {
+        FormActivate();
+    }
 }
 
 void TFormComport::FormActivate()

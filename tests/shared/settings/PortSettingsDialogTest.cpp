@@ -113,13 +113,17 @@ TEST_F(PortDialogTest, ShowsAndTakesTheSettings)
     EXPECT_EQ(lc::test::readFile(labelIniPath()), expected);
 }
 
-TEST_F(PortDialogTest, AMissingPortSelectsTheFirst)
+TEST_F(PortDialogTest, UnknownPortAndSpeedBecomeTheFirstPortAnd9600)
 {
     plugIn({4, 9});
     lc::ComNumber = 6;
+    lc::BaudRate = 14400;
     TFormComport dialog;
     dialog.show();
     EXPECT_EQ(child<QComboBox>(dialog, "COMNoBox")->currentText(), QStringLiteral("COM4"));
+    child<QPushButton>(dialog, "BitBtn1")->click();
+    EXPECT_EQ(lc::ComNumber, 4);
+    EXPECT_EQ(lc::BaudRate, 9600);
 }
 
 TEST_F(PortDialogTest, OkWithoutSerialPortsChoosesTheNetwork)
