@@ -47,3 +47,22 @@ TEST(SettingsLocation, BesideTheProgramOnlyWhenTheFileIsThere)
     EXPECT_EQ(lc::settingsFilePath(name), QDir(programDir).filePath(name));
     QFile::remove(QDir(programDir).filePath(name));
 }
+
+TEST(SettingsLocation, ReadOnlyFilesAreFoundLikeTheOthers)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    {
+        const ConfigDirOverride env(dir.path());
+        touch(dir.filePath(QStringLiteral("english.ini")));
+        EXPECT_EQ(lc::readOnlySettingsFilePath(QStringLiteral("English.ini")), dir.filePath(QStringLiteral("english.ini")));
+    }
+    const ConfigDirOverride env({});
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString name = QStringLiteral("ReadOnlyLocationTest.ini");
+    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    EXPECT_EQ(lc::readOnlySettingsFilePath(name), QDir(userDir).filePath(name));
+    touch(QDir(programDir).filePath(name));
+    EXPECT_EQ(lc::readOnlySettingsFilePath(name), QDir(programDir).filePath(name));
+    QFile::remove(QDir(programDir).filePath(name));
+}
