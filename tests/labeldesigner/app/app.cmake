@@ -1,0 +1,4 @@
+lc_add_test(labelcontrol_widget_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/TPLLabTest.cpp
+  LIBS lc_labelapp
+  LABELS labelcontrol)
