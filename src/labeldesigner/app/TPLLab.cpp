@@ -1,12 +1,15 @@
 #include "labeldesigner/app/TPLLab.h"
 
 #include "labeldesigner/model/control/PaintColor.h"
+#include "labeldesigner/model/control/ScreenElementPainter.h"
+#include "labeldesigner/model/document/LabelFile.h"
 #include "labeldesigner/model/control/RulerLayout.h"
 #include "labeldesigner/model/data/LabelDataTable.h"
 #include "labeldesigner/model/settings/MainWindowDefaults.h"
 #include "shared/core/UserError.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
@@ -58,8 +61,10 @@ void drawOutline(QPainter& painter, const TPLRect& r)
 
 } // namespace
 
-TPLLab::TPLLab(QWidget* parent) : QAbstractScrollArea(parent), m_settings(*this)
+TPLLab::TPLLab(QWidget* parent)
+    : QAbstractScrollArea(parent), m_document(std::make_unique<lc::LabelDocument>(*this))
 {
+    m_document->Settings.BackSurf.setPictureLoader(m_pictures);
     setObjectName(QStringLiteral("PLLab"));
     resize(kInitialSize);
     setFocusPolicy(Qt::StrongFocus);
@@ -91,9 +96,9 @@ TPLLab::~TPLLab()
 void TPLLab::LoadMainWindowDefaults()
 {
     m_settingUp = true;
-    const LabelControlDefaults defaults = applyMainWindowDefaults(m_settings);
+    const LabelControlDefaults defaults = applyMainWindowDefaults(m_document->Settings);
     m_color = defaults.Color;
-    m_showMargins = defaults.ShowMargins;
+    m_document->ShowMargins = defaults.ShowMargins;
     LabelGeometryInput input = m_geometry.Input();
     input.Zoom = defaults.Zoom;
     m_geometry.ApplyZoom(input);
@@ -122,16 +127,16 @@ void TPLLab::SetDrawTool(TPLDrawTool value)
 
 void TPLLab::SetShowMargins(bool value)
 {
-    if (m_showMargins != value) {
-        m_showMargins = value;
+    if (m_document->ShowMargins != value) {
+        m_document->ShowMargins = value;
         Redraw(true);
     }
 }
 
 void TPLLab::SetSelColor(TColor value)
 {
-    if (m_selColor != value) {
-        m_selColor = value;
+    if (m_document->SelColor != value) {
+        m_document->SelColor = value;
         RepaintSelection(m_selection);
     }
 }
@@ -152,37 +157,37 @@ void TPLLab::SetBorderStyle(TBorderStyle value)
 
 void TPLLab::SetMeasure(const TPLMeasure& value)
 {
-    m_settings.Measure.Assign(value);
+    m_document->Settings.Measure.Assign(value);
     LabelSizeChanged();
 }
 
 void TPLLab::SetFrame(const TPLFrame& value)
 {
-    m_settings.Frame.Assign(value);
+    m_document->Settings.Frame.Assign(value);
     Redraw(true);
 }
 
 void TPLLab::SetGrid(const TPLGrid& value)
 {
-    m_settings.Grid.Assign(value);
+    m_document->Settings.Grid.Assign(value);
     GridStepChanged();
 }
 
 void TPLLab::SetBackSurf(const TPLBackSurf& value)
 {
-    m_settings.BackSurf.Assign(value);
+    m_document->Settings.BackSurf.Assign(value);
     PlaceMarkers();
     RedrawRulers(0);
 }
 
 void TPLLab::SetRulers(const TPLRulers& value)
 {
-    m_settings.Rulers.Assign(value);
+    m_document->Settings.Rulers.Assign(value);
     // Origins and scales follow this control's scroll position and zoom, not the source's.
-    m_settings.Rulers.SetOriginX(m_geometry.RulerOriginX());
-    m_settings.Rulers.SetOriginY(m_geometry.RulerOriginY());
-    m_settings.Rulers.SetScaleX(m_geometry.ScaleX());
-    m_settings.Rulers.SetScaleY(m_geometry.ScaleY());
+    m_document->Settings.Rulers.SetOriginX(m_geometry.RulerOriginX());
+    m_document->Settings.Rulers.SetOriginY(m_geometry.RulerOriginY());
+    m_document->Settings.Rulers.SetScaleX(m_geometry.ScaleX());
+    m_document->Settings.Rulers.SetScaleY(m_geometry.ScaleY());
     RedrawRulers(0);
 }
 
@@ -191,13 +196,13 @@ void TPLLab::ApplyZoom()
     LabelGeometryInput input = m_geometry.Input();
     input.LogPixelsX = logicalDpiX();
     input.LogPixelsY = logicalDpiY();
-    input.Width = m_settings.Measure.Width();
-    input.Height = m_settings.Measure.Height();
-    input.IncX = m_settings.Grid.IncX();
-    input.IncY = m_settings.Grid.IncY();
+    input.Width = m_document->Settings.Measure.Width();
+    input.Height = m_document->Settings.Measure.Height();
+    input.IncX = m_document->Settings.Grid.IncX();
+    input.IncY = m_document->Settings.Grid.IncY();
     m_geometry.ApplyZoom(input);
-    m_settings.Rulers.SetScaleX(m_geometry.ScaleX());
-    m_settings.Rulers.SetScaleY(m_geometry.ScaleY());
+    m_document->Settings.Rulers.SetScaleX(m_geometry.ScaleX());
+    m_document->Settings.Rulers.SetScaleY(m_geometry.ScaleY());
     UpdateScrollBars();
 }
 
@@ -206,8 +211,8 @@ void TPLLab::UpdateScrollBars()
     m_geometry.UpdateScrollBars(viewport()->width(), viewport()->height());
     SyncScrollBar(Qt::Horizontal);
     SyncScrollBar(Qt::Vertical);
-    m_settings.Rulers.SetOriginX(0);
-    m_settings.Rulers.SetOriginY(0);
+    m_document->Settings.Rulers.SetOriginX(0);
+    m_document->Settings.Rulers.SetOriginY(0);
 }
 
 void TPLLab::SyncScrollBar(Qt::Orientation orientation)
@@ -251,22 +256,22 @@ void TPLLab::scrollContentsBy(int, int)
 
 void TPLLab::HorzScrolled()
 {
-    m_settings.Rulers.SetOriginX(m_geometry.RulerOriginX());
+    m_document->Settings.Rulers.SetOriginX(m_geometry.RulerOriginX());
     RedrawRulers(1);
     ClearSelection();
 }
 
 void TPLLab::VertScrolled()
 {
-    m_settings.Rulers.SetOriginY(m_geometry.RulerOriginY());
+    m_document->Settings.Rulers.SetOriginY(m_geometry.RulerOriginY());
     RedrawRulers(2);
     ClearSelection();
 }
 
 void TPLLab::PlaceMarkers()
 {
-    m_horizontalMarker = HorizontalMarkerHitRect(m_geometry, m_settings.BackSurf.AlignLeft());
-    m_verticalMarker = VerticalMarkerHitRect(m_geometry, m_settings.BackSurf.AlignTop());
+    m_horizontalMarker = HorizontalMarkerHitRect(m_geometry, m_document->Settings.BackSurf.AlignLeft());
+    m_verticalMarker = VerticalMarkerHitRect(m_geometry, m_document->Settings.BackSurf.AlignTop());
 }
 
 void TPLLab::Redraw(bool paint)
@@ -291,12 +296,73 @@ void TPLLab::RedrawRulers(int which)
 
 void TPLLab::RenderAll(int which)
 {
-    m_renderer.RenderAll(rulerRedraw(which), m_geometry, m_settings, m_color,
+    m_renderer.RenderAll(rulerRedraw(which), m_geometry, m_document->Settings, m_color,
                          [this](QPainter& painter, TPLPoint origin) { DrawElements(painter, origin); });
 }
 
-void TPLLab::DrawElements(QPainter&, TPLPoint)
+void TPLLab::DrawElements(QPainter& painter, TPLPoint origin)
 {
+    lc::ScreenElementPainter elements(painter, m_geometry);
+    m_document->Elements.DrawAll(elements, lc::DrawRequest{origin, lc::dtScreen, m_dataActive});
+}
+
+void TPLLab::NewLabel()
+{
+    ClearSelection();
+    m_document->Elements = lc::TPLObject();
+    m_document->Defs = lc::DataDefinitions();
+    Redraw(true);
+}
+
+void TPLLab::LoadFromFile(const QString& fileName, lc::RecordFormat format)
+{
+    QtPictureLoader pictures;
+    pictures.SetBaseDirectory(QFileInfo(fileName).absolutePath());
+    // The settings of the label being read report to this control; nothing is redrawn from the
+    // half-read label.
+    m_settingUp = true;
+    std::unique_ptr<lc::LabelDocument> document;
+    try {
+        document = lc::LoadLabelFile(fileName, format, *this, &pictures);
+    } catch (...) {
+        m_settingUp = false;
+        throw;
+    }
+    m_settingUp = false;
+    m_pictures = pictures;
+    ShowLoadedDocument(std::move(document));
+}
+
+void TPLLab::ShowLoadedDocument(std::unique_ptr<lc::LabelDocument> document)
+{
+    ClearSelection();
+    SetDataTable(nullptr);
+    m_document = std::move(document);
+    m_document->Settings.BackSurf.setPictureLoader(m_pictures);
+    ApplyZoom();
+    PlaceMarkers();
+    RedrawRulers(0);
+}
+
+void TPLLab::SaveToFile(const QString& fileName)
+{
+    lc::SaveLabelFile(fileName, *m_document);
+    if (m_document->Elements.Current() == nullptr) {
+        ClearSelection();
+    }
+    Redraw(true);
+}
+
+void TPLLab::DeleteAll()
+{
+    ClearSelection();
+    m_document->Elements.Clear();
+    Redraw(true);
+}
+
+void TPLLab::ListElements(QList<QByteArray>& lines) const
+{
+    m_document->Elements.ListElements(lines);
 }
 
 void TPLLab::SetSelection(const TPLSelection& selection)
@@ -352,8 +418,8 @@ void TPLLab::GridStepChanged()
         return;
     }
     LabelGeometryInput input = m_geometry.Input();
-    input.IncX = m_settings.Grid.IncX();
-    input.IncY = m_settings.Grid.IncY();
+    input.IncX = m_document->Settings.Grid.IncX();
+    input.IncY = m_document->Settings.Grid.IncY();
     m_geometry.ApplyZoom(input);
     Redraw(true);
 }
@@ -391,7 +457,7 @@ void TPLLab::paintEvent(QPaintEvent* event)
     if (m_selection.State == TPLSelectionState::None) {
         return;
     }
-    painter.setPen(QPen(toQColor(m_selColor), 0));
+    painter.setPen(QPen(toQColor(m_document->SelColor), 0));
     painter.setBrush(Qt::NoBrush);
     switch (m_selection.State) {
     case TPLSelectionState::None: break;

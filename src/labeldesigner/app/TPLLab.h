@@ -2,8 +2,12 @@
 
 #include "labeldesigner/model/control/LabelGeometry.h"
 #include "labeldesigner/model/control/LabelRenderer.h"
+#include "labeldesigner/model/document/LabelDocument.h"
+#include "labeldesigner/model/elements/RecordStream.h"
 #include "labeldesigner/model/geometry/PLRect.h"
 #include "labeldesigner/model/settings/LabelSettings.h"
+#include "labeldesigner/model/settings/PackedPrintSettings.h"
+#include "labeldesigner/model/settings/PictureLoader.h"
 #include "labeldesigner/model/settings/TPLSettingsOwner.h"
 
 #include <QAbstractScrollArea>
@@ -30,7 +34,8 @@ struct TPLSelection {
 };
 
 // The control on which a label is designed: rulers, the label at one of nine zooms, scroll
-// bars. It owns the label's six settings objects and the data table of a data-bound label.
+// bars. It owns the label document (the six settings objects, the element list, the variable and
+// counter definitions) and the data table of a data-bound label.
 // Everything is drawn into an off-screen image (LabelRenderer) from a geometry that knows no
 // widgets (LabelGeometry); this class only ties them to the window system and draws the
 // selection over the copied image.
@@ -51,9 +56,9 @@ public:
     void SetSnap(TPLSnap value) { m_geometry.SetSnap(value); }
     TPLDrawTool DrawTool() const { return m_drawTool; }
     void SetDrawTool(TPLDrawTool value);
-    bool ShowMargins() const { return m_showMargins; }
+    bool ShowMargins() const { return m_document->ShowMargins; }
     void SetShowMargins(bool value);
-    TColor SelColor() const { return m_selColor; }
+    TColor SelColor() const { return m_document->SelColor; }
     void SetSelColor(TColor value);
     bool AllowEdit() const { return m_allowEdit; }
     void SetAllowEdit(bool value) { m_allowEdit = value; }
@@ -62,15 +67,35 @@ public:
     TBorderStyle BorderStyle() const { return m_borderStyle; }
     void SetBorderStyle(TBorderStyle value);
 
-    const TPLMeasure& Measure() const override { return m_settings.Measure; }
-    TPLMeasure& Measure() { return m_settings.Measure; }
-    TPLFrame& Frame() { return m_settings.Frame; }
-    TPLGrid& Grid() { return m_settings.Grid; }
-    TPLBackSurf& BackSurf() { return m_settings.BackSurf; }
-    TPLRulers& Rulers() { return m_settings.Rulers; }
-    TPLPrintInfo& PrintInfo() { return m_settings.PrintInfo; }
-    LabelSettings& Settings() { return m_settings; }
-    const LabelSettings& Settings() const { return m_settings; }
+    const TPLMeasure& Measure() const override { return m_document->Settings.Measure; }
+    TPLMeasure& Measure() { return m_document->Settings.Measure; }
+    TPLFrame& Frame() { return m_document->Settings.Frame; }
+    TPLGrid& Grid() { return m_document->Settings.Grid; }
+    TPLBackSurf& BackSurf() { return m_document->Settings.BackSurf; }
+    TPLRulers& Rulers() { return m_document->Settings.Rulers; }
+    TPLPrintInfo& PrintInfo() { return m_document->Settings.PrintInfo; }
+    LabelSettings& Settings() { return m_document->Settings; }
+    const LabelSettings& Settings() const { return m_document->Settings; }
+    // NormalPrint and CodeTableText of the label's packed printer settings.
+    PrintVariables DerivedPrintVariables() const { return Measure().DerivedPrintVariables(); }
+
+    // The open label. Its settings are the control's; replacing it (new, open) keeps this control
+    // as their owner.
+    lc::LabelDocument& Document() { return *m_document; }
+    const lc::LabelDocument& Document() const { return *m_document; }
+    lc::TPLObject& Elements() { return m_document->Elements; }
+
+    // A new empty element list and definition lists; the settings stay.
+    void NewLabel();
+    // Reads a label file; the label shown is replaced only when the file was read whole. Relative
+    // picture names are taken from the label's folder. Throws the "File error: " UserError.
+    void LoadFromFile(const QString& fileName, lc::RecordFormat format = lc::RecordFormat::Current);
+    // Writes the label file whole or not at all (elements too empty to keep are dropped first).
+    void SaveToFile(const QString& fileName);
+    // Removes every element.
+    void DeleteAll();
+    // Appends one description line per element (symbols and paragraphs get none).
+    void ListElements(QList<QByteArray>& lines) const;
     // Writing a settings property copies the given object's settings into the owned one.
     void SetMeasure(const TPLMeasure& value);
     void SetFrame(const TPLFrame& value);
@@ -109,8 +134,8 @@ public:
     // open across paints until data is switched off or the table is replaced.
     void SetDataTable(std::unique_ptr<lc::LabelDataTable> table);
     lc::LabelDataTable* DataTable() const { return m_dataTable.get(); }
-    bool UseDatabase() const { return m_useDatabase; }
-    void SetUseDatabase(bool value) { m_useDatabase = value; }
+    bool UseDatabase() const { return m_document->UseDatabase; }
+    void SetUseDatabase(bool value) { m_document->UseDatabase = value; }
     bool DataActive() const { return m_dataActive; }
     // Throws lc::UserError when the table cannot be opened (data then stays off).
     void SetDataActive(bool value);
@@ -146,13 +171,13 @@ private:
     void Resize();
     void RepaintSelection(const TPLSelection& selection);
     void DrawElements(QPainter& painter, TPLPoint origin);
+    void ShowLoadedDocument(std::unique_ptr<lc::LabelDocument> document);
 
-    LabelSettings m_settings;
+    QtPictureLoader m_pictures;
+    std::unique_ptr<lc::LabelDocument> m_document;
     LabelGeometry m_geometry;
     LabelRenderer m_renderer;
     TPLDrawTool m_drawTool = dwSelection;
-    bool m_showMargins = false;
-    TColor m_selColor = clRed;
     bool m_allowEdit = true;
     TColor m_color = clGray;
     TBorderStyle m_borderStyle = TBorderStyle::bsSingle;
@@ -161,7 +186,6 @@ private:
     TPLRect m_verticalMarker;
     bool m_settingUp = true;
     bool m_syncingBars = false;
-    bool m_useDatabase = false;
     bool m_dataActive = false;
     std::unique_ptr<lc::LabelDataTable> m_dataTable;
     std::function<void(const lc::UserError&)> m_reportError;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "labeldesigner/model/control/ScrollAxis.h"
+#include "labeldesigner/model/elements/LabelPixelMap.h"
 #include "labeldesigner/model/geometry/PLtypes.h"
 
 #include <QPoint>
@@ -31,7 +32,7 @@ struct LabelGeometryInput {
 
 // Millimetres of the label and pixels of the label control, for one zoom, grid and scroll
 // position. No widgets: the control feeds it its resolution and client size.
-class LabelGeometry {
+class LabelGeometry : public lc::LabelPixelMap {
 public:
     // Label size in pixels, grid table, grid steps in pixels and ruler scales for the input.
     // The scroll bars are left as they are (UpdateScrollBars follows once the control exists).
@@ -50,8 +51,8 @@ public:
 
     // Control pixel of a millimetre position on the label. A label without size maps every
     // position to its corner instead of dividing by zero. Throws lc::RangeError past 32 bits.
-    std::int32_t MmToPixX(double mm) const;
-    std::int32_t MmToPixY(double mm) const;
+    std::int32_t MmToPixX(double mm) const override;
+    std::int32_t MmToPixY(double mm) const override;
     // Millimetres of a control pixel.
     float PixToMmX(int px) const;
     float PixToMmY(int px) const;
