@@ -3,6 +3,7 @@
 #include "labeldesigner/model/control/PaintColor.h"
 #include "labeldesigner/model/control/ScreenElementPainter.h"
 #include "labeldesigner/model/document/LabelFile.h"
+#include "labeldesigner/model/geometry/MmUnits.h"
 #include "labeldesigner/model/control/RulerLayout.h"
 #include "labeldesigner/model/data/LabelDataTable.h"
 #include "labeldesigner/model/settings/MainWindowDefaults.h"
@@ -79,7 +80,7 @@ TPLLab::TPLLab(QWidget* parent)
         QMessageBox::critical(this, QApplication::applicationDisplayName(), error.text());
     };
 
-    ApplyZoom();
+    applyGeometry(zm200, true);
     PlaceMarkers();
     m_renderer.Resize(viewport()->size());
     m_settingUp = false;
@@ -99,23 +100,21 @@ void TPLLab::LoadMainWindowDefaults()
     const LabelControlDefaults defaults = applyMainWindowDefaults(m_document->Settings);
     m_color = defaults.Color;
     m_document->ShowMargins = defaults.ShowMargins;
-    LabelGeometryInput input = m_geometry.Input();
-    input.Zoom = defaults.Zoom;
-    m_geometry.ApplyZoom(input);
     m_settingUp = false;
-    ApplyZoom();
-    PlaceMarkers();
+    reportFailures([&] {
+        applyGeometry(defaults.Zoom, true);
+        PlaceMarkers();
+    });
     RedrawRulers(0);
 }
 
 void TPLLab::SetZoom(TPLZoom value)
 {
     ClearSelection();
-    LabelGeometryInput input = m_geometry.Input();
-    input.Zoom = value;
-    m_geometry.ApplyZoom(input);
-    ApplyZoom();
-    PlaceMarkers();
+    reportFailures([&] {
+        applyGeometry(value, true);
+        PlaceMarkers();
+    });
     RedrawRulers(0);
 }
 
@@ -176,7 +175,7 @@ void TPLLab::SetGrid(const TPLGrid& value)
 void TPLLab::SetBackSurf(const TPLBackSurf& value)
 {
     m_document->Settings.BackSurf.Assign(value);
-    PlaceMarkers();
+    reportFailures([&] { PlaceMarkers(); });
     RedrawRulers(0);
 }
 
@@ -193,17 +192,40 @@ void TPLLab::SetRulers(const TPLRulers& value)
 
 void TPLLab::ApplyZoom()
 {
-    LabelGeometryInput input = m_geometry.Input();
+    reportFailures([&] { applyGeometry(Zoom(), true); });
+}
+
+LabelGeometryInput TPLLab::geometryInput(const LabelSettings& settings, TPLZoom zoom) const
+{
+    LabelGeometryInput input;
     input.LogPixelsX = logicalDpiX();
     input.LogPixelsY = logicalDpiY();
-    input.Width = m_document->Settings.Measure.Width();
-    input.Height = m_document->Settings.Measure.Height();
-    input.IncX = m_document->Settings.Grid.IncX();
-    input.IncY = m_document->Settings.Grid.IncY();
-    m_geometry.ApplyZoom(input);
+    input.Zoom = zoom;
+    input.Width = settings.Measure.Width();
+    input.Height = settings.Measure.Height();
+    input.IncX = settings.Grid.IncX();
+    input.IncY = settings.Grid.IncY();
+    return input;
+}
+
+void TPLLab::applyGeometry(TPLZoom zoom, bool updateScrollBars)
+{
+    m_geometry.ApplyZoom(geometryInput(m_document->Settings, zoom));
     m_document->Settings.Rulers.SetScaleX(m_geometry.ScaleX());
     m_document->Settings.Rulers.SetScaleY(m_geometry.ScaleY());
-    UpdateScrollBars();
+    if (updateScrollBars) {
+        UpdateScrollBars();
+    }
+}
+
+void TPLLab::reportFailures(const std::function<void()>& step)
+{
+    // Called from the window system's events: a failure is shown, never thrown through them.
+    try {
+        step();
+    } catch (const lc::UserError& error) {
+        ReportError(error);
+    }
 }
 
 void TPLLab::UpdateScrollBars()
@@ -296,8 +318,10 @@ void TPLLab::RedrawRulers(int which)
 
 void TPLLab::RenderAll(int which)
 {
-    m_renderer.RenderAll(rulerRedraw(which), m_geometry, m_document->Settings, m_color,
-                         [this](QPainter& painter, TPLPoint origin) { DrawElements(painter, origin); });
+    reportFailures([&] {
+        m_renderer.RenderAll(rulerRedraw(which), m_geometry, m_document->Settings, m_color,
+                             [this](QPainter& painter, TPLPoint origin) { DrawElements(painter, origin); });
+    });
 }
 
 void TPLLab::DrawElements(QPainter& painter, TPLPoint origin)
@@ -329,8 +353,23 @@ void TPLLab::LoadFromFile(const QString& fileName, lc::RecordFormat format)
         throw;
     }
     m_settingUp = false;
+    refuseUnshowable(*document, fileName);
     m_pictures = pictures;
     ShowLoadedDocument(std::move(document));
+}
+
+void TPLLab::refuseUnshowable(const lc::LabelDocument& document, const QString& fileName) const
+{
+    // A label the screen cannot hold at the largest zoom is refused before it replaces the shown
+    // one, rather than failing at every paint.
+    try {
+        LabelGeometry probe;
+        probe.ApplyZoom(geometryInput(document.Settings, zm400));
+        MmTo100(document.Settings.Measure.Width());
+        MmTo100(document.Settings.Measure.Height());
+    } catch (const lc::RangeError&) {
+        throw lc::fileError(fileName + QStringLiteral(": the label is too large to show"));
+    }
 }
 
 void TPLLab::ShowLoadedDocument(std::unique_ptr<lc::LabelDocument> document)
@@ -339,8 +378,10 @@ void TPLLab::ShowLoadedDocument(std::unique_ptr<lc::LabelDocument> document)
     SetDataTable(nullptr);
     m_document = std::move(document);
     m_document->Settings.BackSurf.setPictureLoader(m_pictures);
-    ApplyZoom();
-    PlaceMarkers();
+    reportFailures([&] {
+        applyGeometry(Zoom(), true);
+        PlaceMarkers();
+    });
     RedrawRulers(0);
 }
 
@@ -407,8 +448,10 @@ void TPLLab::LabelSizeChanged()
     if (m_settingUp) {
         return;
     }
-    ApplyZoom();
-    PlaceMarkers();
+    reportFailures([&] {
+        applyGeometry(Zoom(), true);
+        PlaceMarkers();
+    });
     RedrawRulers(0);
 }
 
@@ -417,10 +460,7 @@ void TPLLab::GridStepChanged()
     if (m_settingUp) {
         return;
     }
-    LabelGeometryInput input = m_geometry.Input();
-    input.IncX = m_document->Settings.Grid.IncX();
-    input.IncY = m_document->Settings.Grid.IncY();
-    m_geometry.ApplyZoom(input);
+    reportFailures([&] { applyGeometry(Zoom(), false); });
     Redraw(true);
 }
 
@@ -434,7 +474,7 @@ void TPLLab::AlignLineMoved(TPLRuler ruler)
     if (m_settingUp) {
         return;
     }
-    PlaceMarkers();
+    reportFailures([&] { PlaceMarkers(); });
     RedrawRulers(ruler == TPLRuler::Horizontal ? 1 : 2);
 }
 
@@ -485,6 +525,6 @@ void TPLLab::resizeEvent(QResizeEvent* event)
 void TPLLab::Resize()
 {
     m_renderer.Resize(viewport()->size());
-    UpdateScrollBars();
+    reportFailures([&] { UpdateScrollBars(); });
     RedrawRulers(0);
 }

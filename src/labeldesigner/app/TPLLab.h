@@ -117,6 +117,8 @@ public:
     void RedrawRulers(int which);
     // Renders with the named rulers redrawn (3 none).
     void RenderAll(int which);
+    // Zoom, grid table, ruler scales and scroll ranges for the current settings. A label too
+    // large for the screen's pixel coordinates is reported and the previous geometry kept.
     void ApplyZoom();
 
     // A scroll bar request, as the bar's own buttons and keys send it.
@@ -172,6 +174,12 @@ private:
     void RepaintSelection(const TPLSelection& selection);
     void DrawElements(QPainter& painter, TPLPoint origin);
     void ShowLoadedDocument(std::unique_ptr<lc::LabelDocument> document);
+    void refuseUnshowable(const lc::LabelDocument& document, const QString& fileName) const;
+    LabelGeometryInput geometryInput(const LabelSettings& settings, TPLZoom zoom) const;
+    // Zoom, grid and ruler scales for the current settings; throws lc::RangeError (and keeps the
+    // geometry) when the label does not fit the screen's pixel coordinates.
+    void applyGeometry(TPLZoom zoom, bool updateScrollBars);
+    void reportFailures(const std::function<void()>& step);
 
     QtPictureLoader m_pictures;
     std::unique_ptr<lc::LabelDocument> m_document;

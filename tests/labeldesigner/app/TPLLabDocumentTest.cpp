@@ -1,6 +1,7 @@
 #include "labeldesigner/app/LabelMainWindow.h"
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/model/document/LabelFile.h"
+#include "labeldesigner/model/elements/ElementFactory.h"
 #include "labeldesigner/model/elements/ElementKind.h"
 #include "labeldesigner/model/elements/TPLLine.h"
 #include "labeldesigner/model/elements/TPLText.h"
@@ -154,4 +155,52 @@ TEST(TForma1, MissingCommandLineFileOpensNothing)
     EXPECT_FALSE(window.PLLab1->isVisible());
     EXPECT_TRUE(window.FileName.isEmpty());
     EXPECT_EQ(reports, 0);
+}
+
+TEST(TPLLabDocument, LabelsTooLargeForTheScreenAreRefusedNotFatal)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TPLLab lab;
+    QStringList reported;
+    lab.SetErrorReporter([&](const lc::UserError& error) { reported << error.text(); });
+    lab.LoadMainWindowDefaults();
+    const std::int32_t widthPx = lab.Geometry().LabelWidthPx();
+
+    // Typed into a size field: reported, and the control keeps showing the label it could.
+    lab.Measure().SetWidth(1e9f);
+    EXPECT_FALSE(reported.isEmpty());
+    EXPECT_EQ(lab.Geometry().LabelWidthPx(), widthPx);
+    lab.Measure().SetWidth(56);
+    reported.clear();
+
+    // Read from a file: refused before it replaces the label shown.
+    TPLLab source;
+    source.SetErrorReporter([](const lc::UserError&) {});
+    TPLMeasure::Fields huge = source.Measure().fields();
+    huge.Width = 1e9f;
+    source.Measure().loadFields(huge);
+    const QString path = dir.filePath(QStringLiteral("huge.eti"));
+    writeAll(path, lc::WriteLabelFile(source.Document()));
+    try {
+        lab.LoadFromFile(path);
+        FAIL() << "a label a thousand kilometres long was shown";
+    } catch (const lc::UserError& error) {
+        EXPECT_TRUE(error.text().startsWith(QStringLiteral("File error: "))) << error.text().toStdString();
+    }
+    EXPECT_EQ(lab.Measure().Width(), 56);
+
+    // An element far off the label has no place on the screen; the rest is drawn.
+    auto far = lc::CreateElement(lc::ekLine);
+    far->X1 = 1e30f;
+    far->X2 = 1e30f;
+    auto near = lc::CreateElement(lc::ekLine);
+    near->X1 = 1;
+    near->X2 = 20;
+    lab.Elements().Add(std::move(far));
+    lab.Elements().Add(std::move(near));
+    lab.Redraw(false);
+    EXPECT_EQ(lab.Elements().at(0).Bounds, TPLRect{});
+    EXPECT_EQ(lab.Elements().at(1).Bounds.Left, lab.MmToPixX(1));
+    EXPECT_TRUE(reported.isEmpty());
 }

@@ -78,6 +78,14 @@ double ZoomFactor(TPLZoom zoom)
 
 void LabelGeometry::ApplyZoom(const LabelGeometryInput& input)
 {
+    // Computed aside, so that a label too large for pixels leaves the geometry as it was.
+    LabelGeometry next(*this);
+    next.computeZoom(input);
+    *this = std::move(next);
+}
+
+void LabelGeometry::computeZoom(const LabelGeometryInput& input)
+{
     m_in = input;
     const double factor = ZoomFactor(m_in.Zoom);
     // Single precision, as the resolution has always been kept.

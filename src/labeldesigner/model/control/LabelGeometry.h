@@ -36,7 +36,8 @@ class LabelGeometry : public lc::LabelPixelMap {
 public:
     // Label size in pixels, grid table, grid steps in pixels and ruler scales for the input.
     // The scroll bars are left as they are (UpdateScrollBars follows once the control exists).
-    // Throws lc::RangeError when the label does not fit 32-bit pixel coordinates.
+    // Throws lc::RangeError when the label does not fit 32-bit pixel coordinates; the geometry
+    // then stays as it was.
     void ApplyZoom(const LabelGeometryInput& input);
 
     // New ranges for the control's client size; both positions go back to 0.
@@ -85,6 +86,7 @@ public:
     const std::vector<std::int32_t>& GridRowsPx() const { return m_gridRows; }
 
 private:
+    void computeZoom(const LabelGeometryInput& input);
     void BuildGridPoints();
 
     LabelGeometryInput m_in;

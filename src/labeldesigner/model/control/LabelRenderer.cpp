@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QImage::Format kFormat = QImage::Format_RGB32;
@@ -192,20 +194,22 @@ void LabelRenderer::DrawGrid(const LabelGeometry& geometry, const LabelSettings&
         return;
     }
     const QRgb color = toQColor(settings.Grid.Color()).rgb();
-    const int dx = kLabelOffsetPx - geometry.Horizontal().Position;
-    const int dy = kLabelOffsetPx - geometry.Vertical().Position;
-    // Scrolled-away points would land on the rulers: only the label's area takes them.
-    for (const std::int32_t row : geometry.GridRowsPx()) {
-        const std::int64_t y = std::int64_t(row) + dy;
-        if (y < kLabelOffsetPx || y >= m_image.height()) {
-            continue;
-        }
-        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(y)));
-        for (const std::int32_t column : geometry.GridColumnsPx()) {
-            const std::int64_t x = std::int64_t(column) + dx;
-            if (x >= kLabelOffsetPx && x < m_image.width()) {
-                line[x] = color;
-            }
+    const std::int64_t dx = kLabelOffsetPx - geometry.Horizontal().Position;
+    const std::int64_t dy = kLabelOffsetPx - geometry.Vertical().Position;
+    // Only the points inside the label's area of the control: scrolled-away points would land on
+    // the rulers, and a long label has far more points than the window shows. The table's edges
+    // grow monotonically, so the visible part is found by search.
+    const auto visible = [](const std::vector<std::int32_t>& edge, std::int64_t shift, int end) {
+        const auto first = std::lower_bound(edge.begin(), edge.end(), kLabelOffsetPx - shift);
+        const auto last = std::lower_bound(first, edge.end(), end - shift);
+        return std::pair(first, last);
+    };
+    const auto [firstColumn, lastColumn] = visible(geometry.GridColumnsPx(), dx, m_image.width());
+    const auto [firstRow, lastRow] = visible(geometry.GridRowsPx(), dy, m_image.height());
+    for (auto row = firstRow; row != lastRow; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(*row + dy)));
+        for (auto column = firstColumn; column != lastColumn; ++column) {
+            line[*column + dx] = color;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "labeldesigner/model/elements/TPLRect.h"
 #include "labeldesigner/model/elements/TPLSymbol.h"
 #include "labeldesigner/model/elements/TPLText.h"
+#include "shared/core/UserError.h"
 
 #include <algorithm>
 
@@ -15,11 +16,17 @@ namespace lc {
 
 void ScreenElementPainter::placeOnScreen(TPLElement& element) const
 {
-    const std::int32_t x1 = m_lab.MmToPixX(element.X1);
-    const std::int32_t x2 = m_lab.MmToPixX(element.X2);
-    const std::int32_t y1 = m_lab.MmToPixY(element.Y1);
-    const std::int32_t y2 = m_lab.MmToPixY(element.Y2);
-    element.Bounds = PixelRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    try {
+        const std::int32_t x1 = m_lab.MmToPixX(element.X1);
+        const std::int32_t x2 = m_lab.MmToPixX(element.X2);
+        const std::int32_t y1 = m_lab.MmToPixY(element.Y1);
+        const std::int32_t y2 = m_lab.MmToPixY(element.Y2);
+        element.Bounds = PixelRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    } catch (const RangeError&) {
+        // Too far off the label for screen pixels: it has no place on the screen, so nothing
+        // can hit it, and the rest of the label is still drawn.
+        element.Bounds = PixelRect{};
+    }
 }
 
 void ScreenElementPainter::PaintLine(TPLLine& element, const DrawRequest&)

@@ -157,10 +157,14 @@ TEST(LabelGeometry, GridStepsThatDoNotDivideTheLabel)
 
 TEST(LabelGeometry, LabelTooLargeForPixelsIsARangeError)
 {
+    LabelGeometry g = geometryAt(zm100);
     LabelGeometryInput input;
     input.Width = 1e9f;
-    LabelGeometry g;
     EXPECT_THROW(g.ApplyZoom(input), lc::RangeError);
+    // Nothing of the failed zoom is kept.
+    EXPECT_EQ(g.LabelWidthPx(), 423);
+    EXPECT_EQ(g.Input().Width, 56);
+    EXPECT_EQ(g.GridColumnsPx().size(), 57u);
 }
 
 TEST(LabelGeometry, ScrollRangesFitOrOverflow)

@@ -293,3 +293,28 @@ TEST_F(LabelRendererTest, BackgroundPictureStretchesOverTheLabel)
     EXPECT_EQ(image.pixel(465, 230), rgb(kBlue));
     EXPECT_EQ(image.pixel(475, 100), rgb(clGray));
 }
+
+TEST_F(LabelRendererTest, GridOfALongLabelScrolledToItsEnd)
+{
+    TPLMeasure::Fields measure = owner.settings.Measure.fields();
+    measure.Width = 3000; // 3 m: 3001 grid columns, a few dozen of them on the screen
+    owner.settings.Measure.loadFields(measure);
+    TPLGrid::Fields grid = owner.settings.Grid.fields();
+    grid.Show = true;
+    grid.IncX = 1;
+    owner.settings.Grid.loadFields(grid);
+    applyZoom(zm100);
+    const std::int32_t end = geometry.Horizontal().Max;
+    scrollTo(end, 0);
+    const QImage& image = render();
+    // The label's right edge: 48 + LabelWidthPx - scroll position.
+    const int rightEdge = 48 + geometry.LabelWidthPx() - end;
+    EXPECT_EQ(image.pixel(rightEdge, 48), rgb(kBlue));
+    EXPECT_EQ(image.pixel(rightEdge, 48 + 189), rgb(kBlue));
+    EXPECT_EQ(image.pixel(rightEdge + 1, 48), rgb(clGray));
+    int columns = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        columns += image.pixel(x, 48) == rgb(kBlue) ? 1 : 0;
+    }
+    EXPECT_EQ(columns, 69); // the last 520 px of the label: 520 / 7.56 + 1
+}
