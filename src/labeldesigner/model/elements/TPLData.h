@@ -32,7 +32,8 @@ protected:
 // Printer fonts are numbered 0..4; a few more are kept for labels made from printer text, as long
 // as the font digit of a command stays one character.
 inline constexpr float kMaxPrinterFont = 8.0f;
-// The printers' multipliers go up to 9; the dialogs offer 1..8.
-inline constexpr std::uint8_t kMaxFontMultiplier = 9;
+// The dialogs offer multipliers 1..8; labels made from printer text may carry up to 25, the most
+// that keeps a character cell within 255 dots.
+inline constexpr std::uint8_t kMaxFontMultiplier = 25;
 
 } // namespace lc

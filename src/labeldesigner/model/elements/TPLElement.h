@@ -16,10 +16,6 @@ class TPLBackSurf;
 
 namespace lc {
 
-// The geometry's pixel rectangle (exclusive right and bottom); inside this namespace the name
-// TPLRect is the rectangle element.
-using PixelRect = ::TPLRect;
-
 // What every element of a label shares: colours, frame, transparency, pen, rotation, spacing and
 // its corners in millimetres from the label's top-left corner.
 //

@@ -242,7 +242,7 @@ TEST(LabelFile, HostileValuesAreRefusedSayingWhatAndWhere)
         {"font 9", [&](QByteArray& b) { patchF32(b, textSize, 9); }, "Size"},
         {"negative font", [&](QByteArray& b) { patchF32(b, textSize, -0.5f); }, "Size"},
         {"multiplier 0", [&](QByteArray& b) { b[textSize + 5] = 0; }, "HMul"},
-        {"multiplier 10", [&](QByteArray& b) { b[textSize + 6] = 10; }, "VMul"},
+        {"multiplier 26", [&](QByteArray& b) { b[textSize + 6] = 26; }, "VMul"},
     };
     FakeSettingsOwner owner;
     for (const Case& c : cases) {

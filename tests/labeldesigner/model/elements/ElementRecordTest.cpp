@@ -191,7 +191,7 @@ TEST(ElementRecord, HostileValuesAreRefusedNamingTheField)
         {"Size", [&](QByteArray& b) { patchF32(b, kSizeAt, -1); }},
         {"Size", [&](QByteArray& b) { patchF32(b, kSizeAt, 9); }},
         {"HMul", [&](QByteArray& b) { b[kSizeAt + 5] = 0; }},
-        {"VMul", [&](QByteArray& b) { b[kSizeAt + 6] = 10; }},
+        {"VMul", [&](QByteArray& b) { b[kSizeAt + 6] = 26; }},
         {"Text", [&](QByteArray& b) { patchI32(b, kSizeAt + 7, 1000); }},
     };
     TPLText text;
@@ -210,11 +210,21 @@ TEST(ElementRecord, HostileValuesAreRefusedNamingTheField)
     }
 }
 
-TEST(ElementRecord, RotationsOutsideRightAnglesAreKeptWhereTheElementCanDrawThem)
+TEST(ElementRecord, ValuesAtTheEdgesOfTheirRangesAreKept)
 {
     TPLSymbol symbol;
-    symbol.Rotation = 45;
+    symbol.Rotation = 45; // the symbol dialog takes any angle
+    symbol.Size = 0;
     EXPECT_EQ(readRecord(record(symbol))->Rotation, 45);
+
+    TPLText text;
+    text.Text = "x";
+    text.Size = kMaxPrinterFont;
+    text.HMul = kMaxFontMultiplier;
+    text.VMul = 1;
+    text.Rotation = 270;
+    EXPECT_EQ(record(*readRecord(record(text))), record(text));
+
     TPLBarCode barcode;
     barcode.Rotation = 45;
     EXPECT_THROW(readRecord(record(barcode)), RecordError);
