@@ -35,16 +35,16 @@ RulerRedraw rulerRedraw(int which)
 QRegion selectionRegion(const TPLSelection& selection)
 {
     QRegion region;
-    const auto add = [&](const TPLRect& r) { region += r.toQRect().adjusted(-1, -1, 1, 1); };
+    const auto add = [&](const PixelRect& r) { region += r.toQRect().adjusted(-1, -1, 1, 1); };
     switch (selection.State) {
     case TPLSelectionState::None: break;
     case TPLSelectionState::Line:
-        for (const TPLRect& handle : selection.LineHandles) {
+        for (const PixelRect& handle : selection.LineHandles) {
             add(handle);
         }
         break;
     case TPLSelectionState::BoxWithHandles:
-        for (const TPLRect& handle : selection.SideHandles) {
+        for (const PixelRect& handle : selection.SideHandles) {
             add(handle);
         }
         add(selection.Box);
@@ -54,7 +54,7 @@ QRegion selectionRegion(const TPLSelection& selection)
     return region;
 }
 
-void drawOutline(QPainter& painter, const TPLRect& r)
+void drawOutline(QPainter& painter, const PixelRect& r)
 {
     // The outline covers Left..Right-1 and Top..Bottom-1, as a window rectangle does.
     painter.drawRect(QRect(r.Left, r.Top, int(r.Width()) - 1, int(r.Height()) - 1));
@@ -502,12 +502,12 @@ void TPLLab::paintEvent(QPaintEvent* event)
     switch (m_selection.State) {
     case TPLSelectionState::None: break;
     case TPLSelectionState::Line:
-        for (const TPLRect& handle : m_selection.LineHandles) {
+        for (const PixelRect& handle : m_selection.LineHandles) {
             drawOutline(painter, handle);
         }
         break;
     case TPLSelectionState::BoxWithHandles:
-        for (const TPLRect& handle : m_selection.SideHandles) {
+        for (const PixelRect& handle : m_selection.SideHandles) {
             drawOutline(painter, handle);
         }
         drawOutline(painter, m_selection.Box);

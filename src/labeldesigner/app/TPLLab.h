@@ -26,9 +26,9 @@ enum class TPLSelectionState : std::uint8_t { None, Line, Box, BoxWithHandles };
 
 struct TPLSelection {
     TPLSelectionState State = TPLSelectionState::None;
-    TPLRect Box;
-    std::array<TPLRect, 2> LineHandles{};
-    std::array<TPLRect, 4> SideHandles{};
+    PixelRect Box;
+    std::array<PixelRect, 2> LineHandles{};
+    std::array<PixelRect, 4> SideHandles{};
 
     friend bool operator==(const TPLSelection&, const TPLSelection&) = default;
 };
@@ -129,8 +129,8 @@ public:
     void SetSelection(const TPLSelection& selection);
     void ClearSelection() { SetSelection(TPLSelection{}); }
 
-    const TPLRect& HorizontalMarkerRect() const { return m_horizontalMarker; }
-    const TPLRect& VerticalMarkerRect() const { return m_verticalMarker; }
+    const PixelRect& HorizontalMarkerRect() const { return m_horizontalMarker; }
+    const PixelRect& VerticalMarkerRect() const { return m_verticalMarker; }
 
     // The table of a data-bound label. It is opened once when data becomes active and stays
     // open across paints until data is switched off or the table is replaced.
@@ -190,8 +190,8 @@ private:
     TColor m_color = clGray;
     TBorderStyle m_borderStyle = TBorderStyle::bsSingle;
     TPLSelection m_selection;
-    TPLRect m_horizontalMarker;
-    TPLRect m_verticalMarker;
+    PixelRect m_horizontalMarker;
+    PixelRect m_verticalMarker;
     bool m_settingUp = true;
     bool m_syncingBars = false;
     bool m_dataActive = false;

@@ -200,7 +200,7 @@ TEST(TPLLabDocument, LabelsTooLargeForTheScreenAreRefusedNotFatal)
     lab.Elements().Add(std::move(far));
     lab.Elements().Add(std::move(near));
     lab.Redraw(false);
-    EXPECT_EQ(lab.Elements().at(0).Bounds, TPLRect{});
+    EXPECT_EQ(lab.Elements().at(0).Bounds, PixelRect{});
     EXPECT_EQ(lab.Elements().at(1).Bounds.Left, lab.MmToPixX(1));
     EXPECT_TRUE(reported.isEmpty());
 }

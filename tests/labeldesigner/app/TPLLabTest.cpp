@@ -143,9 +143,9 @@ TEST(TPLLab, SelectionOverlayIsPaintedOverTheImage)
     sizeClient(lab, QSize(500, 300));
     TPLSelection selection;
     selection.State = TPLSelectionState::BoxWithHandles;
-    selection.Box = TPLRect{100, 100, 150, 140};
-    selection.SideHandles = {TPLRect{96, 116, 104, 124}, TPLRect{146, 116, 154, 124}, TPLRect{121, 96, 129, 104},
-                             TPLRect{121, 136, 129, 144}};
+    selection.Box = PixelRect{100, 100, 150, 140};
+    selection.SideHandles = {PixelRect{96, 116, 104, 124}, PixelRect{146, 116, 154, 124}, PixelRect{121, 96, 129, 104},
+                             PixelRect{121, 136, 129, 144}};
     lab.SetSelection(selection);
 
     QImage shown = lab.viewport()->grab().toImage();
@@ -167,9 +167,9 @@ TEST(TPLLab, AlignmentLineMovesItsMarker)
     lab.LoadMainWindowDefaults();
     lab.SetZoom(zm100);
     lab.BackSurf().SetAlignLeft(10);
-    EXPECT_EQ(lab.HorizontalMarkerRect(), (TPLRect{120, 10, 128, 19}));
+    EXPECT_EQ(lab.HorizontalMarkerRect(), (PixelRect{120, 10, 128, 19}));
     lab.BackSurf().SetAlignTop(5);
-    EXPECT_EQ(lab.VerticalMarkerRect(), (TPLRect{10, 82, 19, 90}));
+    EXPECT_EQ(lab.VerticalMarkerRect(), (PixelRect{10, 82, 19, 90}));
 }
 
 TEST(TPLLab, BackgroundFileErrorsReachTheReporter)

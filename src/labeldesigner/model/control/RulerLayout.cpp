@@ -70,14 +70,14 @@ QPoint VerticalMarkerPos(const LabelGeometry& geometry, float alignTop)
     return QPoint(kMarkerRow, geometry.MmToPixY(alignTop) - kMarkerBitmapShift);
 }
 
-TPLRect HorizontalMarkerHitRect(const LabelGeometry& geometry, float alignLeft)
+PixelRect HorizontalMarkerHitRect(const LabelGeometry& geometry, float alignLeft)
 {
     const std::int32_t x = geometry.MmToPixX(alignLeft);
-    return TPLRect{x - kMarkerHalfHit, kMarkerRow, x + kMarkerHalfHit, kMarkerHitEnd};
+    return PixelRect{x - kMarkerHalfHit, kMarkerRow, x + kMarkerHalfHit, kMarkerHitEnd};
 }
 
-TPLRect VerticalMarkerHitRect(const LabelGeometry& geometry, float alignTop)
+PixelRect VerticalMarkerHitRect(const LabelGeometry& geometry, float alignTop)
 {
     const std::int32_t y = geometry.MmToPixY(alignTop);
-    return TPLRect{kMarkerRow, y - kMarkerHalfHit, kMarkerHitEnd, y + kMarkerHalfHit};
+    return PixelRect{kMarkerRow, y - kMarkerHalfHit, kMarkerHitEnd, y + kMarkerHalfHit};
 }

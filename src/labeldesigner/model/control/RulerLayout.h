@@ -42,5 +42,5 @@ QPoint HorizontalMarkerPos(const LabelGeometry& geometry, float alignLeft);
 QPoint VerticalMarkerPos(const LabelGeometry& geometry, float alignTop);
 
 // Where a click grabs a marker, in control pixels.
-TPLRect HorizontalMarkerHitRect(const LabelGeometry& geometry, float alignLeft);
-TPLRect VerticalMarkerHitRect(const LabelGeometry& geometry, float alignTop);
+PixelRect HorizontalMarkerHitRect(const LabelGeometry& geometry, float alignLeft);
+PixelRect VerticalMarkerHitRect(const LabelGeometry& geometry, float alignTop);

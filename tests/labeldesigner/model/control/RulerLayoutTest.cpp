@@ -107,8 +107,8 @@ TEST(RulerLayout, MarkersCentreOnTheAlignmentLines)
     // 10 mm at zm100 is control x 124, 5 mm control y 48 + Round(37.8) = 86.
     EXPECT_EQ(HorizontalMarkerPos(g, 10), QPoint(124 - 28, 10));
     EXPECT_EQ(VerticalMarkerPos(g, 5), QPoint(10, 86 - 28));
-    EXPECT_EQ(HorizontalMarkerHitRect(g, 10), (TPLRect{120, 10, 128, 19}));
-    EXPECT_EQ(VerticalMarkerHitRect(g, 5), (TPLRect{10, 82, 19, 90}));
+    EXPECT_EQ(HorizontalMarkerHitRect(g, 10), (PixelRect{120, 10, 128, 19}));
+    EXPECT_EQ(VerticalMarkerHitRect(g, 5), (PixelRect{10, 82, 19, 90}));
 }
 
 TEST(GeneralFormat, FourSignificantDigits)
