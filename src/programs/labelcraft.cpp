@@ -9,6 +9,9 @@ int main(int argc, char* argv[])
     lc::setUpApplication(app, QStringLiteral("Label editor"));
 
     TForma1 mainWindow;
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
+        mainWindow.SetStartupFile(arguments.at(1));
+    }
     mainWindow.show();
     return app.exec();
 }

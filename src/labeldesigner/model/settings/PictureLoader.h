@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 
 // Reads the picture files a label names (the background picture). A label stores file names as
 // bytes in the Windows code page; the loader decides how a name becomes a path and which formats
@@ -14,11 +15,19 @@ public:
     virtual QImage Load(const QByteArray& fileName) const = 0;
 };
 
-// Qt's own image readers (BMP, JPEG, PNG, GIF) on the name as given. Metafiles have no reader and
-// are refused like any unreadable file.
+// BMP, JPEG, PNG and GIF through Qt's readers, PCX through our own bounded decoder. Metafiles
+// (.wmf, .emf) are refused whatever they hold: nothing here can draw them as the label's author
+// saw them. A relative name is taken from the label's folder once one is set.
 class QtPictureLoader final : public PictureLoader {
 public:
     QImage Load(const QByteArray& fileName) const override;
+
+    // The folder of the open label; empty takes relative names from the working directory.
+    void SetBaseDirectory(const QString& directory) { m_baseDirectory = directory; }
+    const QString& BaseDirectory() const { return m_baseDirectory; }
+
+private:
+    QString m_baseDirectory;
 };
 
 // The loader a settings object uses until it is given another.

@@ -1,0 +1,530 @@
+#include "labeldesigner/app/TPLLab.h"
+
+#include "labeldesigner/model/control/PaintColor.h"
+#include "labeldesigner/model/control/ScreenElementPainter.h"
+#include "labeldesigner/model/document/LabelFile.h"
+#include "labeldesigner/model/geometry/MmUnits.h"
+#include "labeldesigner/model/control/RulerLayout.h"
+#include "labeldesigner/model/data/LabelDataTable.h"
+#include "labeldesigner/model/settings/MainWindowDefaults.h"
+#include "shared/core/UserError.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+constexpr QSize kInitialSize(160, 120);
+
+RulerRedraw rulerRedraw(int which)
+{
+    switch (which) {
+    case 1: return RulerRedraw::Horizontal;
+    case 2: return RulerRedraw::Vertical;
+    case 3: return RulerRedraw::None;
+    default: return RulerRedraw::Both;
+    }
+}
+
+// The rectangles a selection draws, as the window repaints them (outlines one pixel wide, so
+// the repaint covers each rectangle's last row and column too).
+QRegion selectionRegion(const TPLSelection& selection)
+{
+    QRegion region;
+    const auto add = [&](const PixelRect& r) { region += r.toQRect().adjusted(-1, -1, 1, 1); };
+    switch (selection.State) {
+    case TPLSelectionState::None: break;
+    case TPLSelectionState::Line:
+        for (const PixelRect& handle : selection.LineHandles) {
+            add(handle);
+        }
+        break;
+    case TPLSelectionState::BoxWithHandles:
+        for (const PixelRect& handle : selection.SideHandles) {
+            add(handle);
+        }
+        add(selection.Box);
+        break;
+    case TPLSelectionState::Box: add(selection.Box); break;
+    }
+    return region;
+}
+
+void drawOutline(QPainter& painter, const PixelRect& r)
+{
+    // The outline covers Left..Right-1 and Top..Bottom-1, as a window rectangle does.
+    painter.drawRect(QRect(r.Left, r.Top, int(r.Width()) - 1, int(r.Height()) - 1));
+}
+
+} // namespace
+
+TPLLab::TPLLab(QWidget* parent)
+    : QAbstractScrollArea(parent), m_document(std::make_unique<lc::LabelDocument>(*this))
+{
+    m_document->Settings.BackSurf.setPictureLoader(m_pictures);
+    setObjectName(QStringLiteral("PLLab"));
+    resize(kInitialSize);
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(QFrame::StyledPanel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The whole client area comes from the off-screen image: no background erase, no flicker.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+
+    m_reportError = [this](const lc::UserError& error) {
+        QMessageBox::critical(this, QApplication::applicationDisplayName(), error.text());
+    };
+
+    applyGeometry(zm200, true);
+    PlaceMarkers();
+    m_renderer.Resize(viewport()->size());
+    m_settingUp = false;
+    RenderAll(0);
+}
+
+TPLLab::~TPLLab()
+{
+    if (m_dataTable && m_dataTable->IsOpen()) {
+        m_dataTable->Close();
+    }
+}
+
+void TPLLab::LoadMainWindowDefaults()
+{
+    m_settingUp = true;
+    const LabelControlDefaults defaults = applyMainWindowDefaults(m_document->Settings);
+    m_color = defaults.Color;
+    m_document->ShowMargins = defaults.ShowMargins;
+    m_settingUp = false;
+    reportFailures([&] {
+        applyGeometry(defaults.Zoom, true);
+        PlaceMarkers();
+    });
+    RedrawRulers(0);
+}
+
+void TPLLab::SetZoom(TPLZoom value)
+{
+    ClearSelection();
+    reportFailures([&] {
+        applyGeometry(value, true);
+        PlaceMarkers();
+    });
+    RedrawRulers(0);
+}
+
+void TPLLab::SetDrawTool(TPLDrawTool value)
+{
+    m_drawTool = value;
+    ClearSelection();
+}
+
+void TPLLab::SetShowMargins(bool value)
+{
+    if (m_document->ShowMargins != value) {
+        m_document->ShowMargins = value;
+        Redraw(true);
+    }
+}
+
+void TPLLab::SetSelColor(TColor value)
+{
+    if (m_document->SelColor != value) {
+        m_document->SelColor = value;
+        RepaintSelection(m_selection);
+    }
+}
+
+void TPLLab::SetColor(TColor value)
+{
+    if (m_color != value) {
+        m_color = value;
+        RedrawRulers(0);
+    }
+}
+
+void TPLLab::SetBorderStyle(TBorderStyle value)
+{
+    m_borderStyle = value;
+    setFrameShape(value == TBorderStyle::bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void TPLLab::SetMeasure(const TPLMeasure& value)
+{
+    m_document->Settings.Measure.Assign(value);
+    LabelSizeChanged();
+}
+
+void TPLLab::SetFrame(const TPLFrame& value)
+{
+    m_document->Settings.Frame.Assign(value);
+    Redraw(true);
+}
+
+void TPLLab::SetGrid(const TPLGrid& value)
+{
+    m_document->Settings.Grid.Assign(value);
+    GridStepChanged();
+}
+
+void TPLLab::SetBackSurf(const TPLBackSurf& value)
+{
+    m_document->Settings.BackSurf.Assign(value);
+    reportFailures([&] { PlaceMarkers(); });
+    RedrawRulers(0);
+}
+
+void TPLLab::SetRulers(const TPLRulers& value)
+{
+    m_document->Settings.Rulers.Assign(value);
+    // Origins and scales follow this control's scroll position and zoom, not the source's.
+    m_document->Settings.Rulers.SetOriginX(m_geometry.RulerOriginX());
+    m_document->Settings.Rulers.SetOriginY(m_geometry.RulerOriginY());
+    m_document->Settings.Rulers.SetScaleX(m_geometry.ScaleX());
+    m_document->Settings.Rulers.SetScaleY(m_geometry.ScaleY());
+    RedrawRulers(0);
+}
+
+void TPLLab::ApplyZoom()
+{
+    reportFailures([&] { applyGeometry(Zoom(), true); });
+}
+
+LabelGeometryInput TPLLab::geometryInput(const LabelSettings& settings, TPLZoom zoom) const
+{
+    LabelGeometryInput input;
+    input.LogPixelsX = logicalDpiX();
+    input.LogPixelsY = logicalDpiY();
+    input.Zoom = zoom;
+    input.Width = settings.Measure.Width();
+    input.Height = settings.Measure.Height();
+    input.IncX = settings.Grid.IncX();
+    input.IncY = settings.Grid.IncY();
+    return input;
+}
+
+void TPLLab::applyGeometry(TPLZoom zoom, bool updateScrollBars)
+{
+    m_geometry.ApplyZoom(geometryInput(m_document->Settings, zoom));
+    m_document->Settings.Rulers.SetScaleX(m_geometry.ScaleX());
+    m_document->Settings.Rulers.SetScaleY(m_geometry.ScaleY());
+    if (updateScrollBars) {
+        UpdateScrollBars();
+    }
+}
+
+void TPLLab::reportFailures(const std::function<void()>& step)
+{
+    // Called from the window system's events: a failure is shown, never thrown through them.
+    try {
+        step();
+    } catch (const lc::UserError& error) {
+        ReportError(error);
+    }
+}
+
+void TPLLab::UpdateScrollBars()
+{
+    m_geometry.UpdateScrollBars(viewport()->width(), viewport()->height());
+    SyncScrollBar(Qt::Horizontal);
+    SyncScrollBar(Qt::Vertical);
+    m_document->Settings.Rulers.SetOriginX(0);
+    m_document->Settings.Rulers.SetOriginY(0);
+}
+
+void TPLLab::SyncScrollBar(Qt::Orientation orientation)
+{
+    const ScrollAxis& axis = orientation == Qt::Horizontal ? m_geometry.Horizontal() : m_geometry.Vertical();
+    QScrollBar* bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    m_syncingBars = true;
+    bar->setRange(axis.Min, axis.Max);
+    bar->setSingleStep(axis.LineStep);
+    bar->setPageStep(axis.PageStep);
+    bar->setValue(axis.Position);
+    m_syncingBars = false;
+}
+
+void TPLLab::Scroll(Qt::Orientation bar, ScrollRequest request, std::int32_t thumb)
+{
+    ScrollAxis& axis = bar == Qt::Horizontal ? m_geometry.Horizontal() : m_geometry.Vertical();
+    axis.SetPosition(axis.Requested(request, thumb));
+    SyncScrollBar(bar);
+    if (bar == Qt::Horizontal) {
+        HorzScrolled();
+    } else {
+        VertScrolled();
+    }
+}
+
+void TPLLab::scrollContentsBy(int, int)
+{
+    if (m_syncingBars) {
+        return;
+    }
+    // The bars' own buttons, keys, wheel and thumb moved them; they step and clamp by the same
+    // rules as Scroll.
+    if (m_geometry.Horizontal().SetPosition(horizontalScrollBar()->value())) {
+        HorzScrolled();
+    }
+    if (m_geometry.Vertical().SetPosition(verticalScrollBar()->value())) {
+        VertScrolled();
+    }
+}
+
+void TPLLab::HorzScrolled()
+{
+    m_document->Settings.Rulers.SetOriginX(m_geometry.RulerOriginX());
+    RedrawRulers(1);
+    ClearSelection();
+}
+
+void TPLLab::VertScrolled()
+{
+    m_document->Settings.Rulers.SetOriginY(m_geometry.RulerOriginY());
+    RedrawRulers(2);
+    ClearSelection();
+}
+
+void TPLLab::PlaceMarkers()
+{
+    m_horizontalMarker = HorizontalMarkerHitRect(m_geometry, m_document->Settings.BackSurf.AlignLeft());
+    m_verticalMarker = VerticalMarkerHitRect(m_geometry, m_document->Settings.BackSurf.AlignTop());
+}
+
+void TPLLab::Redraw(bool paint)
+{
+    if (m_settingUp) {
+        return;
+    }
+    RenderAll(3);
+    if (paint) {
+        viewport()->update();
+    }
+}
+
+void TPLLab::RedrawRulers(int which)
+{
+    if (m_settingUp) {
+        return;
+    }
+    RenderAll(which);
+    viewport()->update();
+}
+
+void TPLLab::RenderAll(int which)
+{
+    reportFailures([&] {
+        m_renderer.RenderAll(rulerRedraw(which), m_geometry, m_document->Settings, m_color,
+                             [this](QPainter& painter, TPLPoint origin) { DrawElements(painter, origin); });
+    });
+}
+
+void TPLLab::DrawElements(QPainter& painter, TPLPoint origin)
+{
+    lc::ScreenElementPainter elements(painter, m_geometry);
+    m_document->Elements.DrawAll(elements, lc::DrawRequest{origin, lc::dtScreen, m_dataActive});
+}
+
+void TPLLab::NewLabel()
+{
+    ClearSelection();
+    m_document->Elements = lc::TPLObject();
+    m_document->Defs = lc::DataDefinitions();
+    Redraw(true);
+}
+
+void TPLLab::LoadFromFile(const QString& fileName, lc::RecordFormat format)
+{
+    QtPictureLoader pictures;
+    pictures.SetBaseDirectory(QFileInfo(fileName).absolutePath());
+    // The settings of the label being read report to this control; nothing is redrawn from the
+    // half-read label.
+    m_settingUp = true;
+    std::unique_ptr<lc::LabelDocument> document;
+    try {
+        document = lc::LoadLabelFile(fileName, format, *this, &pictures);
+    } catch (...) {
+        m_settingUp = false;
+        throw;
+    }
+    m_settingUp = false;
+    refuseUnshowable(*document, fileName);
+    m_pictures = pictures;
+    ShowLoadedDocument(std::move(document));
+}
+
+void TPLLab::refuseUnshowable(const lc::LabelDocument& document, const QString& fileName) const
+{
+    // A label the screen cannot hold at the largest zoom is refused before it replaces the shown
+    // one, rather than failing at every paint.
+    try {
+        LabelGeometry probe;
+        probe.ApplyZoom(geometryInput(document.Settings, zm400));
+        MmTo100(document.Settings.Measure.Width());
+        MmTo100(document.Settings.Measure.Height());
+    } catch (const lc::RangeError&) {
+        throw lc::fileError(fileName + QStringLiteral(": the label is too large to show"));
+    }
+}
+
+void TPLLab::ShowLoadedDocument(std::unique_ptr<lc::LabelDocument> document)
+{
+    ClearSelection();
+    SetDataTable(nullptr);
+    m_document = std::move(document);
+    m_document->Settings.BackSurf.setPictureLoader(m_pictures);
+    reportFailures([&] {
+        applyGeometry(Zoom(), true);
+        PlaceMarkers();
+    });
+    RedrawRulers(0);
+}
+
+void TPLLab::SaveToFile(const QString& fileName)
+{
+    lc::SaveLabelFile(fileName, *m_document);
+    if (m_document->Elements.Current() == nullptr) {
+        ClearSelection();
+    }
+    Redraw(true);
+}
+
+void TPLLab::DeleteAll()
+{
+    ClearSelection();
+    m_document->Elements.Clear();
+    Redraw(true);
+}
+
+void TPLLab::ListElements(QList<QByteArray>& lines) const
+{
+    m_document->Elements.ListElements(lines);
+}
+
+void TPLLab::SetSelection(const TPLSelection& selection)
+{
+    if (selection == m_selection) {
+        return;
+    }
+    RepaintSelection(m_selection);
+    m_selection = selection;
+    RepaintSelection(m_selection);
+}
+
+void TPLLab::RepaintSelection(const TPLSelection& selection)
+{
+    const QRegion region = selectionRegion(selection);
+    if (!region.isEmpty()) {
+        viewport()->update(region);
+    }
+}
+
+void TPLLab::SetDataTable(std::unique_ptr<lc::LabelDataTable> table)
+{
+    if (m_dataTable && m_dataTable->IsOpen()) {
+        m_dataTable->Close();
+    }
+    m_dataTable = std::move(table);
+    m_dataActive = false;
+}
+
+void TPLLab::SetDataActive(bool value)
+{
+    if (value && m_dataTable && !m_dataTable->IsOpen()) {
+        m_dataTable->Open();
+    } else if (!value && m_dataTable && m_dataTable->IsOpen()) {
+        m_dataTable->Close();
+    }
+    m_dataActive = value && m_dataTable != nullptr;
+}
+
+void TPLLab::LabelSizeChanged()
+{
+    if (m_settingUp) {
+        return;
+    }
+    reportFailures([&] {
+        applyGeometry(Zoom(), true);
+        PlaceMarkers();
+    });
+    RedrawRulers(0);
+}
+
+void TPLLab::GridStepChanged()
+{
+    if (m_settingUp) {
+        return;
+    }
+    reportFailures([&] { applyGeometry(Zoom(), false); });
+    Redraw(true);
+}
+
+void TPLLab::RedrawLabel()
+{
+    Redraw(true);
+}
+
+void TPLLab::AlignLineMoved(TPLRuler ruler)
+{
+    if (m_settingUp) {
+        return;
+    }
+    reportFailures([&] { PlaceMarkers(); });
+    RedrawRulers(ruler == TPLRuler::Horizontal ? 1 : 2);
+}
+
+void TPLLab::RulersChanged()
+{
+    RedrawRulers(0);
+}
+
+void TPLLab::ReportError(const lc::UserError& error)
+{
+    if (m_reportError) {
+        m_reportError(error);
+    }
+}
+
+void TPLLab::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    painter.drawImage(event->rect(), m_renderer.Image(), event->rect());
+    if (m_selection.State == TPLSelectionState::None) {
+        return;
+    }
+    painter.setPen(QPen(toQColor(m_document->SelColor), 0));
+    painter.setBrush(Qt::NoBrush);
+    switch (m_selection.State) {
+    case TPLSelectionState::None: break;
+    case TPLSelectionState::Line:
+        for (const PixelRect& handle : m_selection.LineHandles) {
+            drawOutline(painter, handle);
+        }
+        break;
+    case TPLSelectionState::BoxWithHandles:
+        for (const PixelRect& handle : m_selection.SideHandles) {
+            drawOutline(painter, handle);
+        }
+        drawOutline(painter, m_selection.Box);
+        break;
+    case TPLSelectionState::Box: drawOutline(painter, m_selection.Box); break;
+    }
+}
+
+void TPLLab::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    Resize();
+}
+
+void TPLLab::Resize()
+{
+    m_renderer.Resize(viewport()->size());
+    reportFailures([&] { UpdateScrollBars(); });
+    RedrawRulers(0);
+}

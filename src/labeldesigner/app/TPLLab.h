@@ -1,0 +1,200 @@
+#pragma once
+
+#include "labeldesigner/model/control/LabelGeometry.h"
+#include "labeldesigner/model/control/LabelRenderer.h"
+#include "labeldesigner/model/document/LabelDocument.h"
+#include "labeldesigner/model/elements/RecordStream.h"
+#include "labeldesigner/model/geometry/PLRect.h"
+#include "labeldesigner/model/settings/LabelSettings.h"
+#include "labeldesigner/model/settings/PackedPrintSettings.h"
+#include "labeldesigner/model/settings/PictureLoader.h"
+#include "labeldesigner/model/settings/TPLSettingsOwner.h"
+
+#include <QAbstractScrollArea>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace lc {
+class LabelDataTable;
+class UserError;
+} // namespace lc
+
+// What the selection overlay shows (mouse editing sets it).
+enum class TPLSelectionState : std::uint8_t { None, Line, Box, BoxWithHandles };
+
+struct TPLSelection {
+    TPLSelectionState State = TPLSelectionState::None;
+    PixelRect Box;
+    std::array<PixelRect, 2> LineHandles{};
+    std::array<PixelRect, 4> SideHandles{};
+
+    friend bool operator==(const TPLSelection&, const TPLSelection&) = default;
+};
+
+// The control on which a label is designed: rulers, the label at one of nine zooms, scroll
+// bars. It owns the label document (the six settings objects, the element list, the variable and
+// counter definitions) and the data table of a data-bound label.
+// Everything is drawn into an off-screen image (LabelRenderer) from a geometry that knows no
+// widgets (LabelGeometry); this class only ties them to the window system and draws the
+// selection over the copied image.
+class TPLLab : public QAbstractScrollArea, public TPLSettingsOwner {
+    Q_OBJECT
+public:
+    enum class TBorderStyle : std::uint8_t { bsNone, bsSingle };
+
+    explicit TPLLab(QWidget* parent = nullptr);
+    ~TPLLab() override;
+
+    // The control of the main window starts from its own defaults rather than the objects'.
+    void LoadMainWindowDefaults();
+
+    TPLZoom Zoom() const { return m_geometry.Input().Zoom; }
+    void SetZoom(TPLZoom value);
+    TPLSnap Snap() const { return m_geometry.Snap(); }
+    void SetSnap(TPLSnap value) { m_geometry.SetSnap(value); }
+    TPLDrawTool DrawTool() const { return m_drawTool; }
+    void SetDrawTool(TPLDrawTool value);
+    bool ShowMargins() const { return m_document->ShowMargins; }
+    void SetShowMargins(bool value);
+    TColor SelColor() const { return m_document->SelColor; }
+    void SetSelColor(TColor value);
+    bool AllowEdit() const { return m_allowEdit; }
+    void SetAllowEdit(bool value) { m_allowEdit = value; }
+    TColor Color() const { return m_color; }
+    void SetColor(TColor value);
+    TBorderStyle BorderStyle() const { return m_borderStyle; }
+    void SetBorderStyle(TBorderStyle value);
+
+    const TPLMeasure& Measure() const override { return m_document->Settings.Measure; }
+    TPLMeasure& Measure() { return m_document->Settings.Measure; }
+    TPLFrame& Frame() { return m_document->Settings.Frame; }
+    TPLGrid& Grid() { return m_document->Settings.Grid; }
+    TPLBackSurf& BackSurf() { return m_document->Settings.BackSurf; }
+    TPLRulers& Rulers() { return m_document->Settings.Rulers; }
+    TPLPrintInfo& PrintInfo() { return m_document->Settings.PrintInfo; }
+    LabelSettings& Settings() { return m_document->Settings; }
+    const LabelSettings& Settings() const { return m_document->Settings; }
+    // NormalPrint and CodeTableText of the label's packed printer settings.
+    PrintVariables DerivedPrintVariables() const { return Measure().DerivedPrintVariables(); }
+
+    // The open label. Its settings are the control's; replacing it (new, open) keeps this control
+    // as their owner.
+    lc::LabelDocument& Document() { return *m_document; }
+    const lc::LabelDocument& Document() const { return *m_document; }
+    lc::TPLObject& Elements() { return m_document->Elements; }
+
+    // A new empty element list and definition lists; the settings stay.
+    void NewLabel();
+    // Reads a label file; the label shown is replaced only when the file was read whole. Relative
+    // picture names are taken from the label's folder. Throws the "File error: " UserError.
+    void LoadFromFile(const QString& fileName, lc::RecordFormat format = lc::RecordFormat::Current);
+    // Writes the label file whole or not at all (elements too empty to keep are dropped first).
+    void SaveToFile(const QString& fileName);
+    // Removes every element.
+    void DeleteAll();
+    // Appends one description line per element (symbols and paragraphs get none).
+    void ListElements(QList<QByteArray>& lines) const;
+    // Writing a settings property copies the given object's settings into the owned one.
+    void SetMeasure(const TPLMeasure& value);
+    void SetFrame(const TPLFrame& value);
+    void SetGrid(const TPLGrid& value);
+    void SetBackSurf(const TPLBackSurf& value);
+    void SetRulers(const TPLRulers& value);
+
+    std::int32_t MmToPixX(double mm) const { return m_geometry.MmToPixX(mm); }
+    std::int32_t MmToPixY(double mm) const { return m_geometry.MmToPixY(mm); }
+    float PixToMmX(int px) const { return m_geometry.PixToMmX(px); }
+    float PixToMmY(int px) const { return m_geometry.PixToMmY(px); }
+    float PixToMmSnapX(int px) const { return m_geometry.PixToMmSnapX(px); }
+    float PixToMmSnapY(int px) const { return m_geometry.PixToMmSnapY(px); }
+    QPoint SnapToGridPix(QPoint point) const { return m_geometry.SnapToGridPix(point); }
+
+    // Renders the label (rulers as they are) and, when asked, paints.
+    void Redraw(bool paint);
+    // Renders with the named rulers redrawn (0 both, 1 horizontal, 2 vertical) and paints.
+    void RedrawRulers(int which);
+    // Renders with the named rulers redrawn (3 none).
+    void RenderAll(int which);
+    // Zoom, grid table, ruler scales and scroll ranges for the current settings. A label too
+    // large for the screen's pixel coordinates is reported and the previous geometry kept.
+    void ApplyZoom();
+
+    // A scroll bar request, as the bar's own buttons and keys send it.
+    void Scroll(Qt::Orientation bar, ScrollRequest request, std::int32_t thumb = 0);
+
+    const TPLSelection& Selection() const { return m_selection; }
+    // Shows another selection; only the rectangles that change are repainted.
+    void SetSelection(const TPLSelection& selection);
+    void ClearSelection() { SetSelection(TPLSelection{}); }
+
+    const PixelRect& HorizontalMarkerRect() const { return m_horizontalMarker; }
+    const PixelRect& VerticalMarkerRect() const { return m_verticalMarker; }
+
+    // The table of a data-bound label. It is opened once when data becomes active and stays
+    // open across paints until data is switched off or the table is replaced.
+    void SetDataTable(std::unique_ptr<lc::LabelDataTable> table);
+    lc::LabelDataTable* DataTable() const { return m_dataTable.get(); }
+    bool UseDatabase() const { return m_document->UseDatabase; }
+    void SetUseDatabase(bool value) { m_document->UseDatabase = value; }
+    bool DataActive() const { return m_dataActive; }
+    // Throws lc::UserError when the table cannot be opened (data then stays off).
+    void SetDataActive(bool value);
+
+    // Who shows the failures the settings objects report; a message box unless replaced.
+    void SetErrorReporter(std::function<void(const lc::UserError&)> reporter) { m_reportError = std::move(reporter); }
+
+    // The off-screen image as last rendered.
+    const QImage& Image() const { return m_renderer.Image(); }
+    const LabelGeometry& Geometry() const { return m_geometry; }
+
+    // TPLSettingsOwner
+    void LabelSizeChanged() override;
+    void GridStepChanged() override;
+    void RedrawLabel() override;
+    void AlignLineMoved(TPLRuler ruler) override;
+    void RulersChanged() override;
+    void ReportError(const lc::UserError& error) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+    // Overridable reactions to scrolling: move the ruler's origin, redraw it and the label.
+    virtual void HorzScrolled();
+    virtual void VertScrolled();
+
+private:
+    void UpdateScrollBars();
+    void SyncScrollBar(Qt::Orientation orientation);
+    void PlaceMarkers();
+    void Resize();
+    void RepaintSelection(const TPLSelection& selection);
+    void DrawElements(QPainter& painter, TPLPoint origin);
+    void ShowLoadedDocument(std::unique_ptr<lc::LabelDocument> document);
+    void refuseUnshowable(const lc::LabelDocument& document, const QString& fileName) const;
+    LabelGeometryInput geometryInput(const LabelSettings& settings, TPLZoom zoom) const;
+    // Zoom, grid and ruler scales for the current settings; throws lc::RangeError (and keeps the
+    // geometry) when the label does not fit the screen's pixel coordinates.
+    void applyGeometry(TPLZoom zoom, bool updateScrollBars);
+    void reportFailures(const std::function<void()>& step);
+
+    QtPictureLoader m_pictures;
+    std::unique_ptr<lc::LabelDocument> m_document;
+    LabelGeometry m_geometry;
+    LabelRenderer m_renderer;
+    TPLDrawTool m_drawTool = dwSelection;
+    bool m_allowEdit = true;
+    TColor m_color = clGray;
+    TBorderStyle m_borderStyle = TBorderStyle::bsSingle;
+    TPLSelection m_selection;
+    PixelRect m_horizontalMarker;
+    PixelRect m_verticalMarker;
+    bool m_settingUp = true;
+    bool m_syncingBars = false;
+    bool m_dataActive = false;
+    std::unique_ptr<lc::LabelDataTable> m_dataTable;
+    std::function<void(const lc::UserError&)> m_reportError;
+};

@@ -1,0 +1,215 @@
+#include "labeldesigner/model/control/LabelRenderer.h"
+
+#include "labeldesigner/model/control/DrawFrame.h"
+#include "labeldesigner/model/control/LabelGeometry.h"
+#include "labeldesigner/model/control/PaintColor.h"
+#include "labeldesigner/model/control/RulerLayout.h"
+#include "labeldesigner/model/geometry/MmUnits.h"
+#include "labeldesigner/model/settings/LabelSettings.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QImage::Format kFormat = QImage::Format_RGB32;
+
+// The ruler numbers' font colour: the stored ruler font keeps no colour of its own.
+constexpr TColor kRulerTextColor = clBlack;
+
+QImage blankImage(int width, int height)
+{
+    return QImage(std::max(width, 1), std::max(height, 1), kFormat);
+}
+
+// The look shared by both rulers; `along` is the length of the ruler in pixels.
+void drawRulerBase(QPainter& painter, const TPLRulers& rulers, int along, bool horizontal)
+{
+    painter.fillRect(horizontal ? QRect(0, 0, along, kRulerBandPx) : QRect(0, 0, kRulerBandPx, along),
+                     toQColor(rulers.Color()));
+    if (rulers.Border()) {
+        const auto line = [&](int across, TColor color) {
+            painter.fillRect(horizontal ? QRect(0, across, along, 1) : QRect(across, 0, 1, along), toQColor(color));
+        };
+        line(kRulerBorderGrayRow, clGray);
+        line(kRulerBorderBlackRow, clBlack);
+    }
+}
+
+void drawTicks(QPainter& painter, const TPLRulers& rulers, const std::vector<RulerTick>& ticks, bool horizontal)
+{
+    const QColor tickColor = toQColor(rulers.TickColor());
+    for (const RulerTick& tick : ticks) {
+        const int from = tick.End + 1; // the tick runs up to, not onto, its end row
+        const int length = tick.Start - tick.End;
+        painter.fillRect(horizontal ? QRect(tick.Position, from, 1, length) : QRect(from, tick.Position, length, 1),
+                         tickColor);
+    }
+    painter.setFont(rulers.Font());
+    painter.setPen(toQColor(kRulerTextColor));
+    const QFontMetrics metrics(rulers.Font());
+    for (const RulerTick& tick : ticks) {
+        if (tick.Number.isEmpty()) {
+            continue;
+        }
+        const int half = metrics.horizontalAdvance(tick.Number) / 2;
+        if (horizontal) {
+            painter.drawText(QPoint(tick.Position - half, kRulerNumberRow + metrics.ascent()), tick.Number);
+        } else {
+            // Turned a quarter left: read from bottom to top, glyph tops toward the ruler's edge.
+            painter.save();
+            painter.translate(kRulerNumberRow, tick.Position + half);
+            painter.rotate(-90);
+            painter.drawText(QPoint(0, metrics.ascent()), tick.Number);
+            painter.restore();
+        }
+    }
+}
+
+// The alignment line's marker: a small triangle pointing at the label, filled in the mark colour.
+void drawMarker(QPainter& painter, QPoint at, TColor color, bool pointsDown)
+{
+    const int last = kMarkerSize - 1;
+    QPolygon triangle;
+    if (pointsDown) {
+        triangle << QPoint(0, 0) << QPoint(last, 0) << QPoint(last / 2, last);
+    } else {
+        triangle << QPoint(0, 0) << QPoint(0, last) << QPoint(last, last / 2);
+    }
+    triangle.translate(at);
+    painter.setPen(toQColor(color));
+    painter.setBrush(toQColor(color));
+    painter.drawPolygon(triangle);
+}
+
+} // namespace
+
+void LabelRenderer::Resize(QSize control)
+{
+    m_image = blankImage(control.width(), control.height());
+    m_horizontalRuler = blankImage(control.width(), kRulerBandPx);
+    m_verticalRuler = blankImage(kRulerBandPx, control.height());
+    m_corner = blankImage(kRulerBandPx, kRulerBandPx);
+}
+
+void LabelRenderer::RenderAll(RulerRedraw which, const LabelGeometry& geometry, const LabelSettings& settings,
+                              TColor controlColor, const ElementsPass& elements)
+{
+    m_image.fill(toQColor(controlColor));
+    if (which == RulerRedraw::Both || which == RulerRedraw::Horizontal) {
+        DrawHorizontalRuler(geometry, settings);
+    }
+    if (which == RulerRedraw::Both || which == RulerRedraw::Vertical) {
+        DrawVerticalRuler(geometry, settings);
+    }
+    DrawCorner(settings);
+    CopyRulers();
+    RenderLabel(geometry, settings, elements);
+}
+
+void LabelRenderer::CopyRulers()
+{
+    QPainter painter(&m_image);
+    painter.drawImage(QPoint(0, kRulerBandPx), m_verticalRuler);
+    painter.drawImage(QPoint(kRulerBandPx, 0), m_horizontalRuler);
+    painter.drawImage(QPoint(0, 0), m_corner);
+}
+
+void LabelRenderer::DrawHorizontalRuler(const LabelGeometry& geometry, const LabelSettings& settings)
+{
+    QPainter painter(&m_horizontalRuler);
+    const int length = m_image.width();
+    drawRulerBase(painter, settings.Rulers, m_horizontalRuler.width(), true);
+    drawTicks(painter, settings.Rulers, RulerTicks(settings.Rulers.OriginX(), settings.Rulers.ScaleX(), length), true);
+    drawMarker(painter, HorizontalMarkerPos(geometry, settings.BackSurf.AlignLeft()), settings.Rulers.MarkColor(),
+               true);
+}
+
+void LabelRenderer::DrawVerticalRuler(const LabelGeometry& geometry, const LabelSettings& settings)
+{
+    QPainter painter(&m_verticalRuler);
+    const int length = m_image.height();
+    drawRulerBase(painter, settings.Rulers, m_verticalRuler.height(), false);
+    drawTicks(painter, settings.Rulers, RulerTicks(settings.Rulers.OriginY(), settings.Rulers.ScaleY(), length),
+              false);
+    drawMarker(painter, VerticalMarkerPos(geometry, settings.BackSurf.AlignTop()), settings.Rulers.MarkColor(), false);
+}
+
+void LabelRenderer::DrawCorner(const LabelSettings& settings)
+{
+    m_corner.fill(toQColor(settings.Rulers.Color()));
+    if (settings.Rulers.Border()) {
+        const QRgb gray = toQColor(clGray).rgb();
+        m_corner.setPixel(kRulerBorderGrayRow, kRulerBorderGrayRow, gray);
+        m_corner.setPixel(kRulerBorderBlackRow, kRulerBorderGrayRow, gray);
+        m_corner.setPixel(kRulerBorderGrayRow, kRulerBorderBlackRow, gray);
+        m_corner.setPixel(kRulerBorderBlackRow, kRulerBorderBlackRow, toQColor(clBlack).rgb());
+    }
+}
+
+void LabelRenderer::RenderLabel(const LabelGeometry& geometry, const LabelSettings& settings,
+                                const ElementsPass& elements)
+{
+    const TPLMeasure& measure = settings.Measure;
+    const std::int32_t widthUnits = MmTo100(measure.Width());
+    const std::int32_t heightUnits = MmTo100(measure.Height());
+    if (widthUnits > 0 && heightUnits > 0 && geometry.LabelWidthPx() > 0 && geometry.LabelHeightPx() > 0) {
+        QPainter painter(&m_image);
+        // Nothing of the label may cover the rulers.
+        painter.setClipRect(QRect(QPoint(kLabelOffsetPx, kLabelOffsetPx), QPoint(m_image.width() - 1, m_image.height() - 1)));
+        painter.setTransform(QTransform::fromScale(double(geometry.LabelWidthPx()) / widthUnits,
+                                                   double(geometry.LabelHeightPx()) / heightUnits));
+
+        const TPLPoint origin{-geometry.PixToMmX(0), -geometry.PixToMmY(0)};
+        const QRectF label(QPointF(MmTo100(origin.X), MmTo100(origin.Y)),
+                           QPointF(MmTo100(measure.Width() + origin.X), MmTo100(measure.Height() + origin.Y)));
+
+        const TPLBackSurf& back = settings.BackSurf;
+        if (back.Kind() == 0) {
+            painter.fillRect(label, toQColor(back.Color()));
+        } else if (!back.Picture().isNull()) {
+            painter.drawImage(label, back.Picture());
+        }
+        if (back.ShowAlign()) {
+            painter.setPen(QPen(toQColor(back.AlignColor()), 0));
+            const double x = MmTo100(origin.X + back.AlignLeft());
+            const double y = MmTo100(origin.Y + back.AlignTop());
+            painter.drawLine(QLineF(x, label.top(), x, label.bottom()));
+            painter.drawLine(QLineF(label.left(), y, label.right(), y));
+        }
+        DrawFrame(painter, origin, settings.Frame, measure);
+        if (elements) {
+            elements(painter, origin);
+        }
+    }
+    DrawGrid(geometry, settings);
+}
+
+void LabelRenderer::DrawGrid(const LabelGeometry& geometry, const LabelSettings& settings)
+{
+    if (!settings.Grid.Show()) {
+        return;
+    }
+    const QRgb color = toQColor(settings.Grid.Color()).rgb();
+    const std::int64_t dx = kLabelOffsetPx - geometry.Horizontal().Position;
+    const std::int64_t dy = kLabelOffsetPx - geometry.Vertical().Position;
+    // Only the points inside the label's area of the control: scrolled-away points would land on
+    // the rulers, and a long label has far more points than the window shows. The table's edges
+    // grow monotonically, so the visible part is found by search.
+    const auto visible = [](const std::vector<std::int32_t>& edge, std::int64_t shift, int end) {
+        const auto first = std::lower_bound(edge.begin(), edge.end(), kLabelOffsetPx - shift);
+        const auto last = std::lower_bound(first, edge.end(), end - shift);
+        return std::pair(first, last);
+    };
+    const auto [firstColumn, lastColumn] = visible(geometry.GridColumnsPx(), dx, m_image.width());
+    const auto [firstRow, lastRow] = visible(geometry.GridRowsPx(), dy, m_image.height());
+    for (auto row = firstRow; row != lastRow; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(*row + dy)));
+        for (auto column = firstColumn; column != lastColumn; ++column) {
+            line[*column + dx] = color;
+        }
+    }
+}

@@ -1,0 +1,72 @@
+#include "labeldesigner/model/control/ScreenElementPainter.h"
+
+#include "labeldesigner/model/elements/TPLAddText.h"
+#include "labeldesigner/model/elements/TPLBarCode.h"
+#include "labeldesigner/model/elements/TPLImage.h"
+#include "labeldesigner/model/elements/TPLLine.h"
+#include "labeldesigner/model/elements/TPLParagraph.h"
+#include "labeldesigner/model/elements/TPLRect.h"
+#include "labeldesigner/model/elements/TPLSymbol.h"
+#include "labeldesigner/model/elements/TPLText.h"
+#include "shared/core/UserError.h"
+
+#include <algorithm>
+
+namespace lc {
+
+void ScreenElementPainter::placeOnScreen(TPLElement& element) const
+{
+    try {
+        const std::int32_t x1 = m_lab.MmToPixX(element.X1);
+        const std::int32_t x2 = m_lab.MmToPixX(element.X2);
+        const std::int32_t y1 = m_lab.MmToPixY(element.Y1);
+        const std::int32_t y2 = m_lab.MmToPixY(element.Y2);
+        element.Bounds = PixelRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    } catch (const RangeError&) {
+        // Too far off the label for screen pixels: it has no place on the screen, so nothing
+        // can hit it, and the rest of the label is still drawn.
+        element.Bounds = PixelRect{};
+    }
+}
+
+void ScreenElementPainter::PaintLine(TPLLine& element, const DrawRequest&)
+{
+    placeOnScreen(element);
+}
+
+void ScreenElementPainter::PaintText(TPLText& element, const DrawRequest&)
+{
+    placeOnScreen(element);
+}
+
+void ScreenElementPainter::PaintBarCode(TPLBarCode& element, const DrawRequest&)
+{
+    placeOnScreen(element);
+}
+
+void ScreenElementPainter::PaintRect(TPLRect& element, const DrawRequest&)
+{
+    placeOnScreen(element);
+}
+
+void ScreenElementPainter::PaintSymbol(TPLSymbol& element, const DrawRequest&)
+{
+    placeOnScreen(element);
+}
+
+void ScreenElementPainter::PaintAddText(TPLAddText& element, const DrawRequest&)
+{
+    placeOnScreen(element);
+}
+
+void ScreenElementPainter::PaintImage(TPLImage& element, const DrawRequest&)
+{
+    placeOnScreen(element);
+}
+
+void ScreenElementPainter::PaintParagraph(TPLParagraph& element, const DrawRequest&)
+{
+    placeOnScreen(element);
+}
+
+} // namespace lc

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "labeldesigner/model/elements/ElementPainter.h"
+
+class QPainter;
+
+namespace lc {
+
+class LabelPixelMap;
+class TPLElement;
+
+// The label control's element painter: the painter is set up in 0.01 mm with the label's corner
+// at the request's offset. Every element it paints also records where it stands on the screen
+// (Bounds, in control pixels), which hit tests and the selection rely on. The element kinds'
+// own pictures are added kind by kind; until then an element only takes its screen place.
+class ScreenElementPainter final : public ElementPainter {
+public:
+    ScreenElementPainter(QPainter& painter, const LabelPixelMap& lab) : m_painter(painter), m_lab(lab) {}
+
+    void PaintLine(TPLLine& element, const DrawRequest& request) override;
+    void PaintText(TPLText& element, const DrawRequest& request) override;
+    void PaintBarCode(TPLBarCode& element, const DrawRequest& request) override;
+    void PaintRect(TPLRect& element, const DrawRequest& request) override;
+    void PaintSymbol(TPLSymbol& element, const DrawRequest& request) override;
+    void PaintAddText(TPLAddText& element, const DrawRequest& request) override;
+    void PaintImage(TPLImage& element, const DrawRequest& request) override;
+    void PaintParagraph(TPLParagraph& element, const DrawRequest& request) override;
+
+    QPainter& painter() { return m_painter; }
+
+private:
+    void placeOnScreen(TPLElement& element) const;
+
+    QPainter& m_painter;
+    const LabelPixelMap& m_lab;
+};
+
+} // namespace lc

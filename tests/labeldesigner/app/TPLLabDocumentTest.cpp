@@ -1,0 +1,206 @@
+#include "labeldesigner/app/LabelMainWindow.h"
+#include "labeldesigner/app/TPLLab.h"
+#include "labeldesigner/model/document/LabelFile.h"
+#include "labeldesigner/model/elements/ElementFactory.h"
+#include "labeldesigner/model/elements/ElementKind.h"
+#include "labeldesigner/model/elements/TPLLine.h"
+#include "labeldesigner/model/elements/TPLText.h"
+#include "shared/core/UserError.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString goldenLabel()
+{
+    return qEnvironmentVariable("LC_FIXTURES") + QStringLiteral("/labelfile/golden.eti");
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(TPLLabDocument, OpensALabelFileAndShowsIt)
+{
+    TPLLab lab;
+    QStringList reported;
+    lab.SetErrorReporter([&](const lc::UserError& error) { reported << error.text(); });
+    lab.LoadMainWindowDefaults();
+    lab.show();
+    lab.resize(500, 400);
+
+    lab.LoadFromFile(goldenLabel());
+    EXPECT_EQ(lab.Measure().Width(), 58.5f);
+    EXPECT_EQ(lab.Document().FileVersion, QByteArray("1.1"));
+    EXPECT_FALSE(lab.Elements().IsEmpty());
+    // The geometry follows the loaded size.
+    EXPECT_EQ(lab.MmToPixX(58.5), 48 + lab.Geometry().LabelWidthPx());
+    EXPECT_EQ(lab.Geometry().Input().Width, 58.5f);
+    // The background picture of the golden label is not beside it: reported, and the label opens.
+    EXPECT_FALSE(reported.isEmpty());
+    for (const QString& text : reported) {
+        EXPECT_TRUE(text.startsWith(QStringLiteral("File error: "))) << text.toStdString();
+    }
+
+    // Every element was drawn on the screen: each knows its place in control pixels.
+    lab.Redraw(false);
+    for (const auto& element : lab.Elements()) {
+        EXPECT_EQ(element->Bounds.Left, lab.MmToPixX(std::min(element->X1, element->X2)));
+        EXPECT_EQ(element->Bounds.Bottom, lab.MmToPixY(std::max(element->Y1, element->Y2)));
+    }
+
+    QList<QByteArray> lines;
+    lab.ListElements(lines);
+    EXPECT_FALSE(lines.isEmpty());
+}
+
+TEST(TPLLabDocument, AFileThatCannotBeReadLeavesTheLabelAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cut = dir.filePath(QStringLiteral("cut.eti"));
+    const QByteArray golden = readAll(goldenLabel());
+    writeAll(cut, golden.left(golden.size() - 7));
+
+    TPLLab lab;
+    lab.SetErrorReporter([](const lc::UserError&) {});
+    lab.LoadMainWindowDefaults();
+    for (const QString& name : {cut, dir.filePath(QStringLiteral("missing.eti"))}) {
+        try {
+            lab.LoadFromFile(name);
+            FAIL() << "read " << name.toStdString();
+        } catch (const lc::UserError& error) {
+            EXPECT_TRUE(error.text().startsWith(QStringLiteral("File error: "))) << error.text().toStdString();
+        }
+        EXPECT_EQ(lab.Measure().Width(), 56);
+        EXPECT_TRUE(lab.Elements().IsEmpty());
+        EXPECT_EQ(lab.Geometry().Input().Width, 56);
+    }
+}
+
+TEST(TPLLabDocument, SaveNewDeleteAll)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TPLLab lab;
+    lab.SetErrorReporter([](const lc::UserError&) {});
+    lab.LoadFromFile(goldenLabel());
+    const qsizetype count = lab.Elements().Count();
+    ASSERT_GT(count, 0);
+
+    const QString saved = dir.filePath(QStringLiteral("saved.eti"));
+    lab.SaveToFile(saved);
+    EXPECT_EQ(readAll(saved), lc::WriteLabelFile(lab.Document()));
+
+    TPLLab reread;
+    reread.SetErrorReporter([](const lc::UserError&) {});
+    reread.LoadFromFile(saved);
+    EXPECT_EQ(reread.Elements().Count(), lab.Elements().Count());
+    EXPECT_EQ(reread.Measure().fields(), lab.Measure().fields());
+
+    lab.DeleteAll();
+    EXPECT_TRUE(lab.Elements().IsEmpty());
+    EXPECT_EQ(lab.Measure().Width(), 58.5f);
+
+    reread.Document().Defs.VariableDefs.Add("V01,10,L,\"Name\",data");
+    reread.NewLabel();
+    EXPECT_TRUE(reread.Elements().IsEmpty());
+    EXPECT_TRUE(reread.Document().Defs.VariableDefs.IsEmpty());
+    EXPECT_EQ(reread.Measure().Width(), 58.5f) << "a new label keeps the settings";
+}
+
+TEST(TForma1, OpensTheLabelNamedOnTheCommandLine)
+{
+    TForma1 window;
+    QStringList reported;
+    window.PLLab1->SetErrorReporter([&](const lc::UserError& error) { reported << error.text(); });
+    window.SetStartupFile(goldenLabel());
+    EXPECT_FALSE(window.PLLab1->isVisibleTo(&window));
+    window.show();
+    EXPECT_TRUE(window.PLLab1->isVisible());
+    EXPECT_EQ(window.FileName, goldenLabel());
+    EXPECT_EQ(window.PLLab1->Zoom(), zm100);
+    EXPECT_EQ(window.PLLab1->Measure().Width(), 58.5f);
+    EXPECT_FALSE(window.PLLab1->Elements().IsEmpty());
+
+    // Later activations open nothing again.
+    window.PLLab1->DeleteAll();
+    window.hide();
+    window.show();
+    EXPECT_TRUE(window.PLLab1->Elements().IsEmpty());
+}
+
+TEST(TForma1, MissingCommandLineFileOpensNothing)
+{
+    TForma1 window;
+    int reports = 0;
+    window.PLLab1->SetErrorReporter([&](const lc::UserError&) { ++reports; });
+    window.SetStartupFile(QStringLiteral("/nonexistent/label.eti"));
+    window.show();
+    EXPECT_FALSE(window.PLLab1->isVisible());
+    EXPECT_TRUE(window.FileName.isEmpty());
+    EXPECT_EQ(reports, 0);
+}
+
+TEST(TPLLabDocument, LabelsTooLargeForTheScreenAreRefusedNotFatal)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TPLLab lab;
+    QStringList reported;
+    lab.SetErrorReporter([&](const lc::UserError& error) { reported << error.text(); });
+    lab.LoadMainWindowDefaults();
+    const std::int32_t widthPx = lab.Geometry().LabelWidthPx();
+
+    // Typed into a size field: reported, and the control keeps showing the label it could.
+    lab.Measure().SetWidth(1e9f);
+    EXPECT_FALSE(reported.isEmpty());
+    EXPECT_EQ(lab.Geometry().LabelWidthPx(), widthPx);
+    lab.Measure().SetWidth(56);
+    reported.clear();
+
+    // Read from a file: refused before it replaces the label shown.
+    TPLLab source;
+    source.SetErrorReporter([](const lc::UserError&) {});
+    TPLMeasure::Fields huge = source.Measure().fields();
+    huge.Width = 1e9f;
+    source.Measure().loadFields(huge);
+    const QString path = dir.filePath(QStringLiteral("huge.eti"));
+    writeAll(path, lc::WriteLabelFile(source.Document()));
+    try {
+        lab.LoadFromFile(path);
+        FAIL() << "a label a thousand kilometres long was shown";
+    } catch (const lc::UserError& error) {
+        EXPECT_TRUE(error.text().startsWith(QStringLiteral("File error: "))) << error.text().toStdString();
+    }
+    EXPECT_EQ(lab.Measure().Width(), 56);
+
+    // An element far off the label has no place on the screen; the rest is drawn.
+    auto far = lc::CreateElement(lc::ekLine);
+    far->X1 = 1e30f;
+    far->X2 = 1e30f;
+    auto near = lc::CreateElement(lc::ekLine);
+    near->X1 = 1;
+    near->X2 = 20;
+    lab.Elements().Add(std::move(far));
+    lab.Elements().Add(std::move(near));
+    lab.Redraw(false);
+    EXPECT_EQ(lab.Elements().at(0).Bounds, PixelRect{});
+    EXPECT_EQ(lab.Elements().at(1).Bounds.Left, lab.MmToPixX(1));
+    EXPECT_TRUE(reported.isEmpty());
+}
