@@ -1,13 +1,18 @@
 #include "labeldesigner/app/TPLLab.h"
 
+#include "labeldesigner/model/generator/SaveWithPrinterFiles.h"
+#include "shared/globals/ProgramGlobals.h"
+
 #include "labeldesigner/model/control/PaintColor.h"
 #include "labeldesigner/model/control/ScreenElementPainter.h"
 #include "labeldesigner/model/document/LabelFile.h"
+#include "labeldesigner/model/generator/SaveWithPrinterFiles.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
 #include "labeldesigner/model/control/RulerLayout.h"
 #include "labeldesigner/model/data/LabelDataTable.h"
 #include "labeldesigner/model/settings/MainWindowDefaults.h"
 #include "shared/core/UserError.h"
+#include "shared/globals/ProgramGlobals.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -387,7 +392,8 @@ void TPLLab::ShowLoadedDocument(std::unique_ptr<lc::LabelDocument> document)
 
 void TPLLab::SaveToFile(const QString& fileName)
 {
-    lc::SaveLabelFile(fileName, *m_document);
+    const lc::CommandFileSet written = lc::SaveWithPrinterFiles(*m_document, fileName, lc::PrinterType);
+    lc::CodeTableText = written.CodeTableText;
     if (m_document->Elements.Current() == nullptr) {
         ClearSelection();
     }

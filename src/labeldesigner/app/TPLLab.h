@@ -90,7 +90,8 @@ public:
     // Reads a label file; the label shown is replaced only when the file was read whole. Relative
     // picture names are taken from the label's folder. Throws the "File error: " UserError.
     void LoadFromFile(const QString& fileName, lc::RecordFormat format = lc::RecordFormat::Current);
-    // Writes the label file whole or not at all (elements too empty to keep are dropped first).
+    // Writes the label file and, beside it, the command files of the program's PrinterType, all
+    // whole or none (elements too empty to keep are dropped first); sets CodeTableText.
     void SaveToFile(const QString& fileName);
     // Removes every element.
     void DeleteAll();

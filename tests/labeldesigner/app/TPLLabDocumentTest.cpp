@@ -6,8 +6,10 @@
 #include "labeldesigner/model/elements/TPLLine.h"
 #include "labeldesigner/model/elements/TPLText.h"
 #include "shared/core/UserError.h"
+#include "shared/globals/ProgramGlobals.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -104,8 +106,12 @@ TEST(TPLLabDocument, SaveNewDeleteAll)
     ASSERT_GT(count, 0);
 
     const QString saved = dir.filePath(QStringLiteral("saved.eti"));
+    lc::PrinterType = lc::ptKW;
     lab.SaveToFile(saved);
     EXPECT_EQ(readAll(saved), lc::WriteLabelFile(lab.Document()));
+    for (const char* commandFile : {"saved.elf", "saved.ele", "saved.img", "saved.txt"}) {
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(QString::fromLatin1(commandFile)))) << commandFile;
+    }
 
     TPLLab reread;
     reread.SetErrorReporter([](const lc::UserError&) {});
