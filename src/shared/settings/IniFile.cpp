@@ -1,12 +1,12 @@
 #include "shared/settings/IniFile.h"
 
 #include "shared/core/UserError.h"
+#include "shared/core/WholeFile.h"
 #include "shared/text/Cp1251.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace lc {
 namespace {
@@ -124,14 +124,7 @@ void IniFile::save(const QString& path) const
 {
     // The user's configuration directory does not exist before the first save.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw fileError(path);
-    }
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        throw fileError(path);
-    }
+    WriteWholeFile(path, toBytes());
 }
 
 std::optional<IniFile::SectionSpan> IniFile::findSection(QByteArrayView section) const

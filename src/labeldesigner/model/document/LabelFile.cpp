@@ -1,7 +1,7 @@
 #include "labeldesigner/model/document/LabelFile.h"
 
 #include "labeldesigner/model/document/ElementRecords.h"
-#include "labeldesigner/model/document/WholeFile.h"
+#include "shared/core/WholeFile.h"
 #include "labeldesigner/model/elements/TPLImage.h"
 #include "labeldesigner/model/settings/LoadedSettingsCheck.h"
 #include "labeldesigner/model/settings/PictureLoader.h"
@@ -13,6 +13,10 @@
 namespace lc {
 
 namespace {
+
+// Label files are a few kilobytes; anything far larger is not a label and is refused before it is
+// read into memory.
+constexpr qint64 kMaxLabelFileSize = 64 * 1024 * 1024;
 
 // A float that must be above a bound; checked before the settings take it.
 void requireAtLeast(RecordReader& in, qsizetype at, float value, float lowest, bool inclusive, const char* field)
@@ -219,7 +223,7 @@ QByteArray WriteLabelFile(const LabelDocument& doc, RecordFormat format)
 std::unique_ptr<LabelDocument> LoadLabelFile(const QString& path, RecordFormat format, TPLSettingsOwner& owner,
                                              const PictureLoader* pictures, QStringList* repaired)
 {
-    const QByteArray bytes = ReadWholeFile(path);
+    const QByteArray bytes = ReadWholeFile(path, kMaxLabelFileSize);
     std::unique_ptr<LabelDocument> doc;
     try {
         doc = readLabel(bytes, format, owner, repaired);

@@ -1,7 +1,6 @@
 lc_add_test(labelmodel_document_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TPLObjectTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/DefinitionLinesTest.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/WholeFileTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/LabelFileTest.cpp
   LIBS lc_labelmodel
   LABELS labelfile)

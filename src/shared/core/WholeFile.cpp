@@ -1,4 +1,4 @@
-#include "labeldesigner/model/document/WholeFile.h"
+#include "shared/core/WholeFile.h"
 
 #include "shared/core/UserError.h"
 
@@ -14,14 +14,14 @@ QByteArray ReadWholeFile(const QString& path, qint64 maxSize)
         throw fileError(path + QStringLiteral(" (") + file.errorString() + QStringLiteral(")"));
     }
     if (file.size() > maxSize) {
-        throw fileError(path + QStringLiteral(" (%1 bytes is too large for a label)").arg(file.size()));
+        throw fileError(path + QStringLiteral(" (%1 bytes is too large)").arg(file.size()));
     }
     QByteArray bytes = file.read(maxSize + 1);
     if (file.error() != QFileDevice::NoError) {
         throw fileError(path + QStringLiteral(" (") + file.errorString() + QStringLiteral(")"));
     }
     if (bytes.size() > maxSize) {
-        throw fileError(path + QStringLiteral(" (too large for a label)"));
+        throw fileError(path + QStringLiteral(" (too large)"));
     }
     return bytes;
 }

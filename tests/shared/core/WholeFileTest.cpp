@@ -1,4 +1,4 @@
-#include "labeldesigner/model/document/WholeFile.h"
+#include "shared/core/WholeFile.h"
 
 #include "shared/core/UserError.h"
 
@@ -34,7 +34,7 @@ TEST(WholeFile, AReadOnlyFileOpens)
     const QString path = dir.filePath(QStringLiteral("label.eti"));
     writeRaw(path, "abc");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-    EXPECT_EQ(ReadWholeFile(path), "abc");
+    EXPECT_EQ(ReadWholeFile(path, 100), "abc");
 }
 
 TEST(WholeFile, MissingAndOversizedFilesAreFileErrors)
@@ -42,7 +42,7 @@ TEST(WholeFile, MissingAndOversizedFilesAreFileErrors)
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("missing.eti"));
     try {
-        ReadWholeFile(missing);
+        ReadWholeFile(missing, 100);
         FAIL() << "a missing file read";
     } catch (const UserError& e) {
         EXPECT_TRUE(e.text().startsWith(QStringLiteral("File error: ")));

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace lc {
+
+// The whole file, opened for reading only (a read-only file opens). A file larger than maxSize is
+// refused before it is read into memory. Throws the "File error: " UserError naming the file.
+QByteArray ReadWholeFile(const QString& path, qint64 maxSize);
+
+// Writes a temporary file beside `path` and renames it over the old one, so a failed save leaves
+// the old file as it was. Throws the "File error: " UserError naming the file.
+void WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace lc
