@@ -1,0 +1,4 @@
+lc_add_test(shared_link_codec_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/LinkCodecTest.cpp
+  LIBS lc_shared
+  LABELS scalelink)
