@@ -61,7 +61,7 @@ QByteArray ScaleReply::data() const
     return m_bytes.mid(6, count);
 }
 
-static ReplyDecoding decodeEscapeFrame(QByteArrayView raw)
+static std::optional<QByteArray> decodeEscapeBytes(QByteArrayView raw, QString& fault)
 {
     QByteArray bytes;
     int offset = 0;
@@ -84,19 +84,21 @@ static ReplyDecoding decodeEscapeFrame(QByteArrayView raw)
             break;
         default:
             if (c < offset) {
-                return refused(QStringLiteral("byte %1 of the reply is below the coding offset").arg(i));
+                fault = QStringLiteral("byte %1 of the reply is below the coding offset").arg(i);
+                return std::nullopt;
             }
             bytes.append(static_cast<char>(c - offset));
         }
     }
-    return accepted(FrameCoding::Escape, raw, std::move(bytes));
+    return bytes;
 }
 
-static ReplyDecoding decodeNibbleFrame(QByteArrayView raw)
+static std::optional<QByteArray> decodeNibbleBytes(QByteArrayView raw, QString& fault)
 {
     // Start byte, character pairs, end byte: anything else cannot be split into pairs.
     if (raw.size() % 2 != 0) {
-        return refused(QStringLiteral("nibble reply of odd length %1").arg(raw.size()));
+        fault = QStringLiteral("nibble reply of odd length %1").arg(raw.size());
+        return std::nullopt;
     }
     QByteArray bytes;
     for (qsizetype k = 0; 2 * k + 2 < raw.size(); ++k) {
@@ -104,12 +106,17 @@ static ReplyDecoding decodeNibbleFrame(QByteArrayView raw)
         const int high = raw[2 * k + 2] & 0x0F;
         bytes.append(static_cast<char>(low | (high << 4)));
     }
-    return accepted(FrameCoding::Nibble, raw, std::move(bytes));
+    return bytes;
 }
 
-ReplyDecoding decodeFrame(FrameCoding coding, QByteArrayView raw)
+std::optional<QByteArray> decodeFrameBytes(FrameCoding coding, QByteArrayView raw, QString* fault)
 {
-    return coding == FrameCoding::Escape ? decodeEscapeFrame(raw) : decodeNibbleFrame(raw);
+    QString why;
+    std::optional<QByteArray> bytes = coding == FrameCoding::Escape ? decodeEscapeBytes(raw, why) : decodeNibbleBytes(raw, why);
+    if (fault) {
+        *fault = why;
+    }
+    return bytes;
 }
 
 ReplyDecoding decodeReply(FrameCoding coding, QByteArrayView raw)
@@ -117,7 +124,12 @@ ReplyDecoding decodeReply(FrameCoding coding, QByteArrayView raw)
     if (raw.size() > kMaxReplyBytes) {
         return refused(QStringLiteral("reply of %1 bytes is longer than %2").arg(raw.size()).arg(kMaxReplyBytes));
     }
-    return decodeFrame(coding, raw);
+    QString fault;
+    std::optional<QByteArray> bytes = decodeFrameBytes(coding, raw, &fault);
+    if (!bytes) {
+        return refused(fault);
+    }
+    return accepted(coding, raw, std::move(*bytes));
 }
 
 ReplyDecoding decodeEscapeReply(QByteArrayView raw)

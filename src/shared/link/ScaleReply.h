@@ -59,7 +59,8 @@ inline constexpr qsizetype kMaxReplyBytes = 255;
 ReplyDecoding decodeEscapeReply(QByteArrayView raw);
 ReplyDecoding decodeNibbleReply(QByteArrayView raw);
 ReplyDecoding decodeReply(FrameCoding coding, QByteArrayView raw);
-// Any frame, of any length: how the simulated scale reads what we send.
-ReplyDecoding decodeFrame(FrameCoding coding, QByteArrayView raw);
+// The bytes of any frame of any length (address, message bytes after Len, sum): how the simulated
+// scale reads what we send. None, with the fault, when the frame cannot be decoded.
+std::optional<QByteArray> decodeFrameBytes(FrameCoding coding, QByteArrayView raw, QString* fault = nullptr);
 
 } // namespace lc

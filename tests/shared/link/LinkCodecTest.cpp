@@ -157,15 +157,11 @@ TEST(FrameCodingPropertyTest, DecodeOfEncodeIsTheMessageAndNoLowByteButMarks)
             }
         }
 
-        const ReplyDecoding decoded = decodeFrame(nibble ? FrameCoding::Nibble : FrameCoding::Escape, framed);
-        if (msg.size() + 2 <= 4) {
-            continue; // address, Cmd and sum alone are shorter than any reply
-        }
-        ASSERT_TRUE(decoded.reply) << decoded.fault.toStdString();
-        const ScaleReply& reply = *decoded.reply;
-        EXPECT_EQ(reply.address(), address);
-        EXPECT_EQ(reply.bytes().mid(1, reply.lastIndex() - 1), msg.mid(1)) << "round " << round;
-        EXPECT_TRUE(reply.sumMatches());
+        const std::optional<QByteArray> decoded = decodeFrameBytes(nibble ? FrameCoding::Nibble : FrameCoding::Escape, framed);
+        ASSERT_TRUE(decoded) << "round " << round;
+        const QByteArray expected = QByteArray(1, static_cast<char>(address)) + msg.mid(1) +
+                                    QByteArray(1, static_cast<char>(FrameSum(address, msg)));
+        ASSERT_EQ(decoded->toHex(), expected.toHex()) << "round " << round;
     }
 }
 

@@ -2,3 +2,8 @@ lc_add_test(shared_link_codec_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/LinkCodecTest.cpp
   LIBS lc_shared
   LABELS scalelink)
+
+lc_add_test(shared_link_engine_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ScaleLinkEngineTest.cpp
+  LIBS lc_sim_scale lc_shared
+  LABELS scalelink)

@@ -1,0 +1,29 @@
+#include "peers/TestLinkPolicy.h"
+
+namespace lc::sim {
+
+LinkPolicy withTestTimings(LinkPolicy policy)
+{
+    LinkTimings& t = policy.timings;
+    t.replyTimeout = 60;
+    t.pauseAfterOpen = 15;
+    t.readyPause = t.readyPause > 0 ? 5 : 0;
+    t.discoveryWindow = 60;
+    t.secondDiscoveryStep = 90;
+    t.discoveryLimit = 1000;
+    LinkPorts& ports = policy.ports;
+    ports.localAtActivation = ports.localAtActivation ? std::optional<std::uint16_t>(0) : std::nullopt;
+    ports.localDefault = 0;
+    ports.localAfterClose = 0;
+    ports.localAfterDiscovery = 0;
+    ports.discoveryFindLocal = 0;
+    ports.bindAddress = QHostAddress(QHostAddress::LocalHost);
+    return policy;
+}
+
+LinkPolicy testPolicy(LinkWindow window)
+{
+    return withTestTimings(linkPolicy(window));
+}
+
+} // namespace lc::sim

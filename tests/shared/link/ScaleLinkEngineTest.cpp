@@ -1,0 +1,396 @@
+#include "peers/EventLoopWait.h"
+#include "peers/SimScaleCore.h"
+#include "peers/TestLinkPolicy.h"
+#include "shared/core/UserError.h"
+#include "shared/link/LinkTexts.h"
+#include "shared/link/MemoryTransport.h"
+#include "shared/link/ScaleLink.h"
+#include "shared/link/ScaleMessage.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace lc;
+using sim::waitUntil;
+
+namespace {
+
+// One link window's engine over memory, answered by the simulated scale.
+struct Rig {
+    explicit Rig(const LinkPolicy& p) : policy(p), link(p)
+    {
+        link.setTransport(&transport);
+        transport.setResponder([this](const QByteArray& frame) -> std::optional<QByteArray> {
+            if (!answering) {
+                return std::nullopt;
+            }
+            if (std::optional<sim::SimAnswer> answer = scale.handleFrame(frame)) {
+                return answer->frame;
+            }
+            return std::nullopt;
+        });
+        QObject::connect(&link, &ScaleLink::statusChanged, [this](const QString& text, StatusTone tone) {
+            status = text;
+            statusTone = tone;
+            statusHistory.append(text);
+        });
+        QObject::connect(&link, &ScaleLink::transferEnded, [this](TransferOutcome o) { outcome = o; });
+        QObject::connect(&link, &ScaleLink::progressChanged, [this](int p) { progress.append(p); });
+        QObject::connect(&link, &ScaleLink::gaugeVisibleChanged, [this](bool v) { gaugeVisible = v; });
+        QObject::connect(&link, &ScaleLink::buttonsEnabledChanged, [this](bool e) { buttonsEnabled = e; });
+        QObject::connect(&link, &ScaleLink::frameSent, [this](const QByteArray&) { sendTimes.append(clock.elapsed()); });
+        clock.start();
+    }
+
+    bool run(const QByteArray& messages, bool read = false)
+    {
+        outcome.reset();
+        link.startTransfer(messages, read);
+        return waitUntil([this] { return outcome.has_value(); });
+    }
+
+    LinkPolicy policy;
+    ScaleLink link;
+    MemoryTransport transport;
+    sim::SimScaleCore scale;
+    bool answering = true;
+    std::optional<TransferOutcome> outcome;
+    QString status;
+    StatusTone statusTone = StatusTone::Info;
+    QStringList statusHistory;
+    QList<int> progress;
+    bool gaugeVisible = false;
+    bool buttonsEnabled = true;
+    QElapsedTimer clock;
+    QList<qint64> sendTimes;
+};
+
+QByteArray writeMessage(char cmd, std::uint8_t slot, std::uint16_t offset, const QByteArray& data)
+{
+    QByteArray body;
+    body.append('\0');
+    body.append(static_cast<char>(slot));
+    body.append(static_cast<char>(offset & 0xFF));
+    body.append(static_cast<char>(offset >> 8));
+    body.append(static_cast<char>(data.size()));
+    body.append(data);
+    return scaleMessage(cmd, body);
+}
+
+QByteArray twoWrites()
+{
+    return writeMessage('G', 1, 0, QByteArrayLiteral("abc")) + writeMessage('G', 1, 3, QByteArrayLiteral("def"));
+}
+
+QList<char> wrapped(const LinkPolicy& policy, QList<char> inner)
+{
+    QList<char> out;
+    if (policy.wrapper == TransferWrapper::ResetFirst) {
+        out.append('<');
+    }
+    out.append('6');
+    out.append(inner);
+    out.append('<');
+    return out;
+}
+
+FrameCoding expectedCoding(const LinkPolicy& policy)
+{
+    if (policy.coding == CodingRule::NibbleOnly ||
+        (policy.coding == CodingRule::ByPlatformCheck && !policy.platformCheckedInitially)) {
+        return FrameCoding::Nibble;
+    }
+    return FrameCoding::Escape;
+}
+
+// Sends of one frame before "No connection ...".
+int sendsBeforeGivingUp(const LinkPolicy& policy)
+{
+    return policy.maxSends * (policy.nibbleFallback ? 2 : 1);
+}
+
+class EveryWindowTest : public ::testing::TestWithParam<LinkWindow> {
+protected:
+    LinkPolicy policy() const { return sim::testPolicy(GetParam()); }
+};
+
+} // namespace
+
+TEST_P(EveryWindowTest, FramesGoInOrderInsideTheWrapperAndEndReady)
+{
+    Rig rig(policy());
+    ASSERT_TRUE(rig.run(twoWrites()));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(rig.scale.commands(), wrapped(rig.policy, {'G', 'G'}));
+    for (const sim::SimRecord& r : rig.scale.records()) {
+        EXPECT_EQ(r.coding, expectedCoding(rig.policy));
+    }
+    EXPECT_EQ(rig.scale.memory('G', 1), QByteArrayLiteral("abcdef"));
+    EXPECT_EQ(rig.status, linktext::ready());
+    EXPECT_EQ(rig.statusTone, StatusTone::Info);
+    EXPECT_EQ(rig.progress.last(), 100);
+    EXPECT_FALSE(rig.gaugeVisible);
+    EXPECT_TRUE(rig.buttonsEnabled);
+    EXPECT_FALSE(rig.link.busy());
+    // The wrapper's replies come before QueueTotal's bytes are used, so the gauge starts at 0.
+    EXPECT_EQ(rig.progress.first(), 0);
+    for (qsizetype i = 1; i < rig.progress.size(); ++i) {
+        EXPECT_GE(rig.progress[i], rig.progress[i - 1]);
+    }
+}
+
+TEST_P(EveryWindowTest, TheFrameAfterTransferOpenWaitsForThePause)
+{
+    Rig rig(policy());
+    ASSERT_TRUE(rig.run(twoWrites()));
+    const qsizetype openIndex = rig.policy.wrapper == TransferWrapper::ResetFirst ? 1 : 0;
+    ASSERT_GT(rig.sendTimes.size(), openIndex + 1);
+    EXPECT_GE(rig.sendTimes[openIndex + 1] - rig.sendTimes[openIndex], rig.policy.timings.pauseAfterOpen);
+}
+
+TEST_P(EveryWindowTest, ATimeOutEndsWithNoConnectionAndALateReplyIsIgnored)
+{
+    Rig rig(policy());
+    rig.answering = false;
+    ASSERT_TRUE(rig.run(twoWrites()));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::NoConnection);
+    EXPECT_EQ(rig.status, linktext::noConnection());
+    EXPECT_EQ(rig.statusTone, StatusTone::Failure);
+    EXPECT_EQ(rig.transport.sentFrames().size(), sendsBeforeGivingUp(rig.policy));
+    EXPECT_TRUE(rig.link.transferStopped());
+    EXPECT_FALSE(rig.gaugeVisible);
+    EXPECT_TRUE(rig.buttonsEnabled);
+    // The queue keeps its messages for the next command.
+    EXPECT_EQ(firstMessageSize(rig.link.MessageQueue()), 2);
+
+    // The scale wakes up and answers the first frame after all.
+    const QByteArray queueBefore = rig.link.MessageQueue();
+    const std::optional<sim::SimAnswer> late = rig.scale.handleFrame(rig.transport.sentFrames().first());
+    ASSERT_TRUE(late);
+    rig.transport.deliver(late->frame);
+    EXPECT_EQ(rig.link.MessageQueue(), queueBefore);
+    EXPECT_EQ(rig.status, linktext::noConnection());
+    EXPECT_FALSE(rig.link.busy());
+}
+
+TEST_P(EveryWindowTest, ARefusalShowsErrorAndTheFailureStaysVisible)
+{
+    Rig rig(policy());
+    rig.scale.refuse('G', 7);
+    ASSERT_TRUE(rig.run(twoWrites()));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Refused);
+    EXPECT_EQ(rig.statusTone, StatusTone::Failure);
+    EXPECT_FALSE(rig.gaugeVisible);
+    EXPECT_TRUE(rig.buttonsEnabled);
+    EXPECT_TRUE(rig.link.MessageQueue().isEmpty());
+    QList<char> expected = wrapped(rig.policy, {'G'});
+    if (rig.policy.refusal == RefusalRule::CloseWithCode) {
+        // The transfer is closed, and "Ready ..." does not hide the refusal.
+        EXPECT_EQ(rig.status, linktext::error() + QStringLiteral("7"));
+        EXPECT_FALSE(rig.statusHistory.contains(linktext::ready()));
+    } else {
+        expected.removeLast();
+        EXPECT_EQ(rig.status, linktext::error());
+        EXPECT_TRUE(rig.link.transferStopped());
+    }
+    EXPECT_EQ(rig.scale.commands(), expected);
+}
+
+TEST_P(EveryWindowTest, ABadSumIsACksErrorWhereTheWindowTestsSums)
+{
+    Rig rig(policy());
+    rig.scale.setCorruptSums(true);
+    ASSERT_TRUE(rig.run(twoWrites()));
+    if (rig.policy.testSum) {
+        EXPECT_EQ(*rig.outcome, TransferOutcome::SumError);
+        EXPECT_EQ(rig.status, linktext::sumError());
+        EXPECT_EQ(rig.transport.sentFrames().size(), 1);
+    } else {
+        EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    }
+}
+
+TEST_P(EveryWindowTest, HostileRepliesAreRefusedNeverThrown)
+{
+    const QList<QByteArray> hostile = {QByteArray(300, 0x44), QByteArray("\x04\x0D\x14\x10\x03", 5),
+                                       QByteArray("\x02\x40\x50\x03", 4), QByteArray("\x03", 1)};
+    for (const QByteArray& raw : hostile) {
+        Rig rig(policy());
+        rig.scale.queueHostileReply(raw);
+        ASSERT_TRUE(rig.run(twoWrites()));
+        EXPECT_EQ(*rig.outcome, TransferOutcome::BadReply) << raw.toHex().toStdString();
+        EXPECT_EQ(rig.status, linktext::sumError());
+        EXPECT_FALSE(rig.link.busy());
+    }
+}
+
+TEST_P(EveryWindowTest, AReplyToAnotherCommandDoesNotShiftTheQueue)
+{
+    Rig rig(policy());
+    rig.answering = false;
+    rig.link.startTransfer(twoWrites(), false);
+    ASSERT_EQ(rig.transport.sentFrames().size(), 1);
+    // A late duplicate answering 'G' while the first wrapper message is out.
+    sim::SimScaleCore other;
+    const std::optional<sim::SimAnswer> stray =
+        other.handleFrame(encodeFrame(expectedCoding(rig.policy), 0, writeMessage('G', 1, 0, "x")));
+    ASSERT_TRUE(stray);
+    const QByteArray queueBefore = rig.link.MessageQueue();
+    rig.transport.deliver(stray->frame);
+    EXPECT_EQ(rig.link.MessageQueue(), queueBefore);
+    EXPECT_TRUE(rig.link.busy());
+    rig.answering = true;
+    // The real answer still completes the transfer.
+    rig.transport.deliver(rig.scale.handleFrame(rig.transport.sentFrames().first())->frame);
+    EXPECT_TRUE(waitUntil([&] { return rig.outcome.has_value(); }));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+}
+
+TEST_P(EveryWindowTest, ReadRepliesReachTheHook)
+{
+    Rig rig(policy());
+    rig.scale.setMemory('G', 2, QByteArrayLiteral("0123456789"));
+    QList<QByteArray> data;
+    rig.link.ProcessReply = [&](const ScaleReply& reply) {
+        if (reply.cmd() == 'G') {
+            data.append(reply.data());
+        }
+    };
+    const QByteArray read = scaleMessage('G', QByteArray("\x01\x02\x04\x00\x03", 5));
+    ASSERT_TRUE(rig.run(read, true));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(data, QList<QByteArray>{QByteArrayLiteral("456")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EveryWindowTest,
+                         ::testing::Values(LinkWindow::SendZuk, LinkWindow::ArticlesZukJov, LinkWindow::ArticlesQax,
+                                           LinkWindow::QaxService, LinkWindow::KzParameters, LinkWindow::CommonParams,
+                                           LinkWindow::TotalsZuk, LinkWindow::TotalsJovQax, LinkWindow::Counters,
+                                           LinkWindow::Abbreviations),
+                         [](const ::testing::TestParamInfo<LinkWindow>& info) {
+                             return linkPolicy(info.param).windowClass.toStdString();
+                         });
+
+TEST(ScaleLinkResendTest, TheArticleEditorSurvivesThreeLostFrames)
+{
+    for (LinkWindow w : {LinkWindow::ArticlesZukJov, LinkWindow::ArticlesQax}) {
+        Rig rig(sim::testPolicy(w));
+        rig.scale.dropFirst(3);
+        ASSERT_TRUE(rig.run(twoWrites()));
+        EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+        EXPECT_EQ(rig.transport.sentFrames().size(), 3 + 5);
+        EXPECT_FALSE(rig.link.nibbleMode());
+    }
+}
+
+TEST(ScaleLinkResendTest, ZukJovTriesFiveEscapeThenFiveNibbleFrames)
+{
+    Rig rig(sim::testPolicy(LinkWindow::ArticlesZukJov));
+    int fallbacks = 0;
+    rig.link.onNibbleFallback = [&] { ++fallbacks; };
+    rig.answering = false;
+    ASSERT_TRUE(rig.run(twoWrites()));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::NoConnection);
+    ASSERT_EQ(rig.transport.sentFrames().size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(rig.transport.sentFrames()[i][0], i < 5 ? frame::kEscapeStart : frame::kNibbleStart) << i;
+    }
+    EXPECT_EQ(fallbacks, 1);
+    EXPECT_EQ(rig.status, linktext::noConnection());
+}
+
+TEST(ScaleLinkResendTest, AnOldScaleAnswersTheNibbleFramesAfterTheFallback)
+{
+    Rig rig(sim::testPolicy(LinkWindow::ArticlesZukJov));
+    rig.scale.dropFirst(5);
+    ASSERT_TRUE(rig.run(twoWrites()));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_TRUE(rig.link.nibbleMode());
+    EXPECT_EQ(rig.scale.records().last().coding, FrameCoding::Nibble);
+}
+
+TEST(ScaleLinkEngineTest, SendDialogTellsTheConnectingAddressOnlyWhereTheWindowDoes)
+{
+    Rig rig(sim::testPolicy(LinkWindow::ArticlesZukJov));
+    rig.link.setScaleNumber(12);
+    ASSERT_TRUE(rig.run(twoWrites()));
+    EXPECT_TRUE(rig.statusHistory.contains(QStringLiteral("Connect to 18 ...")));
+    Rig plain(sim::testPolicy(LinkWindow::SendZuk));
+    ASSERT_TRUE(plain.run(twoWrites()));
+    EXPECT_EQ(plain.statusHistory, QStringList{linktext::ready()});
+}
+
+TEST(ScaleLinkEngineTest, AQueueLongerThan65535BytesKeepsAnHonestGauge)
+{
+    LinkPolicy policy = sim::testPolicy(LinkWindow::TotalsJovQax);
+    policy.timings.pauseAfterOpen = 0;
+    Rig rig(policy);
+    QByteArray messages;
+    for (int i = 0; messages.size() <= 70000; ++i) {
+        messages += writeMessage('G', 3, static_cast<std::uint16_t>(i * 240), QByteArray(240, 'x'));
+    }
+    ASSERT_TRUE(rig.run(messages));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(rig.link.QueueTotal(), messages.size());
+    for (qsizetype i = 1; i < rig.progress.size(); ++i) {
+        ASSERT_GE(rig.progress[i], rig.progress[i - 1]);
+        ASSERT_LE(rig.progress[i], 100);
+    }
+    EXPECT_EQ(rig.progress.last(), 100);
+}
+
+TEST(ScaleLinkEngineTest, AMessageTooLongForNibbleCodingIsRefusedBeforeAnythingIsSent)
+{
+    Rig rig(sim::testPolicy(LinkWindow::TotalsZuk));
+    EXPECT_THROW(rig.link.startTransfer(scaleMessage('G', QByteArray(130, 'x')), false), RangeError);
+    EXPECT_TRUE(rig.transport.sentFrames().isEmpty());
+    EXPECT_THROW(rig.link.startTransfer(QByteArray("\x05G", 2), false), RangeError);
+}
+
+TEST(ScaleLinkEngineTest, EscapeFramesFlushThePortWhereThePolicySays)
+{
+    Rig rig(sim::testPolicy(LinkWindow::SendZuk));
+    ASSERT_TRUE(rig.run(twoWrites()));
+    EXPECT_EQ(rig.transport.flushes(), rig.transport.sentFrames().size());
+    rig.link.setPlatformChecked(false);
+    rig.transport.clear();
+    ASSERT_TRUE(rig.run(twoWrites()));
+    EXPECT_EQ(rig.transport.flushes(), 0);
+}
+
+TEST(ScaleLinkEngineTest, StopRequestEndsAtTheNextAcceptedReply)
+{
+    Rig rig(sim::testPolicy(LinkWindow::ArticlesQax));
+    rig.link.ProcessReply = [](const ScaleReply&) {};
+    rig.link.startTransfer(twoWrites(), false);
+    rig.link.requestStop();
+    ASSERT_TRUE(waitUntil([&] { return rig.outcome.has_value(); }));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(rig.scale.commands(), QList<char>{'<'});
+}
+
+TEST(ScaleLinkEngineTest, ARefusalTheWindowExcusesGoesOn)
+{
+    Rig rig(sim::testPolicy(LinkWindow::ArticlesZukJov));
+    rig.scale.refuse('H', 1);
+    bool warned = false;
+    rig.link.onRefusal = [&](const ScaleReply&, char cmd) { return warned = cmd == 'H'; };
+    ASSERT_TRUE(rig.run(scaleMessage('H') + twoWrites(), true));
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(rig.scale.commands(), wrapped(rig.policy, {'H', 'G', 'G'}));
+}
+
+TEST(ScaleLinkEngineTest, ASendFailureIsShownAndStopsTheTransfer)
+{
+    Rig rig(sim::testPolicy(LinkWindow::SendZuk));
+    rig.transport.setSendFailure(QStringLiteral("port closed"));
+    rig.link.startTransfer(twoWrites(), false);
+    ASSERT_TRUE(rig.outcome.has_value());
+    EXPECT_EQ(*rig.outcome, TransferOutcome::SendFailed);
+    EXPECT_EQ(rig.status, QStringLiteral("port closed"));
+    EXPECT_FALSE(rig.link.busy());
+}
