@@ -5,6 +5,32 @@
 
 namespace lc::sim {
 
+namespace {
+
+QByteArray memoryMessage(char cmd, std::uint8_t dir, std::uint8_t slot, std::uint16_t offset, std::uint8_t count,
+                         const QByteArray& data)
+{
+    QByteArray body;
+    body.append(static_cast<char>(dir));
+    body.append(static_cast<char>(slot));
+    body.append(static_cast<char>(offset & 0xFF));
+    body.append(static_cast<char>(offset >> 8));
+    body.append(static_cast<char>(count));
+    return scaleMessage(cmd, body + data);
+}
+
+} // namespace
+
+QByteArray memoryWriteMessage(char cmd, std::uint8_t slot, std::uint16_t offset, const QByteArray& data)
+{
+    return memoryMessage(cmd, 0, slot, offset, static_cast<std::uint8_t>(data.size()), data);
+}
+
+QByteArray memoryReadMessage(char cmd, std::uint8_t slot, std::uint16_t offset, std::uint8_t count)
+{
+    return memoryMessage(cmd, 1, slot, offset, count, {});
+}
+
 void SimScaleCore::setScaleNumber(int number)
 {
     m_address = ScaleAddress(number);

@@ -12,6 +12,11 @@
 
 namespace lc::sim {
 
+// Data command messages in the layout the simulated memory serves:
+// [Len, Cmd, Dir, slot, offset lo, offset hi, count, data...].
+QByteArray memoryWriteMessage(char cmd, std::uint8_t slot, std::uint16_t offset, const QByteArray& data);
+QByteArray memoryReadMessage(char cmd, std::uint8_t slot, std::uint16_t offset, std::uint8_t count);
+
 // What the scale sends back, and how long it waits first.
 struct SimAnswer {
     QByteArray frame;

@@ -70,14 +70,7 @@ struct Rig {
 
 QByteArray writeMessage(char cmd, std::uint8_t slot, std::uint16_t offset, const QByteArray& data)
 {
-    QByteArray body;
-    body.append('\0');
-    body.append(static_cast<char>(slot));
-    body.append(static_cast<char>(offset & 0xFF));
-    body.append(static_cast<char>(offset >> 8));
-    body.append(static_cast<char>(data.size()));
-    body.append(data);
-    return scaleMessage(cmd, body);
+    return sim::memoryWriteMessage(cmd, slot, offset, data);
 }
 
 QByteArray twoWrites()
@@ -259,7 +252,7 @@ TEST_P(EveryWindowTest, ReadRepliesReachTheHook)
             data.append(reply.data());
         }
     };
-    const QByteArray read = scaleMessage('G', QByteArray("\x01\x02\x04\x00\x03", 5));
+    const QByteArray read = sim::memoryReadMessage('G', 2, 4, 3);
     ASSERT_TRUE(rig.run(read, true));
     EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
     EXPECT_EQ(data, QList<QByteArray>{QByteArrayLiteral("456")});
