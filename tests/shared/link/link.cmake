@@ -7,3 +7,13 @@ lc_add_test(shared_link_engine_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ScaleLinkEngineTest.cpp
   LIBS lc_sim_scale lc_shared
   LABELS scalelink)
+
+lc_add_test(shared_link_udp_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/UdpLinkTest.cpp
+  LIBS lc_sim_scale lc_shared
+  LABELS scalelink)
+
+lc_add_test(shared_link_serial_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SerialLinkTest.cpp
+  LIBS lc_sim_scale lc_shared
+  LABELS scalelink)
