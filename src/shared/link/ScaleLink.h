@@ -2,6 +2,7 @@
 
 #include "shared/link/FrameCodec.h"
 #include "shared/link/LinkPolicy.h"
+#include "shared/link/LinkTransport.h"
 #include "shared/link/ScaleReply.h"
 
 #include <QByteArray>
@@ -13,8 +14,6 @@
 #include <functional>
 
 namespace lc {
-
-class LinkTransport;
 
 enum class StatusTone { Info, Failure }; // blue, red
 

@@ -1,4 +1,5 @@
 #include "peers/EventLoopWait.h"
+#include "peers/LinkProbe.h"
 #include "peers/SimScaleCore.h"
 #include "peers/TestLinkPolicy.h"
 #include "shared/core/UserError.h"
@@ -6,8 +7,6 @@
 #include "shared/link/MemoryTransport.h"
 #include "shared/link/ScaleLink.h"
 #include "shared/link/ScaleMessage.h"
-
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -19,10 +18,20 @@ using sim::waitUntil;
 namespace {
 
 // One link window's engine over memory, answered by the simulated scale.
-struct Rig {
-    explicit Rig(const LinkPolicy& p) : policy(p), link(p)
+struct EngineParts {
+    explicit EngineParts(const LinkPolicy& p) : policy(p), engine(p) {}
+
+    LinkPolicy policy;
+    ScaleLink engine;
+    MemoryTransport transport;
+    sim::SimScaleCore scale;
+    bool answering = true;
+};
+
+struct Rig : EngineParts, sim::LinkProbe {
+    explicit Rig(const LinkPolicy& p) : EngineParts(p), sim::LinkProbe(engine)
     {
-        link.setTransport(&transport);
+        engine.setTransport(&transport);
         transport.setResponder([this](const QByteArray& frame) -> std::optional<QByteArray> {
             if (!answering) {
                 return std::nullopt;
@@ -32,40 +41,7 @@ struct Rig {
             }
             return std::nullopt;
         });
-        QObject::connect(&link, &ScaleLink::statusChanged, [this](const QString& text, StatusTone tone) {
-            status = text;
-            statusTone = tone;
-            statusHistory.append(text);
-        });
-        QObject::connect(&link, &ScaleLink::transferEnded, [this](TransferOutcome o) { outcome = o; });
-        QObject::connect(&link, &ScaleLink::progressChanged, [this](int p) { progress.append(p); });
-        QObject::connect(&link, &ScaleLink::gaugeVisibleChanged, [this](bool v) { gaugeVisible = v; });
-        QObject::connect(&link, &ScaleLink::buttonsEnabledChanged, [this](bool e) { buttonsEnabled = e; });
-        QObject::connect(&link, &ScaleLink::frameSent, [this](const QByteArray&) { sendTimes.append(clock.elapsed()); });
-        clock.start();
     }
-
-    bool run(const QByteArray& messages, bool read = false)
-    {
-        outcome.reset();
-        link.startTransfer(messages, read);
-        return waitUntil([this] { return outcome.has_value(); });
-    }
-
-    LinkPolicy policy;
-    ScaleLink link;
-    MemoryTransport transport;
-    sim::SimScaleCore scale;
-    bool answering = true;
-    std::optional<TransferOutcome> outcome;
-    QString status;
-    StatusTone statusTone = StatusTone::Info;
-    QStringList statusHistory;
-    QList<int> progress;
-    bool gaugeVisible = false;
-    bool buttonsEnabled = true;
-    QElapsedTimer clock;
-    QList<qint64> sendTimes;
 };
 
 QByteArray writeMessage(char cmd, std::uint8_t slot, std::uint16_t offset, const QByteArray& data)
@@ -238,7 +214,7 @@ TEST_P(EveryWindowTest, AReplyToAnotherCommandDoesNotShiftTheQueue)
     rig.answering = true;
     // The real answer still completes the transfer.
     rig.transport.deliver(rig.scale.handleFrame(rig.transport.sentFrames().first())->frame);
-    EXPECT_TRUE(waitUntil([&] { return rig.outcome.has_value(); }));
+    EXPECT_TRUE(rig.waitForEnd());
     EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
 }
 
@@ -360,7 +336,7 @@ TEST(ScaleLinkEngineTest, StopRequestEndsAtTheNextAcceptedReply)
     rig.link.ProcessReply = [](const ScaleReply&) {};
     rig.link.startTransfer(twoWrites(), false);
     rig.link.requestStop();
-    ASSERT_TRUE(waitUntil([&] { return rig.outcome.has_value(); }));
+    ASSERT_TRUE(rig.waitForEnd());
     EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
     EXPECT_EQ(rig.scale.commands(), QList<char>{'<'});
 }

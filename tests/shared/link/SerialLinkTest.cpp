@@ -1,4 +1,5 @@
 #include "peers/EventLoopWait.h"
+#include "peers/LinkProbe.h"
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
 #include "shared/link/LinkTexts.h"
@@ -14,31 +15,25 @@ using sim::waitUntil;
 
 namespace {
 
-struct SerialRig {
-    explicit SerialRig(LinkWindow window) : policy(sim::testPolicy(window)), link(policy)
-    {
-        device = scale.openSerial();
-        link.setTransport(&transport);
-        QObject::connect(&transport, &LinkTransport::frameReceived, [this](const QByteArray&) { ++replies; });
-        QObject::connect(&link, &ScaleLink::transferEnded, [this](TransferOutcome o) { outcome = o; });
-        QObject::connect(&link, &ScaleLink::statusChanged, [this](const QString& t, StatusTone) { status = t; });
-    }
-
-    bool run(const QByteArray& messages)
-    {
-        outcome.reset();
-        link.startTransfer(messages, false);
-        return waitUntil([this] { return outcome.has_value(); });
-    }
+struct SerialParts {
+    explicit SerialParts(LinkWindow window) : policy(sim::testPolicy(window)), engine(policy) {}
 
     LinkPolicy policy;
-    ScaleLink link;
+    ScaleLink engine;
     SerialTransport transport;
     sim::SimulatedScale scale;
+};
+
+struct SerialRig : SerialParts, sim::LinkProbe {
+    explicit SerialRig(LinkWindow window) : SerialParts(window), sim::LinkProbe(engine)
+    {
+        device = scale.openSerial();
+        engine.setTransport(&transport);
+        QObject::connect(&transport, &LinkTransport::frameReceived, [this](const QByteArray&) { ++replies; });
+    }
+
     QString device;
     int replies = 0;
-    std::optional<TransferOutcome> outcome;
-    QString status;
 };
 
 QByteArray threeWrites()

@@ -1,4 +1,5 @@
 #include "peers/EventLoopWait.h"
+#include "peers/LinkProbe.h"
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
 #include "shared/link/LinkTexts.h"
@@ -22,31 +23,26 @@ QByteArray write(std::uint8_t slot, std::uint16_t offset, const QByteArray& data
     return sim::memoryWriteMessage('>', slot, offset, data);
 }
 
-struct UdpRig {
-    explicit UdpRig(LinkWindow window = LinkWindow::SendZuk)
-        : policy(sim::testPolicy(window)), link(policy), transport(policy.ports.bindAddress)
+struct UdpParts {
+    explicit UdpParts(LinkWindow window)
+        : policy(sim::testPolicy(window)), engine(policy), transport(policy.ports.bindAddress)
+    {
+    }
+
+    LinkPolicy policy;
+    ScaleLink engine;
+    UdpTransport transport;
+    sim::SimulatedScale scale;
+};
+
+struct UdpRig : UdpParts, sim::LinkProbe {
+    explicit UdpRig(LinkWindow window = LinkWindow::SendZuk) : UdpParts(window), sim::LinkProbe(engine)
     {
         EXPECT_EQ(transport.bindLocalPort(0), QString());
         transport.setRemoteHost(scale.address().toString());
         transport.setRemotePort(scale.port());
-        link.setTransport(&transport);
-        QObject::connect(&link, &ScaleLink::transferEnded, [this](TransferOutcome o) { outcome = o; });
-        QObject::connect(&link, &ScaleLink::statusChanged, [this](const QString& t, StatusTone) { status = t; });
+        engine.setTransport(&transport);
     }
-
-    bool run(const QByteArray& messages)
-    {
-        outcome.reset();
-        link.startTransfer(messages, false);
-        return waitUntil([this] { return outcome.has_value(); });
-    }
-
-    LinkPolicy policy;
-    ScaleLink link;
-    UdpTransport transport;
-    sim::SimulatedScale scale;
-    std::optional<TransferOutcome> outcome;
-    QString status;
 };
 
 } // namespace
