@@ -6,7 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    lc::setUpApplication(app, QStringLiteral("labelcraft"), QStringLiteral("Label editor"));
+    lc::setUpApplication(app, QStringLiteral("Label editor"));
 
     TForma1 mainWindow;
     mainWindow.show();

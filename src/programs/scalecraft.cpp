@@ -6,7 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    lc::setUpApplication(app, QStringLiteral("scalecraft"), QStringLiteral("Parameter Editor"));
+    lc::setUpApplication(app, QStringLiteral("Parameter Editor"));
 
     TFormLabelEditor mainWindow;
     mainWindow.show();

@@ -4,10 +4,12 @@
 
 namespace lc {
 
-void setUpApplication(QApplication& app, const QString& programName, const QString& title)
+void setUpApplication(QApplication& app, const QString& title)
 {
-    app.setApplicationName(programName);
-    app.setOrganizationName(programName);
+    // Both programs read and write the same Label.INI and vezni.INI, so they share the names
+    // under which the user's configuration directory is found; the title is what windows show.
+    app.setOrganizationName(QString());
+    app.setApplicationName(QStringLiteral("labelcraft"));
     app.setApplicationDisplayName(title);
 }
 

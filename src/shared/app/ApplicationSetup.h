@@ -8,6 +8,6 @@ namespace lc {
 
 // What both programs do before their windows exist: the title of the application object and the
 // names under which their settings are found.
-void setUpApplication(QApplication& app, const QString& programName, const QString& title);
+void setUpApplication(QApplication& app, const QString& title);
 
 } // namespace lc

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct LabelSettings;
+
+// What checkLoadedSettings found.
+struct LoadedSettingsCheck {
+    // Values that were out of range and have been brought into it, one line each.
+    QStringList Repaired;
+    // Set when the label cannot be used at all; the settings are then left as read.
+    QString Rejected;
+
+    bool ok() const { return Rejected.isEmpty(); }
+};
+
+// Run by a file reader after it stored the raw values (loadFields): brings into range what the
+// setters would never have stored, so that no later code divides by zero or builds a grid of
+// millions of points, and rejects what cannot be repaired.
+//   rejected: a label width or height that is NaN or infinite;
+//   raised:   a width or height below its minimum, a grid step below the smallest step (and a
+//             step above the label's size lowered to it), negative sheet rows and columns (to 0),
+//             a label count or copies below 1;
+//   reset:    a code table above 11 (to 0, keeping the other packed bits).
+// The texts say what was wrong; the reader puts "File error: " and the file name in front.
+LoadedSettingsCheck checkLoadedSettings(LabelSettings& settings);

@@ -1,0 +1,123 @@
+#include "FakeSettingsOwner.h"
+
+#include "labeldesigner/model/settings/LoadedSettingsCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+template <typename Object, typename Edit>
+void edit(Object& object, Edit change)
+{
+    auto fields = object.fields();
+    change(fields);
+    object.loadFields(fields);
+}
+
+} // namespace
+
+TEST(LoadedSettingsCheck, AGoodLabelIsLeftAlone)
+{
+    FakeSettingsOwner owner;
+    edit(owner.settings.Measure, [](auto& f) {
+        f.Width = 10;
+        f.Height = 5;
+        f.DiVer = 11 + 64 + 128;
+        f.NuHor = 0;
+    });
+    edit(owner.settings.Grid, [](auto& f) {
+        f.IncX = 10;
+        f.IncY = 1;
+    });
+    const TPLMeasure::Fields before = owner.settings.Measure.fields();
+    const LoadedSettingsCheck check = checkLoadedSettings(owner.settings);
+    EXPECT_TRUE(check.ok());
+    EXPECT_TRUE(check.Repaired.isEmpty()) << check.Repaired.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(owner.settings.Measure.fields(), before);
+    EXPECT_EQ(owner.seen, Notifications{});
+}
+
+TEST(LoadedSettingsCheck, RepairsWhatASetterWouldRefuse)
+{
+    struct Case {
+        const char* name;
+        std::function<void(LabelSettings&)> load;
+        std::function<bool(const LabelSettings&)> repaired;
+    };
+    const Case cases[] = {
+        {"width 0", [](auto& s) { edit(s.Measure, [](auto& f) { f.Width = 0; }); },
+         [](auto& s) { return s.Measure.Width() == 10; }},
+        {"height -3", [](auto& s) { edit(s.Measure, [](auto& f) { f.Height = -3; }); },
+         [](auto& s) { return s.Measure.Height() == 5; }},
+        {"grid step X 0", [](auto& s) { edit(s.Grid, [](auto& f) { f.IncX = 0; }); },
+         [](auto& s) { return s.Grid.IncX() == 1; }},
+        {"grid step Y 1e-6", [](auto& s) { edit(s.Grid, [](auto& f) { f.IncY = 1e-6f; }); },
+         [](auto& s) { return s.Grid.IncY() == 1; }},
+        {"grid step X NaN", [](auto& s) { edit(s.Grid, [](auto& f) { f.IncX = kNan; }); },
+         [](auto& s) { return s.Grid.IncX() == 1; }},
+        {"grid step Y above the label", [](auto& s) { edit(s.Grid, [](auto& f) { f.IncY = kInf; }); },
+         [](auto& s) { return s.Grid.IncY() == 46; }},
+        {"grid step against a repaired width",
+         [](auto& s) {
+             edit(s.Measure, [](auto& f) { f.Width = 2; });
+             edit(s.Grid, [](auto& f) { f.IncX = 50; });
+         },
+         [](auto& s) { return s.Measure.Width() == 10 && s.Grid.IncX() == 10; }},
+        {"rows -1", [](auto& s) { edit(s.Measure, [](auto& f) { f.NuHor = -1; }); },
+         [](auto& s) { return s.Measure.NuHor() == 0; }},
+        {"columns -70000", [](auto& s) { edit(s.Measure, [](auto& f) { f.NuVer = -70000; }); },
+         [](auto& s) { return s.Measure.NuVer() == 0; }},
+        {"label count 0", [](auto& s) { edit(s.PrintInfo, [](auto& f) { f.LabelCount = 0; }); },
+         [](auto& s) { return s.PrintInfo.LabelCount() == 1; }},
+        {"copies -2", [](auto& s) { edit(s.PrintInfo, [](auto& f) { f.Copies = -2; }); },
+         [](auto& s) { return s.PrintInfo.Copies() == 1; }},
+        {"code table 12 keeps paper roll and P1", [](auto& s) { edit(s.Measure, [](auto& f) { f.DiVer = 12 + 64 + 128; }); },
+         [](auto& s) { return s.Measure.DiVer() == 64 + 128; }},
+        {"code table 63", [](auto& s) { edit(s.Measure, [](auto& f) { f.DiVer = 63; }); },
+         [](auto& s) { return s.Measure.DiVer() == 0; }},
+    };
+    for (const Case& c : cases) {
+        FakeSettingsOwner owner;
+        c.load(owner.settings);
+        const LoadedSettingsCheck check = checkLoadedSettings(owner.settings);
+        EXPECT_TRUE(check.ok()) << c.name;
+        EXPECT_FALSE(check.Repaired.isEmpty()) << c.name;
+        EXPECT_TRUE(c.repaired(owner.settings)) << c.name;
+        EXPECT_EQ(owner.seen, Notifications{}) << c.name;
+    }
+}
+
+TEST(LoadedSettingsCheck, SaysWhatItRepaired)
+{
+    FakeSettingsOwner owner;
+    edit(owner.settings.Measure, [](auto& f) {
+        f.Width = 0;
+        f.DiVer = 45;
+    });
+    const LoadedSettingsCheck check = checkLoadedSettings(owner.settings);
+    EXPECT_EQ(check.Repaired, (QStringList{QStringLiteral("label width 0 set to 10"), QStringLiteral("code table 45 set to 0")}));
+}
+
+TEST(LoadedSettingsCheck, RejectsANonFiniteLabelSize)
+{
+    const std::pair<float, float> sizes[] = {{kNan, 25}, {56, kNan}, {kInf, 25}, {56, -kInf}};
+    for (const auto& size : sizes) {
+        const float width = size.first;
+        const float height = size.second;
+        FakeSettingsOwner owner;
+        edit(owner.settings.Measure, [&](auto& f) {
+            f.Width = width;
+            f.Height = height;
+        });
+        const LoadedSettingsCheck check = checkLoadedSettings(owner.settings);
+        EXPECT_FALSE(check.ok()) << width << " x " << height;
+        EXPECT_TRUE(check.Rejected.startsWith(QStringLiteral("label "))) << check.Rejected.toStdString();
+    }
+}
