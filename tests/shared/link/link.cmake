@@ -1,5 +1,6 @@
 lc_add_test(shared_link_codec_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/LinkCodecTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/ScaleAddressBookTest.cpp
   LIBS lc_shared
   LABELS scalelink)
 
@@ -15,5 +16,10 @@ lc_add_test(shared_link_udp_tests
 
 lc_add_test(shared_link_serial_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SerialLinkTest.cpp
+  LIBS lc_sim_scale lc_shared
+  LABELS scalelink)
+
+lc_add_test(shared_link_discovery_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/DiscoveryTest.cpp
   LIBS lc_sim_scale lc_shared
   LABELS scalelink)
