@@ -23,3 +23,8 @@ lc_add_test(shared_link_discovery_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/DiscoveryTest.cpp
   LIBS lc_sim_scale lc_shared
   LABELS scalelink)
+
+lc_add_test(shared_link_connection_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/LinkConnectionTest.cpp
+  LIBS lc_sim_scale lc_shared
+  LABELS scalelink)
