@@ -26,4 +26,18 @@ LinkPolicy testPolicy(LinkWindow window)
     return withTestTimings(linkPolicy(window));
 }
 
+std::vector<LinkWindow> allLinkWindows()
+{
+    std::vector<LinkWindow> windows;
+    for (const LinkPolicy& policy : linkPolicies()) {
+        windows.push_back(policy.window);
+    }
+    return windows;
+}
+
+std::string windowClassName(LinkWindow window)
+{
+    return linkPolicy(window).windowClass.toStdString();
+}
+
 } // namespace lc::sim

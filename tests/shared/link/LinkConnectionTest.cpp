@@ -84,13 +84,8 @@ TEST_P(ConnectionEveryWindowTest, ClosingHaltsTheLinkAndLeavesTheLocalPort)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ConnectionEveryWindowTest,
-                         ::testing::Values(LinkWindow::SendZuk, LinkWindow::ArticlesZukJov, LinkWindow::ArticlesQax,
-                                           LinkWindow::QaxService, LinkWindow::KzParameters, LinkWindow::CommonParams,
-                                           LinkWindow::TotalsZuk, LinkWindow::TotalsJovQax, LinkWindow::Counters,
-                                           LinkWindow::Abbreviations),
-                         [](const ::testing::TestParamInfo<LinkWindow>& info) {
-                             return linkPolicy(info.param).windowClass.toStdString();
-                         });
+                         ::testing::ValuesIn(sim::allLinkWindows()),
+                         [](const auto& info) { return sim::windowClassName(info.param); });
 
 TEST(LinkConnectionTest, TheArticleEditorKeepsItsLocalPortAcrossActivations)
 {

@@ -235,13 +235,8 @@ TEST_P(EveryWindowTest, ReadRepliesReachTheHook)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EveryWindowTest,
-                         ::testing::Values(LinkWindow::SendZuk, LinkWindow::ArticlesZukJov, LinkWindow::ArticlesQax,
-                                           LinkWindow::QaxService, LinkWindow::KzParameters, LinkWindow::CommonParams,
-                                           LinkWindow::TotalsZuk, LinkWindow::TotalsJovQax, LinkWindow::Counters,
-                                           LinkWindow::Abbreviations),
-                         [](const ::testing::TestParamInfo<LinkWindow>& info) {
-                             return linkPolicy(info.param).windowClass.toStdString();
-                         });
+                         ::testing::ValuesIn(sim::allLinkWindows()),
+                         [](const auto& info) { return sim::windowClassName(info.param); });
 
 TEST(ScaleLinkResendTest, TheArticleEditorSurvivesThreeLostFrames)
 {
