@@ -28,3 +28,10 @@ lc_add_test(shared_link_connection_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/LinkConnectionTest.cpp
   LIBS lc_sim_scale lc_shared
   LABELS scalelink)
+
+lc_add_fuzzer(shared_link_reply_fuzz
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ReplyDecoderFuzz.cpp
+  LIBS lc_shared
+  CORPUS ${PROJECT_SOURCE_DIR}/tests/fixtures/link/reply-seeds
+  SECONDS 20
+  LABELS scalelink)
