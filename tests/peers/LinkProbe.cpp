@@ -19,10 +19,10 @@ LinkProbe::LinkProbe(ScaleLink& watched) : link(watched)
     clock.start();
 }
 
-bool LinkProbe::run(const QByteArray& messages, bool readRequested)
+bool LinkProbe::run(const QByteArray& messages, bool readRequested, std::uint8_t payloadFlags)
 {
     outcome.reset();
-    link.startTransfer(messages, readRequested);
+    link.startTransfer(messages, readRequested, payloadFlags);
     return waitForEnd();
 }
 

@@ -16,7 +16,7 @@ struct LinkProbe {
     explicit LinkProbe(ScaleLink& link);
 
     // Starts a transfer and runs the event loop until it ends; false when it never did.
-    bool run(const QByteArray& messages, bool readRequested = false);
+    bool run(const QByteArray& messages, bool readRequested = false, std::uint8_t payloadFlags = 3);
     bool waitForEnd();
 
     ScaleLink& link;

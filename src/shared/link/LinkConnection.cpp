@@ -73,7 +73,13 @@ void LinkConnection::setSerialPort(int comNumber, std::int32_t baudRate)
 
 void LinkConnection::openSerial()
 {
-    const QString device = m_deviceForCom(m_comNumber);
+    QString device;
+    try {
+        device = m_deviceForCom(m_comNumber);
+    } catch (const UserError& e) {
+        report(e.text()); // Label.INI could not be read
+        return;
+    }
     if (device.isEmpty()) {
         report(QStringLiteral("COM%1 has no serial device").arg(m_comNumber));
         return;

@@ -49,7 +49,7 @@ void ScaleLink::recomputeCoding()
     }
 }
 
-void ScaleLink::startTransfer(const QByteArray& messages, bool readRequested)
+void ScaleLink::startTransfer(const QByteArray& messages, bool readRequested, std::uint8_t payloadFlags)
 {
     checkMessageQueue(messages);
     recomputeCoding();
@@ -66,7 +66,7 @@ void ScaleLink::startTransfer(const QByteArray& messages, bool readRequested)
     emit progressChanged(0);
     emit gaugeVisibleChanged(true);
     setButtonsEnabled(false);
-    SendPayload(3);
+    SendPayload(payloadFlags);
 }
 
 void ScaleLink::SendPayload(std::uint8_t flags)

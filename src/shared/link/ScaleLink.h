@@ -60,9 +60,10 @@ public:
     int retryCount() const { return m_sends > 0 ? m_sends - 1 : 0; }
 
     // A window command: the queue, QueueTotal before the wrapper, the gauge at 0, the buttons
-    // disabled, then SendPayload with the policy's wrapper. Throws RangeError for a damaged queue
-    // or a message too long for the coding; nothing is sent then.
-    void startTransfer(const QByteArray& messages, bool readRequested);
+    // disabled, then SendPayload (the whole wrapper by default; the send dialog's reads open with
+    // flags 1 and close later). Throws RangeError for a damaged queue or a message too long for
+    // the coding; nothing is sent then.
+    void startTransfer(const QByteArray& messages, bool readRequested, std::uint8_t payloadFlags = 3);
 
     // Flags bit 0: the opening wrapper in front; bit 1: [1,'<'] at the end. Then the coding is
     // taken and the first frame sent.

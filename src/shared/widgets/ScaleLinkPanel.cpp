@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -83,7 +84,11 @@ ScaleLinkPanel::ScaleLinkPanel(ScaleLink& link, LinkConnection& connection, QWid
     connect(PortNo, &QSpinBox::valueChanged, this, &ScaleLinkPanel::PortNoChange);
     connect(EthernetCheck, &QCheckBox::clicked, this, &ScaleLinkPanel::EthernetCheckBoxClick);
     connect(NDButton, &QToolButton::clicked, this, &ScaleLinkPanel::NDButtonClick);
-    connect(NDCombo, &QComboBox::currentTextChanged, this, &ScaleLinkPanel::NDComboChange);
+    // A chosen or typed-in address counts once it is complete, not at every keystroke, so that the
+    // lookup does not rebind the local port letter by letter.
+    connect(NDCombo, &QComboBox::textActivated, this, &ScaleLinkPanel::NDComboChange);
+    connect(NDCombo->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { NDComboChange(NDCombo->currentText()); });
     connect(PlatformCheck, &QCheckBox::toggled, &link, &ScaleLink::setPlatformChecked);
 
     connect(&link, &ScaleLink::statusChanged, this, &ScaleLinkPanel::showStatus);

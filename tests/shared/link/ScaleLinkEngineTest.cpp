@@ -358,3 +358,39 @@ TEST(ScaleLinkEngineTest, ASendFailureIsShownAndStopsTheTransfer)
     EXPECT_EQ(rig.status, QStringLiteral("port closed"));
     EXPECT_FALSE(rig.link.busy());
 }
+
+TEST(ScaleLinkEngineTest, AReadThatRebuildsItsQueueFromTheHeaderReply)
+{
+    // The send dialog's read: the header first, opened but not closed; the header's reply gives
+    // the length, the hook queues the data reads and closes the transfer itself.
+    Rig rig(sim::testPolicy(LinkWindow::SendZuk));
+    rig.scale.setMemory('>', 5, QByteArray("\x07\x00\x00", 3) + QByteArray("FORM"));
+    QByteArray received;
+    rig.link.ProcessReply = [&](const ScaleReply& reply) {
+        if (reply.cmd() != '>') {
+            return;
+        }
+        const QByteArray data = reply.data();
+        if (reply.dataAddress() == 0 && data.size() == 3) {
+            rig.link.MessageQueue() = sim::memoryReadMessage('>', 5, 3, 2) + sim::memoryReadMessage('>', 5, 5, 2);
+            rig.link.SendPayload(2);
+            return;
+        }
+        received += data;
+    };
+    ASSERT_TRUE(rig.run(sim::memoryReadMessage('>', 5, 0, 3), true, 1));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(received, QByteArray("FORM"));
+    EXPECT_EQ(rig.scale.commands(), (QList<char>{'<', '6', '>', '>', '>', '<'}));
+}
+
+TEST(ScaleLinkEngineTest, AReplyTheWindowCannotUseEndsTheTransferVisibly)
+{
+    Rig rig(sim::testPolicy(LinkWindow::Abbreviations));
+    rig.link.ProcessReply = [](const ScaleReply& reply) { (void)reply.data(); };
+    ASSERT_TRUE(rig.run(scaleMessage('E', QByteArray(1, '\x01')), true));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::BadReply);
+    EXPECT_EQ(rig.statusTone, StatusTone::Failure);
+    EXPECT_TRUE(rig.status.startsWith(QStringLiteral("The scale's reply has no byte")));
+    EXPECT_FALSE(rig.link.busy());
+}

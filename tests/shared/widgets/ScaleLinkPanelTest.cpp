@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QToolButton>
@@ -132,4 +133,13 @@ TEST(ScaleLinkPanelTest, DiscoveryNeedsTheEthernetBox)
     rig.panel.activate(2, 9600, "127.0.0");
     rig.panel.NDButton->click();
     EXPECT_FALSE(rig.connection.discovery().running());
+}
+
+TEST(ScaleLinkPanelTest, ATypedAddressBecomesTheRemoteHostWhenComplete)
+{
+    PanelRig rig(sim::testPolicy(LinkWindow::QaxService));
+    rig.panel.activate(0, 9600, "127.0.0");
+    rig.panel.NDCombo->setEditText(QStringLiteral("127.0.0.7"));
+    emit rig.panel.NDCombo->lineEdit()->editingFinished();
+    EXPECT_EQ(rig.connection.udp().remoteHost(), QStringLiteral("127.0.0.7"));
 }
