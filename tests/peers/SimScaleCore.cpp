@@ -99,6 +99,15 @@ std::optional<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
     const QByteArray bytes = decoded.value_or(QByteArray());
     ++m_framesReceived;
     if (bytes.size() < 3) {
+        ++m_badFrames;
+        return std::nullopt;
+    }
+    unsigned sum = 0;
+    for (qsizetype i = 0; i + 1 < bytes.size(); ++i) {
+        sum += static_cast<std::uint8_t>(bytes[i]);
+    }
+    if (static_cast<std::uint8_t>(sum) != static_cast<std::uint8_t>(bytes.back())) {
+        ++m_badFrames; // a scale does not answer a frame whose sum is wrong
         return std::nullopt;
     }
     const auto address = static_cast<std::uint8_t>(bytes[0]);

@@ -64,6 +64,8 @@ public:
     const QList<SimRecord>& records() const { return m_records; }
     QList<char> commands() const;
     int framesReceived() const { return m_framesReceived; }
+    // Frames that could not be decoded or whose sum was wrong; they get no answer.
+    int badFrames() const { return m_badFrames; }
     void clearRecords() { m_records.clear(); }
 
 private:
@@ -85,6 +87,7 @@ private:
     QList<QByteArray> m_hostile;
     QList<SimRecord> m_records;
     int m_framesReceived = 0;
+    int m_badFrames = 0;
 };
 
 } // namespace lc::sim

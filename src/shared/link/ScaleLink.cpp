@@ -181,7 +181,7 @@ void ScaleLink::ReceiveData(const QByteArray& raw)
             onTransferCloseReply();
         }
         if (cmd == cmdTransferClose || ok) {
-            accept(reply, cmd, ok);
+            accept(reply);
         } else {
             refuse(reply, cmd);
         }
@@ -191,7 +191,7 @@ void ScaleLink::ReceiveData(const QByteArray& raw)
     }
 }
 
-void ScaleLink::accept(const ScaleReply& reply, char, bool)
+void ScaleLink::accept(const ScaleReply& reply)
 {
     if (m_readRequested && ProcessReply) {
         if (m_policy.recomputeCodingOnRead) {

@@ -107,7 +107,7 @@ signals:
 private:
     void onReplyTimeout();
     void onPauseElapsed();
-    void accept(const ScaleReply& reply, char cmd, bool ok);
+    void accept(const ScaleReply& reply);
     void refuse(const ScaleReply& reply, char cmd);
     void finishQueue();
     void completeReady();

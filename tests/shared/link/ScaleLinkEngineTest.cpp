@@ -98,6 +98,7 @@ TEST_P(EveryWindowTest, FramesGoInOrderInsideTheWrapperAndEndReady)
         EXPECT_EQ(r.coding, expectedCoding(rig.policy));
     }
     EXPECT_EQ(rig.scale.memory('G', 1), QByteArrayLiteral("abcdef"));
+    EXPECT_EQ(rig.scale.badFrames(), 0);
     EXPECT_EQ(rig.status, linktext::ready());
     EXPECT_EQ(rig.statusTone, StatusTone::Info);
     EXPECT_EQ(rig.progress.last(), 100);
@@ -394,3 +395,73 @@ TEST(ScaleLinkEngineTest, AReplyTheWindowCannotUseEndsTheTransferVisibly)
     EXPECT_TRUE(rig.status.startsWith(QStringLiteral("The scale's reply has no byte")));
     EXPECT_FALSE(rig.link.busy());
 }
+
+// What the engine makes of each kind of reply to one outstanding message (no wrapper), in the send
+// dialog's row: sums tested, a read accepted from seven decoded bytes whatever its status.
+struct EngineReplyCase {
+    const char* name;
+    FrameCoding coding;
+    bool read;
+    QByteArray reply; // the decoded bytes after the address, sum added by the coder
+    bool corruptSum;
+    std::optional<TransferOutcome> outcome; // none: still waiting
+    const char* status;
+};
+
+class EngineReplyTableTest : public ::testing::TestWithParam<EngineReplyCase> {};
+
+TEST_P(EngineReplyTableTest, Outcome)
+{
+    const EngineReplyCase& c = GetParam();
+    Rig rig(sim::testPolicy(LinkWindow::SendZuk));
+    rig.answering = false;
+    rig.link.setPlatformChecked(c.coding == FrameCoding::Escape);
+    rig.link.recomputeCoding();
+    rig.link.setReadRequested(c.read);
+    rig.link.MessageQueue() = scaleMessage('A', QByteArray(1, '\x01'));
+    rig.link.SendPayload(0);
+    ASSERT_EQ(rig.transport.sentFrames().size(), 1);
+
+    QByteArray raw = c.reply.isEmpty() ? QByteArray("\x04\x0D\x14\x55\x10\x4A\x03", 7)
+                                       : encodeFrame(c.coding, 0, scaleMessage(c.reply[0], c.reply.mid(1)));
+    if (c.corruptSum) {
+        raw[raw.size() - 2] = static_cast<char>(raw[raw.size() - 2] ^ 0x01);
+    }
+    rig.transport.deliver(raw);
+    if (c.outcome) {
+        rig.waitForEnd(); // "Ready ..." follows the dialog's short pause
+    }
+    EXPECT_EQ(rig.outcome, c.outcome);
+    EXPECT_EQ(rig.link.busy(), !c.outcome.has_value() || rig.transport.sentFrames().size() > 1);
+    if (c.status) {
+        EXPECT_EQ(rig.status, QString::fromUtf8(c.status));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, EngineReplyTableTest,
+    ::testing::Values(
+        EngineReplyCase{"accepted", FrameCoding::Escape, false, QByteArray("A\0", 2), false, TransferOutcome::Ready,
+                        "Ready ..."},
+        EngineReplyCase{"badSum", FrameCoding::Escape, false, QByteArray("A\0", 2), true, TransferOutcome::SumError,
+                        "CKS Error ..."},
+        // The refusal closes the transfer first; the outcome comes with the close's reply.
+        EngineReplyCase{"refused", FrameCoding::Escape, false, QByteArray("A\x05", 2), false, std::nullopt,
+                        "Error ...5"},
+        // Seven decoded bytes with the address and the sum: a read whatever the status says.
+        EngineReplyCase{"longRead", FrameCoding::Escape, true, QByteArray("A\x05\x01\x02\x03", 5), false,
+                        TransferOutcome::Ready, "Ready ..."},
+        EngineReplyCase{"shortRead", FrameCoding::Escape, true, QByteArray("A\x05\x01\x02", 4), false, std::nullopt,
+                        "Error ...5"},
+        EngineReplyCase{"otherCommand", FrameCoding::Escape, false, QByteArray("B\0", 2), false, std::nullopt, nullptr},
+        EngineReplyCase{"malformed", FrameCoding::Escape, false, QByteArray(), false, TransferOutcome::BadReply,
+                        "CKS Error ..."},
+        EngineReplyCase{"nibbleAccepted", FrameCoding::Nibble, false, QByteArray("A\0", 2), false,
+                        TransferOutcome::Ready, "Ready ..."},
+        EngineReplyCase{"nibbleLongRead", FrameCoding::Nibble, true, QByteArray("A\x05\x01\x02", 4), false,
+                        TransferOutcome::Ready, "Ready ..."},
+        EngineReplyCase{"nibbleShortRead", FrameCoding::Nibble, true, QByteArray("A\x05", 2), false, std::nullopt,
+                        "Error ...5"},
+        EngineReplyCase{"nibbleBadSum", FrameCoding::Nibble, false, QByteArray("A\0", 2), true,
+                        TransferOutcome::SumError, "CKS Error ..."}),
+    [](const ::testing::TestParamInfo<EngineReplyCase>& info) { return std::string(info.param.name); });
