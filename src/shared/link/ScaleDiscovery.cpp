@@ -18,6 +18,22 @@ ScaleDiscovery::ScaleDiscovery(ScaleLink& link, UdpTransport& udp, QObject* pare
     connect(&m_second, &QTimer::timeout, this, &ScaleDiscovery::onSecondStep);
     connect(&m_limit, &QTimer::timeout, this, &ScaleDiscovery::finish);
     connect(&m_udp, &UdpTransport::datagramReceived, this, &ScaleDiscovery::onDatagram);
+    // A transfer started during the search needs its replies: the search stops listening at once,
+    // and leaves the ports to the transfer.
+    connect(&m_link, &ScaleLink::frameSent, this, [this] {
+        if (running()) {
+            stopTimers();
+            listen(Phase::Idle);
+            emit finished(selected());
+        }
+    });
+}
+
+void ScaleDiscovery::stopTimers()
+{
+    m_quiet.stop();
+    m_second.stop();
+    m_limit.stop();
 }
 
 QString ScaleDiscovery::start(QByteArrayView ipMask)
@@ -95,9 +111,7 @@ void ScaleDiscovery::finish()
     if (m_phase == Phase::Idle) {
         return;
     }
-    m_quiet.stop();
-    m_second.stop();
-    m_limit.stop();
+    stopTimers();
     listen(Phase::Idle);
     const LinkPorts& ports = m_link.policy().ports;
     m_udp.setRemotePort(ports.remote);

@@ -46,6 +46,7 @@ private:
     void onQuiet();
     void onSecondStep();
     void finish();
+    void stopTimers();
     void listen(Phase phase);
     void rebind(std::uint16_t port);
 

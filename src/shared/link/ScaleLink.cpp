@@ -81,6 +81,10 @@ void ScaleLink::SendPayload(std::uint8_t flags)
     if (flags & 2) {
         m_queue.append(transferCloseMessage());
     }
+    // A transfer started over the end of another must not be ended by the old one's timers.
+    m_replyTimer.stop();
+    m_readyTimer.stop();
+    m_awaiting = false;
     m_stopRequested = false;
     m_refusalShown = false;
     m_sends = 0;
@@ -109,6 +113,7 @@ void ScaleLink::TransmitFrame()
     }
     m_stopped = false;
     m_awaiting = true;
+    m_badReplySeen = false;
     ++m_sends;
     ++m_framesSent;
     m_replyTimer.start(m_policy.timings.replyTimeout);
@@ -151,7 +156,9 @@ void ScaleLink::ReceiveData(const QByteArray& raw)
     }
     const ReplyDecoding decoded = decodeReply(coding(), raw);
     if (!decoded.reply) {
-        fail(linktext::sumError(), TransferOutcome::BadReply);
+        // Not a reply at all (a late answer to discovery, line noise, a hostile datagram): it
+        // must not end the transfer, but if no good reply follows, the failure says a bad one came.
+        m_badReplySeen = true;
         return;
     }
     const ScaleReply& reply = *decoded.reply;
@@ -278,6 +285,10 @@ void ScaleLink::onReplyTimeout()
             onNibbleFallback();
         }
         m_pauseTimer.start(m_policy.timings.pauseAfterOpen);
+        return;
+    }
+    if (m_badReplySeen) {
+        fail(linktext::sumError(), TransferOutcome::BadReply);
         return;
     }
     // The queue keeps its messages; the next command rebuilds it.

@@ -134,6 +134,7 @@ private:
     bool m_awaiting = false;       // a frame is out and its reply not yet in
     bool m_stopRequested = false;
     bool m_refusalShown = false;   // the closing TransferClose of a refused transfer is out
+    bool m_badReplySeen = false;   // something undecodable came while the frame was out
     int m_sends = 0;               // sends of the frame at the head of the queue
     std::uint64_t m_framesSent = 0;
 

@@ -107,3 +107,18 @@ TEST(DiscoveryTest, AFloodOfAnswersCannotKeepItOpen)
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(rig.discovery->addresses(), QStringList{QStringLiteral("127.0.0.9")});
 }
+
+TEST(DiscoveryTest, ATransferStartedDuringTheSearchGetsItsReplies)
+{
+    DiscoveryRig rig;
+    sim::SimulatedScale& scale = rig.addScale("127.0.0.6");
+    ASSERT_EQ(rig.discovery->start("127.0.0"), QString());
+    rig.udp->setRemoteHost(scale.address().toString());
+    rig.udp->setRemotePort(scale.port());
+    std::optional<TransferOutcome> outcome;
+    QObject::connect(rig.link.get(), &ScaleLink::transferEnded, [&](TransferOutcome o) { outcome = o; });
+    rig.link->startTransfer(scaleMessage('H'), false);
+    EXPECT_FALSE(rig.discovery->running());
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+    EXPECT_EQ(*outcome, TransferOutcome::Ready);
+}

@@ -183,6 +183,8 @@ TEST_P(EveryWindowTest, ABadSumIsACksErrorWhereTheWindowTestsSums)
     }
 }
 
+// Something that is no reply at all is dropped; when nothing good follows, the failure says a bad
+// reply came rather than none. Windows that send again recover with the next send.
 TEST_P(EveryWindowTest, HostileRepliesAreRefusedNeverThrown)
 {
     const QList<QByteArray> hostile = {QByteArray(300, 0x44), QByteArray("\x04\x0D\x14\x10\x03", 5),
@@ -191,8 +193,14 @@ TEST_P(EveryWindowTest, HostileRepliesAreRefusedNeverThrown)
         Rig rig(policy());
         rig.scale.queueHostileReply(raw);
         ASSERT_TRUE(rig.run(twoWrites()));
-        EXPECT_EQ(*rig.outcome, TransferOutcome::BadReply) << raw.toHex().toStdString();
-        EXPECT_EQ(rig.status, linktext::sumError());
+        if (rig.policy.maxSends > 1) {
+            EXPECT_EQ(*rig.outcome, TransferOutcome::Ready) << raw.toHex().toStdString();
+            EXPECT_EQ(rig.transport.sentFrames().size(), 1 + 5);
+        } else {
+            EXPECT_EQ(*rig.outcome, TransferOutcome::BadReply) << raw.toHex().toStdString();
+            EXPECT_EQ(rig.status, linktext::sumError());
+            EXPECT_EQ(rig.transport.sentFrames().size(), 1);
+        }
         EXPECT_FALSE(rig.link.busy());
     }
 }
@@ -465,3 +473,19 @@ INSTANTIATE_TEST_SUITE_P(
         EngineReplyCase{"nibbleBadSum", FrameCoding::Nibble, false, QByteArray("A\0", 2), true,
                         TransferOutcome::SumError, "CKS Error ..."}),
     [](const ::testing::TestParamInfo<EngineReplyCase>& info) { return std::string(info.param.name); });
+
+TEST(ScaleLinkEngineTest, ANewTransferIsNotEndedByThePauseOfTheLastOne)
+{
+    LinkPolicy policy = sim::testPolicy(LinkWindow::SendZuk);
+    policy.timings.readyPause = 40;
+    Rig rig(policy);
+    rig.link.startTransfer(twoWrites(), false);
+    ASSERT_TRUE(waitUntil([&] { return rig.transport.sentFrames().size() == 5; }));
+    // The last reply is in and the pause before "Ready ..." runs; a new command starts now.
+    ASSERT_TRUE(waitUntil([&] { return !rig.gaugeVisible; }));
+    rig.answering = false;
+    rig.link.startTransfer(twoWrites(), false);
+    ASSERT_TRUE(rig.waitForEnd());
+    EXPECT_EQ(*rig.outcome, TransferOutcome::NoConnection);
+    EXPECT_FALSE(rig.statusHistory.contains(linktext::ready()));
+}
