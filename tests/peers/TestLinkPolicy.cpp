@@ -11,6 +11,7 @@ LinkPolicy withTestTimings(LinkPolicy policy)
     t.discoveryWindow = 60;
     t.secondDiscoveryStep = 90;
     t.discoveryLimit = 1000;
+    t.liveWeightPoll = t.liveWeightPoll > 0 ? 20 : 0;
     LinkPorts& ports = policy.ports;
     ports.localAtActivation = ports.localAtActivation ? std::optional<std::uint16_t>(0) : std::nullopt;
     ports.localDefault = 0;

@@ -84,6 +84,7 @@ std::array<LinkPolicy, kLinkWindowCount> buildPolicies()
     totalsJv.timings.pauseAfterOpen = 50;
 
     LinkPolicy counters = scalecraftEditor(LinkWindow::Counters, QStringLiteral("TEdCountersForm"));
+    counters.timings.liveWeightPoll = 2000;
 
     LinkPolicy abbreviations = scalecraftEditor(LinkWindow::Abbreviations, QStringLiteral("TEdMonthform"));
     abbreviations.coding = CodingRule::ByPlatformCheck;

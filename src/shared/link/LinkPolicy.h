@@ -67,6 +67,8 @@ struct LinkTimings {
     int secondDiscoveryStep = 1500; // Timer2
     // However many answers arrive, discovery ends after this long.
     int discoveryLimit = 10000;
+    // TimerTeglo of the counters window, which asks for the live weight; 0 where there is none.
+    int liveWeightPoll = 0;
 };
 
 struct LinkPorts {
