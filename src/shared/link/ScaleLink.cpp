@@ -7,6 +7,7 @@
 #include "shared/link/ScaleMessage.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace lc {
 
@@ -195,6 +196,8 @@ void ScaleLink::ReceiveData(const QByteArray& raw)
     } catch (const UserError& e) {
         // A window's reply handling found the reply unusable (a short read, a value out of range).
         fail(e.text(), TransferOutcome::BadReply);
+    } catch (const std::exception& e) {
+        fail(QString::fromLocal8Bit(e.what()), TransferOutcome::BadReply);
     }
 }
 
