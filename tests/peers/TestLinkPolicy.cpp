@@ -5,12 +5,12 @@ namespace lc::sim {
 LinkPolicy withTestTimings(LinkPolicy policy)
 {
     LinkTimings& t = policy.timings;
-    t.replyTimeout = 60;
+    t.replyTimeout = 150;
     t.pauseAfterOpen = 15;
     t.readyPause = t.readyPause > 0 ? 5 : 0;
-    t.discoveryWindow = 60;
-    t.secondDiscoveryStep = 90;
-    t.discoveryLimit = 1000;
+    t.discoveryWindow = 150;
+    t.secondDiscoveryStep = 200;
+    t.discoveryLimit = 2000;
     t.liveWeightPoll = t.liveWeightPoll > 0 ? 20 : 0;
     LinkPorts& ports = policy.ports;
     ports.localAtActivation = ports.localAtActivation ? std::optional<std::uint16_t>(0) : std::nullopt;

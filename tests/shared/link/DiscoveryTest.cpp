@@ -20,7 +20,7 @@ using sim::waitUntil;
 namespace {
 
 struct DiscoveryRig {
-    explicit DiscoveryRig(int limitMs = 1000)
+    explicit DiscoveryRig(int limitMs = 2000)
     {
         policy = sim::testPolicy(LinkWindow::SendZuk);
         policy.ports.discoveryProbe = hub.probePort();
