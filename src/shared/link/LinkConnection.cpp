@@ -128,6 +128,7 @@ void LinkConnection::setLocalPort(std::uint16_t port)
 
 void LinkConnection::close()
 {
+    m_discovery.cancel();
     m_link.halt();
     m_serial.close();
     setLocalPort(m_link.policy().ports.localAfterClose);

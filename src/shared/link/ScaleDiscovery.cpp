@@ -20,13 +20,16 @@ ScaleDiscovery::ScaleDiscovery(ScaleLink& link, UdpTransport& udp, QObject* pare
     connect(&m_udp, &UdpTransport::datagramReceived, this, &ScaleDiscovery::onDatagram);
     // A transfer started during the search needs its replies: the search stops listening at once,
     // and leaves the ports to the transfer.
-    connect(&m_link, &ScaleLink::frameSent, this, [this] {
-        if (running()) {
-            stopTimers();
-            listen(Phase::Idle);
-            emit finished(selected());
-        }
-    });
+    connect(&m_link, &ScaleLink::frameSent, this, &ScaleDiscovery::cancel);
+}
+
+void ScaleDiscovery::cancel()
+{
+    if (running()) {
+        stopTimers();
+        listen(Phase::Idle);
+        emit finished(selected());
+    }
 }
 
 void ScaleDiscovery::stopTimers()

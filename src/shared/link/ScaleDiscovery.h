@@ -27,6 +27,8 @@ public:
     // running, IPMask holds no prefix, the probe could not be sent).
     QString start(QByteArrayView ipMask);
     bool running() const { return m_phase != Phase::Idle; }
+    // Stops listening at once and leaves the ports as they are (a transfer starts, the window closes).
+    void cancel();
 
     const QStringList& addresses() const { return m_addresses; }
     QString selected() const { return m_addresses.isEmpty() ? QString() : m_addresses.first(); }

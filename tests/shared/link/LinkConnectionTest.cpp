@@ -128,3 +128,15 @@ TEST(LinkConnectionTest, SwitchingToEthernetClosesTheSerialPort)
     EXPECT_TRUE(rig.connection.serial().isOpen());
     EXPECT_EQ(rig.engine.transport(), &rig.connection.serial());
 }
+
+TEST(LinkConnectionTest, ClosingDuringASearchLeavesTheClosingPort)
+{
+    LinkPolicy policy = sim::testPolicy(LinkWindow::Abbreviations);
+    policy.ports.localAfterClose = freePort();
+    ConnectionParts parts(policy);
+    parts.connection.activate(0, 9600, QString());
+    ASSERT_EQ(parts.connection.discovery().start("127.0.0"), QString());
+    parts.connection.close();
+    EXPECT_FALSE(parts.connection.discovery().running());
+    EXPECT_EQ(parts.connection.udp().localPort(), policy.ports.localAfterClose);
+}
