@@ -123,8 +123,8 @@ TEST(Geometry, RotationOutsideThirtyTwoBitsIsARangeError)
 TEST(Geometry, NormRectTable)
 {
     struct Case {
-        TPLRect in;
-        TPLRect out;
+        PixelRect in;
+        PixelRect out;
     };
     const Case cases[] = {
         {{10, 10, 12, 40}, {10, 10, 18, 40}},
@@ -141,23 +141,23 @@ TEST(Geometry, NormRectTable)
 
 TEST(Geometry, RectangleEditing)
 {
-    TPLRect r = MakeRect(10, 20, 40, 50);
-    EXPECT_EQ(r, (TPLRect{10, 20, 40, 50}));
+    PixelRect r = MakeRect(10, 20, 40, 50);
+    EXPECT_EQ(r, (PixelRect{10, 20, 40, 50}));
     MoveRectTo(r, -5, 7);
-    EXPECT_EQ(r, (TPLRect{-5, 7, 25, 37}));
+    EXPECT_EQ(r, (PixelRect{-5, 7, 25, 37}));
     SetRectLeft(r, 1);
     SetRectTop(r, 2);
     SetRectRight(r, 3);
     SetRectBottom(r, 4);
-    EXPECT_EQ(r, (TPLRect{1, 2, 3, 4}));
+    EXPECT_EQ(r, (PixelRect{1, 2, 3, 4}));
 
-    TPLRect far = MakeRect(0, 0, 100, 100);
+    PixelRect far = MakeRect(0, 0, 100, 100);
     EXPECT_THROW(MoveRectTo(far, std::numeric_limits<int>::max() - 50, 0), lc::RangeError);
 }
 
 TEST(Geometry, RightAndBottomEdgesAreExclusive)
 {
-    const TPLRect r = MakeRect(10, 20, 13, 24);
+    const PixelRect r = MakeRect(10, 20, 13, 24);
     EXPECT_EQ(r.Width(), 3);
     EXPECT_EQ(r.Height(), 4);
     EXPECT_TRUE(r.Contains(QPoint(12, 23)));
@@ -166,5 +166,5 @@ TEST(Geometry, RightAndBottomEdgesAreExclusive)
 
     const QRect q = r.toQRect();
     EXPECT_EQ(q, QRect(10, 20, 3, 4));
-    EXPECT_EQ(TPLRect::fromQRect(q), r);
+    EXPECT_EQ(PixelRect::fromQRect(q), r);
 }

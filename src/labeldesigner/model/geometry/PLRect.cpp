@@ -16,12 +16,12 @@ std::int32_t toInt32(std::int64_t value)
 
 } // namespace
 
-TPLRect MakeRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom)
+PixelRect MakeRect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom)
 {
-    return TPLRect{Left, Top, Right, Bottom};
+    return PixelRect{Left, Top, Right, Bottom};
 }
 
-TPLRect NormRect(TPLRect r)
+PixelRect NormRect(PixelRect r)
 {
     if (r.Left > r.Right) {
         std::swap(r.Left, r.Right);
@@ -38,28 +38,28 @@ TPLRect NormRect(TPLRect r)
     return r;
 }
 
-void MoveRectTo(TPLRect& r, std::int32_t X, std::int32_t Y)
+void MoveRectTo(PixelRect& r, std::int32_t X, std::int32_t Y)
 {
-    const TPLRect moved{X, Y, toInt32(X + r.Width()), toInt32(Y + r.Height())};
+    const PixelRect moved{X, Y, toInt32(X + r.Width()), toInt32(Y + r.Height())};
     r = moved;
 }
 
-void SetRectLeft(TPLRect& r, std::int32_t value)
+void SetRectLeft(PixelRect& r, std::int32_t value)
 {
     r.Left = value;
 }
 
-void SetRectRight(TPLRect& r, std::int32_t value)
+void SetRectRight(PixelRect& r, std::int32_t value)
 {
     r.Right = value;
 }
 
-void SetRectTop(TPLRect& r, std::int32_t value)
+void SetRectTop(PixelRect& r, std::int32_t value)
 {
     r.Top = value;
 }
 
-void SetRectBottom(TPLRect& r, std::int32_t value)
+void SetRectBottom(PixelRect& r, std::int32_t value)
 {
     r.Bottom = value;
 }

@@ -1,0 +1,50 @@
+#include "labeldesigner/model/document/DefinitionLines.h"
+
+#include "labeldesigner/model/data/DataRefs.h"
+#include "shared/core/UserError.h"
+#include "shared/text/Cp1251.h"
+
+#include <QString>
+
+namespace lc {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+void writeList(const DefinitionList& list, std::bitset<256>& numbers, CommandFiles& files)
+{
+    for (const QByteArray& line : list.Lines()) {
+        const DefinitionLineParts parts = SplitDefinitionLine(line);
+        files.FormLine(parts.FormPart);
+        numbers.set(static_cast<std::size_t>(parts.Number));
+        files.ExecuteLine(parts.ExecutePart);
+    }
+}
+
+} // namespace
+
+DefinitionLineParts SplitDefinitionLine(QByteArrayView line)
+{
+    if (line.size() < 3 || !isDigit(line[1]) || !isDigit(line[2])) {
+        throw UserError(QStringLiteral("The definition \"%1\" does not start with a letter and two digits.")
+                            .arg(cp1251::decode(line)));
+    }
+    const int dataAt = DefDataPos(line);
+    DefinitionLineParts parts;
+    parts.FormPart = dataAt > 0 ? line.first(dataAt - 1).toByteArray() : QByteArray();
+    parts.Number = (line[1] - '0') * 10 + (line[2] - '0');
+    parts.ExecutePart = line.sliced(dataAt).toByteArray();
+    return parts;
+}
+
+void WriteDefinitionLines(const DataDefinitions& defs, CommandFiles& files, DefinitionsWritten& written)
+{
+    writeList(defs.VariableDefs, written.VariablesWritten, files);
+    writeList(defs.CounterDefs, written.CountersWritten, files);
+}
+
+} // namespace lc

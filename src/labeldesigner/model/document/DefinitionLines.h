@@ -1,0 +1,27 @@
+#pragma once
+
+#include "labeldesigner/model/data/DefinitionList.h"
+#include "labeldesigner/model/generator/CommandFiles.h"
+
+#include <QByteArray>
+
+namespace lc {
+
+// A definition line as the command files take it: the definition (name, length, justification,
+// a counter's step, the prompt) for the form file, and the default data after it for the execute
+// file.
+struct DefinitionLineParts {
+    QByteArray FormPart;
+    int Number = 0;
+    QByteArray ExecutePart;
+};
+
+// Splits at the data comma (DefDataPos). The number is the two digits after the letter; a line
+// without them is refused.
+DefinitionLineParts SplitDefinitionLine(QByteArrayView line);
+
+// Writes the variable definitions, then the counter definitions, each in its sorted order, and
+// marks their numbers as written.
+void WriteDefinitionLines(const DataDefinitions& defs, CommandFiles& files, DefinitionsWritten& written);
+
+} // namespace lc

@@ -1,0 +1,25 @@
+#include "labeldesigner/model/elements/TPLAddText.h"
+
+namespace lc {
+
+void TPLAddText::SaveToStream(RecordWriter& out) const
+{
+    TPLDataText::SaveToStream(out);
+    out.countedString(Prefix);
+    out.countedString(Suffix);
+    if (!out.isOld()) {
+        out.countedString(DataRef);
+    }
+    out.u16(FieldIndex);
+}
+
+void TPLAddText::LoadFromStream(RecordReader& in)
+{
+    TPLDataText::LoadFromStream(in);
+    Prefix = in.countedString("Prefix");
+    Suffix = in.countedString("Suffix");
+    DataRef = in.isOld() ? QByteArray() : in.countedString("DataRef");
+    FieldIndex = in.u16("FieldIndex");
+}
+
+} // namespace lc

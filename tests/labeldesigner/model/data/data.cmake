@@ -1,0 +1,6 @@
+lc_add_test(labelmodel_data_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataRefsTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/DefinitionListTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/RefreshDataRefsTest.cpp
+  LIBS lc_labelmodel
+  LABELS labelfile)

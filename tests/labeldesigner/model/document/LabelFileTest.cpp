@@ -1,0 +1,376 @@
+#include "labeldesigner/model/document/LabelFile.h"
+
+#include "labeldesigner/model/FakeSettingsOwner.h"
+#include "labeldesigner/model/document/GoldenLabel.h"
+#include "labeldesigner/model/elements/BytePatch.h"
+#include "labeldesigner/model/elements/SampleElements.h"
+#include "labeldesigner/model/settings/PictureLoader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <string>
+
+using namespace lc;
+using lc::testing::goldenLabelFile;
+
+namespace {
+
+QString fixturePath(const char* name)
+{
+    return qEnvironmentVariable("LC_FIXTURES") + QStringLiteral("/labelfile/") + QLatin1StringView(name);
+}
+
+QByteArray readRaw(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
+void writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// The user-facing text of a refused read, or an empty string when the read succeeded.
+QString refusal(const QByteArray& bytes, RecordFormat format, TPLSettingsOwner& owner)
+{
+    try {
+        ReadLabelFile(bytes, format, owner);
+        return {};
+    } catch (const UserError& e) {
+        return e.text();
+    }
+}
+
+int golden(int offsetInBlock)
+{
+    return lc::testing::goldenBlockStart() + offsetInBlock;
+}
+
+// Offsets in the golden file: the first record (the line) follows the block and the element count.
+constexpr int kLineRecordSize = 45;
+int textRecord()
+{
+    return golden(lc::testing::kBlockSize) + kLineRecordSize;
+}
+
+} // namespace
+
+TEST(LabelFile, GoldenFixtureReadsAndWritesBackByteForByteInBothFormats)
+{
+    FakeSettingsOwner owner;
+    for (bool old : {false, true}) {
+        const QByteArray bytes = goldenLabelFile({old});
+        const RecordFormat format = old ? RecordFormat::Old : RecordFormat::Current;
+        QStringList repaired;
+        const auto doc = ReadLabelFile(bytes, format, owner, &repaired);
+        EXPECT_TRUE(repaired.isEmpty()) << repaired.join(u'|').toStdString();
+        EXPECT_EQ(WriteLabelFile(*doc, format), bytes) << (old ? "old" : "current");
+
+        ASSERT_EQ(doc->Elements.Count(), 8);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(doc->Elements.at(i).Kind(), i + 1) << "records in list order";
+        }
+        const auto& text = static_cast<const TPLText&>(doc->Elements.at(1));
+        EXPECT_EQ(text.HMul, old ? 1 : 2);
+        EXPECT_EQ(text.VMul, old ? 1 : 4);
+        EXPECT_EQ(text.Reserved, 0x5A);
+        EXPECT_EQ(text.Rotation, 180);
+        EXPECT_EQ(text.Text, "\xD6\xE5\xED\xE0: \"A\"");
+        const auto& field = static_cast<const TPLAddText&>(doc->Elements.at(5));
+        EXPECT_EQ(field.FieldIndex, 0x4002);
+        EXPECT_EQ(field.DataRef, old ? QByteArray() : QByteArray("V03,4,R0,\"Qty\",1,pc"));
+        EXPECT_EQ(static_cast<const lc::TPLRect&>(doc->Elements.at(3)).Unused, 0x11223344u);
+        EXPECT_EQ(static_cast<const TPLParagraph&>(doc->Elements.at(7)).X2, 48.0f);
+
+        // The field and the barcode brought their variables and counter along.
+        if (!old) {
+            EXPECT_EQ(doc->Defs.VariableDefs.Lines(),
+                      (QList<QByteArray>{"V02,13,N,\"Code\",\"2000000000015\"", "V03,4,R0,\"Qty\",1"}));
+            EXPECT_EQ(doc->Defs.CounterDefs.Lines(), QList<QByteArray>{"C01,6,R0,+1,\"Count\",1"});
+        } else {
+            EXPECT_TRUE(doc->Defs.VariableDefs.IsEmpty());
+        }
+    }
+}
+
+TEST(LabelFile, CheckedInFixturesAreTheGoldenLabel)
+{
+    // The fuzz target starts from these files. LC_WRITE_FIXTURES=1 rewrites them after a change
+    // of the generator.
+    const std::map<const char*, QByteArray> files = {{"golden.eti", goldenLabelFile({false})},
+                                                      {"golden-old.eti", goldenLabelFile({true})}};
+    for (const auto& [name, bytes] : files) {
+        if (qEnvironmentVariableIntValue("LC_WRITE_FIXTURES") == 1) {
+            writeRaw(fixturePath(name), bytes);
+        }
+        EXPECT_EQ(readRaw(fixturePath(name)), bytes) << name;
+    }
+}
+
+TEST(LabelFile, FixedBlockOffsets)
+{
+    FakeSettingsOwner owner;
+    const auto doc = ReadLabelFile(goldenLabelFile(), RecordFormat::Current, owner);
+    const LabelSettings& s = doc->Settings;
+    const std::map<std::string, std::function<double()>> read = {
+        {"Width", [&] { return s.Measure.Width(); }},
+        {"Height", [&] { return s.Measure.Height(); }},
+        {"MarLeft", [&] { return s.Measure.MarLeft(); }},
+        {"MarTop", [&] { return s.Measure.MarTop(); }},
+        {"DiHor", [&] { return s.Measure.DiHor(); }},
+        {"DiVer", [&] { return s.Measure.DiVer(); }},
+        {"NuHor", [&] { return s.Measure.NuHor(); }},
+        {"NuVer", [&] { return s.Measure.NuVer(); }},
+        {"PaperWidth", [&] { return s.Measure.PaperWidth(); }},
+        {"PaperHeight", [&] { return s.Measure.PaperHeight(); }},
+        {"BackSurf.Color", [&] { return s.BackSurf.Color(); }},
+        {"BackSurf.Kind", [&] { return s.BackSurf.Kind(); }},
+        {"BackSurf.AlignColor", [&] { return s.BackSurf.AlignColor(); }},
+        {"BackSurf.AlignLeft", [&] { return s.BackSurf.AlignLeft(); }},
+        {"BackSurf.AlignTop", [&] { return s.BackSurf.AlignTop(); }},
+        {"BackSurf.ShowAlign", [&] { return s.BackSurf.ShowAlign(); }},
+        {"Grid.Color", [&] { return s.Grid.Color(); }},
+        {"Grid.IncX", [&] { return s.Grid.IncX(); }},
+        {"Grid.IncY", [&] { return s.Grid.IncY(); }},
+        {"Grid.Show", [&] { return s.Grid.Show(); }},
+        {"ShowMargins", [&] { return doc->ShowMargins; }},
+        {"SelColor", [&] { return doc->SelColor; }},
+        {"Frame.Color", [&] { return s.Frame.Color(); }},
+        {"Frame.Dist1", [&] { return s.Frame.Dist1(); }},
+        {"Frame.Dist2", [&] { return s.Frame.Dist2(); }},
+        {"Frame.Style", [&] { return s.Frame.Style(); }},
+        {"Frame.PenWidth", [&] { return s.Frame.PenWidth(); }},
+        {"UseDatabase", [&] { return doc->UseDatabase; }},
+        {"PrintInfo.LabelCount", [&] { return s.PrintInfo.LabelCount(); }},
+        {"PrintInfo.MarginColor", [&] { return s.PrintInfo.MarginColor(); }},
+        {"PrintInfo.StartRow", [&] { return s.PrintInfo.StartRow(); }},
+        {"PrintInfo.StartCol", [&] { return s.PrintInfo.StartCol(); }},
+        {"PrintInfo.FromRecord", [&] { return s.PrintInfo.FromRecord(); }},
+        {"PrintInfo.ToRecord", [&] { return s.PrintInfo.ToRecord(); }},
+        {"PrintInfo.PaperSize", [&] { return s.PrintInfo.PaperSize(); }},
+        {"PrintInfo.Orientation", [&] { return s.PrintInfo.Orientation(); }},
+    };
+    int expectedOffset = 0;
+    for (const lc::testing::BlockField& f : lc::testing::kGoldenBlock) {
+        EXPECT_EQ(f.offset, expectedOffset) << f.name << ": the block has no gaps";
+        expectedOffset += f.width;
+        const double expected = f.isFloat ? double(static_cast<float>(f.value)) : f.value;
+        EXPECT_EQ(read.at(f.name)(), expected) << f.name << " at offset " << f.offset;
+    }
+    EXPECT_EQ(expectedOffset, lc::testing::kElementCountOffset);
+    EXPECT_EQ(expectedOffset + 4, lc::testing::kBlockSize);
+    EXPECT_EQ(read.size(), std::size(lc::testing::kGoldenBlock));
+
+    EXPECT_EQ(doc->FileVersion, "1.1") << "kept as read";
+    EXPECT_EQ(s.BackSurf.FileName(), lc::testing::kGoldenBackground);
+    EXPECT_EQ(doc->Table.DatabaseName, lc::testing::kGoldenDatabase);
+    EXPECT_EQ(doc->Table.TableName, lc::testing::kGoldenTable);
+    EXPECT_EQ(doc->Table.Filter, lc::testing::kGoldenFilter);
+    EXPECT_EQ(s.Measure.LabelName(), lc::testing::kGoldenLabelName);
+    EXPECT_EQ(s.Measure.PaperName(), lc::testing::kGoldenPaperName);
+}
+
+TEST(LabelFile, AnEmptyLabelHasTheCountZeroAndNoRecords)
+{
+    FakeSettingsOwner owner;
+    LabelDocument doc(owner);
+    const QByteArray bytes = WriteLabelFile(doc);
+    ASSERT_EQ(bytes.size(), 4 + 3 + 6 * 4 + 8 + 2 + 125);
+    EXPECT_EQ(bytes.right(4), QByteArray(4, '\0'));
+    const auto back = ReadLabelFile(bytes, RecordFormat::Current, owner);
+    EXPECT_TRUE(back->Elements.IsEmpty());
+    EXPECT_EQ(WriteLabelFile(*back), bytes);
+}
+
+TEST(LabelFile, EveryTruncationIsRefusedAndLeavesThePreviousLabel)
+{
+    FakeSettingsOwner owner;
+    for (bool old : {false, true}) {
+        const QByteArray bytes = goldenLabelFile({old});
+        const RecordFormat format = old ? RecordFormat::Old : RecordFormat::Current;
+        const auto previous = ReadLabelFile(bytes, format, owner);
+        for (qsizetype n = 0; n < bytes.size(); ++n) {
+            const QString text = refusal(bytes.first(n), format, owner);
+            ASSERT_TRUE(text.startsWith(QStringLiteral("File error: "))) << "prefix " << n << ": " << text.toStdString();
+        }
+        EXPECT_EQ(WriteLabelFile(*previous, format), bytes);
+    }
+}
+
+TEST(LabelFile, HostileValuesAreRefusedSayingWhatAndWhere)
+{
+    using lc::testing::patchF32;
+    using lc::testing::patchI32;
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const int count = golden(lc::testing::kElementCountOffset);
+    const int text = textRecord();
+    const int textSize = text + 1 + 44 + (4 + 5) + (4 + 4); // after the kind byte, common part, strings
+    struct Case {
+        const char* what;
+        std::function<void(QByteArray&)> patch;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"negative string length", [&](QByteArray& b) { patchI32(b, 0, -1); }, "file version at byte 0"},
+        {"string past the end", [&](QByteArray& b) { patchI32(b, 7, 1 << 30); }, "background picture at byte 7"},
+        {"huge element count", [&](QByteArray& b) { patchI32(b, count, 0x7FFFFFFF); }, "element count"},
+        {"negative element count", [&](QByteArray& b) { patchI32(b, count, -1); }, "element count"},
+        {"count past the records", [&](QByteArray& b) { patchI32(b, count, 9); }, "element 9 of 9"},
+        {"kind 0", [&](QByteArray& b) { b[text] = 0; }, "kind byte"},
+        {"kind 9", [&](QByteArray& b) { b[text] = 9; }, "element 2 of 8"},
+        {"NaN width", [&](QByteArray& b) { patchF32(b, golden(0), nan); }, "label width"},
+        {"zero width", [&](QByteArray& b) { patchF32(b, golden(0), 0); }, "label width"},
+        {"negative height", [&](QByteArray& b) { patchF32(b, golden(4), -1); }, "label height"},
+        {"infinite frame pen", [&](QByteArray& b) { patchF32(b, golden(89), inf); }, "frame pen width"},
+        {"small grid step", [&](QByteArray& b) { patchF32(b, golden(62), 0.5f); }, "grid step X"},
+        {"NaN grid step", [&](QByteArray& b) { patchF32(b, golden(66), nan); }, "grid step Y"},
+        {"NaN element corner", [&](QByteArray& b) { patchF32(b, text + 1 + 19, nan); }, "X1"},
+        {"text turned 45 degrees", [&](QByteArray& b) { patchI32(b, text + 1 + 35, 45); }, "Rotation"},
+        {"font 9", [&](QByteArray& b) { patchF32(b, textSize, 9); }, "Size"},
+        {"negative font", [&](QByteArray& b) { patchF32(b, textSize, -0.5f); }, "Size"},
+        {"multiplier 0", [&](QByteArray& b) { b[textSize + 5] = 0; }, "HMul"},
+        {"multiplier 26", [&](QByteArray& b) { b[textSize + 6] = 26; }, "VMul"},
+    };
+    FakeSettingsOwner owner;
+    for (const Case& c : cases) {
+        QByteArray bytes = goldenLabelFile();
+        c.patch(bytes);
+        const QString message = refusal(bytes, RecordFormat::Current, owner);
+        EXPECT_TRUE(message.startsWith(QStringLiteral("File error: "))) << c.what << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1StringView(c.says))) << c.what << ": " << message.toStdString();
+    }
+}
+
+TEST(LabelFile, AFileOfTheOtherFormatIsRefusedNotMisread)
+{
+    FakeSettingsOwner owner;
+    EXPECT_FALSE(refusal(goldenLabelFile({true}), RecordFormat::Current, owner).isEmpty());
+    EXPECT_FALSE(refusal(goldenLabelFile({false}), RecordFormat::Old, owner).isEmpty());
+}
+
+TEST(LabelFile, SettingsTheCheckCanRepairAreRepairedAndListed)
+{
+    FakeSettingsOwner owner;
+    QByteArray bytes = goldenLabelFile();
+    lc::testing::patchF32(bytes, golden(0), 5); // a 5 mm wide label: the smallest width is 10
+    QStringList repaired;
+    const auto doc = ReadLabelFile(bytes, RecordFormat::Current, owner, &repaired);
+    EXPECT_EQ(doc->Settings.Measure.Width(), 10.0f);
+    EXPECT_EQ(repaired.size(), 1) << repaired.join(u'|').toStdString();
+}
+
+namespace {
+
+// Reads only the pictures it is told exist.
+class NoPictures : public PictureLoader {
+public:
+    QImage Load(const QByteArray& name) const override
+    {
+        asked << name;
+        if (existing.contains(name)) {
+            QImage picture(4, 4, QImage::Format_Mono);
+            picture.fill(0);
+            return picture;
+        }
+        return {};
+    }
+    QList<QByteArray> existing;
+    mutable QList<QByteArray> asked;
+};
+
+} // namespace
+
+TEST(LabelFile, LoadOpensAReadOnlyFileAndReportsAMissingBackgroundPicture)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("label.eti"));
+    writeRaw(path, goldenLabelFile());
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+
+    FakeSettingsOwner owner;
+    NoPictures pictures;
+    pictures.existing = {"logo.bmp"};
+    const auto doc = LoadLabelFile(path, RecordFormat::Current, owner, &pictures);
+    EXPECT_EQ(doc->Elements.Count(), 8);
+    EXPECT_EQ(pictures.asked, (QList<QByteArray>{lc::testing::kGoldenBackground, "logo.bmp"}));
+    EXPECT_EQ(owner.errorTexts, QStringList{QStringLiteral("File error: back.bmp")});
+    EXPECT_EQ(doc->Settings.BackSurf.FileName(), lc::testing::kGoldenBackground) << "the name stays";
+    EXPECT_FALSE(static_cast<const TPLImage&>(doc->Elements.at(6)).Picture.isNull());
+    EXPECT_EQ(WriteLabelFile(*doc), goldenLabelFile());
+}
+
+TEST(LabelFile, AnImageWhosePictureCannotBeReadIsLeftOut)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("label.eti"));
+    writeRaw(path, goldenLabelFile());
+    FakeSettingsOwner owner;
+    NoPictures pictures;
+    pictures.existing = {lc::testing::kGoldenBackground};
+    const auto doc = LoadLabelFile(path, RecordFormat::Current, owner, &pictures);
+    EXPECT_EQ(owner.errorTexts, QStringList{QStringLiteral("File error: logo.bmp")});
+    ASSERT_EQ(doc->Elements.Count(), 7);
+    EXPECT_EQ(doc->Elements.at(6).Kind(), ekParagraph);
+}
+
+TEST(LabelFile, LoadErrorsNameTheFileAndWhatIsWrong)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("broken.eti"));
+    writeRaw(path, goldenLabelFile().first(300));
+    FakeSettingsOwner owner;
+    try {
+        LoadLabelFile(path, RecordFormat::Current, owner);
+        FAIL() << "a truncated file opened";
+    } catch (const UserError& e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("File error: ") + path + QStringLiteral(": "))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QStringLiteral("element"))) << e.text().toStdString();
+    }
+    EXPECT_THROW(LoadLabelFile(dir.filePath(QStringLiteral("missing.eti")), RecordFormat::Current, owner), UserError);
+}
+
+TEST(LabelFile, SaveDropsDegenerateElementsAndWritesTheCountThatRemains)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("label.eti"));
+    FakeSettingsOwner owner;
+    LabelDocument doc(owner);
+    doc.Elements.Add(lc::testing::sampleElement(ekText));
+    doc.Elements.Add(CreateElement(ekText));
+    doc.Elements.Add(CreateElement(ekAddText));
+    doc.Elements.Add(CreateElement(ekSymbol));
+    doc.Elements.SetCurrent(&doc.Elements.at(1));
+
+    SaveLabelFile(path, doc);
+    EXPECT_EQ(doc.Elements.Count(), 2);
+    EXPECT_EQ(doc.Elements.Current(), nullptr);
+    const auto back = LoadLabelFile(path, RecordFormat::Current, owner);
+    EXPECT_EQ(back->Elements.Count(), 2);
+    EXPECT_EQ(readRaw(path), WriteLabelFile(doc));
+}
+
+TEST(LabelFile, AFailedSaveLeavesTheOldLabelByteIdentical)
+{
+    QTemporaryDir dir;
+    // A name so long that the temporary file beside it cannot be made (see WholeFileTest).
+    const QString path = dir.filePath(QString(246, QLatin1Char('n')) + QStringLiteral(".eti"));
+    writeRaw(path, goldenLabelFile());
+    FakeSettingsOwner owner;
+    const auto doc = LoadLabelFile(path, RecordFormat::Current, owner);
+    doc->Elements.Clear();
+    EXPECT_THROW(SaveLabelFile(path, *doc), UserError);
+    EXPECT_EQ(readRaw(path), goldenLabelFile());
+}

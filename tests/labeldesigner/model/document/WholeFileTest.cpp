@@ -1,0 +1,86 @@
+#include "labeldesigner/model/document/WholeFile.h"
+
+#include "shared/core/UserError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace lc;
+
+namespace {
+
+void writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray readRaw(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+} // namespace
+
+TEST(WholeFile, AReadOnlyFileOpens)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("label.eti"));
+    writeRaw(path, "abc");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_EQ(ReadWholeFile(path), "abc");
+}
+
+TEST(WholeFile, MissingAndOversizedFilesAreFileErrors)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("missing.eti"));
+    try {
+        ReadWholeFile(missing);
+        FAIL() << "a missing file read";
+    } catch (const UserError& e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("File error: ")));
+        EXPECT_TRUE(e.text().contains(missing));
+    }
+    const QString big = dir.filePath(QStringLiteral("big.eti"));
+    writeRaw(big, QByteArray(100, 'x'));
+    EXPECT_THROW(ReadWholeFile(big, 99), UserError);
+    EXPECT_EQ(ReadWholeFile(big, 100).size(), 100);
+}
+
+TEST(WholeFile, SaveReplacesTheFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("label.eti"));
+    writeRaw(path, "old contents");
+    WriteWholeFile(path, "new");
+    EXPECT_EQ(readRaw(path), "new");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("label.eti")}) << "no temporary left";
+}
+
+TEST(WholeFile, AFailedSaveLeavesTheOldFileByteIdentical)
+{
+    QTemporaryDir dir;
+    // The temporary file beside a name of 250 characters would need more than the 255 a directory
+    // entry may have, so the save fails where it writes, whoever runs the test.
+    const QString path = dir.filePath(QString(246, QLatin1Char('n')) + QStringLiteral(".eti"));
+    const QByteArray old = QByteArray("\x00\x01old label\xFF", 13);
+    writeRaw(path, old);
+
+    try {
+        WriteWholeFile(path, "replacement");
+        FAIL() << "the save did not fail";
+    } catch (const UserError& e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("File error: "))) << e.text().toStdString();
+    }
+    EXPECT_EQ(readRaw(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+
+    EXPECT_THROW(WriteWholeFile(dir.filePath(QStringLiteral("no/such/dir/x.eti")), "x"), UserError);
+}
