@@ -225,8 +225,8 @@ void ScaleLink::accept(const ScaleReply& reply)
 
 void ScaleLink::refuse(const ScaleReply& reply, char cmd)
 {
-    emit gaugeVisibleChanged(false);
-    m_readRequested = false;
+    // The window's excuse decides alone what else changes (the ZUK/JOV editor also clears
+    // ReadRequested and hides the gauge; the QAX editor does not).
     if (onRefusal && onRefusal(reply, cmd)) {
         if (!m_queue.isEmpty()) {
             TransmitFrame();
@@ -235,6 +235,8 @@ void ScaleLink::refuse(const ScaleReply& reply, char cmd)
         }
         return;
     }
+    emit gaugeVisibleChanged(false);
+    m_readRequested = false;
     setButtonsEnabled(true);
     if (m_policy.refusal == RefusalRule::CloseWithCode) {
         showStatus(linktext::error() + QString::number(reply.status()), StatusTone::Failure);
