@@ -1,0 +1,98 @@
+#include "shared/link/FrameCodec.h"
+
+#include "shared/core/UserError.h"
+
+namespace lc {
+
+namespace {
+
+// The message bytes that travel: everything after Len, which the frame does not carry.
+QByteArrayView payloadOf(QByteArrayView message)
+{
+    if (message.isEmpty()) {
+        throw RangeError(QStringLiteral("An empty scale message cannot be framed"));
+    }
+    return message.sliced(1);
+}
+
+} // namespace
+
+std::uint8_t ScaleAddress(int scaleNumber)
+{
+    if (scaleNumber < 0 || scaleNumber > 99) {
+        throw RangeError(QStringLiteral("Scale number %1 is outside 0..99").arg(scaleNumber));
+    }
+    return static_cast<std::uint8_t>((scaleNumber / 10) * 16 + scaleNumber % 10);
+}
+
+std::uint8_t FrameSum(std::uint8_t address, QByteArrayView message)
+{
+    unsigned sum = address;
+    for (char c : payloadOf(message)) {
+        sum += static_cast<std::uint8_t>(c);
+    }
+    return static_cast<std::uint8_t>(sum);
+}
+
+QByteArray EscapeCoding(std::uint8_t address, QByteArrayView message)
+{
+    const QByteArrayView payload = payloadOf(message);
+    QByteArray out;
+    out.reserve(2 * payload.size() + 6);
+    out.append(frame::kEscapeStart);
+    out.append(frame::kOffsetOnMark);
+    out.append(static_cast<char>(address + frame::kOffset));
+    int offset = frame::kOffset;
+    auto put = [&](std::uint8_t b) {
+        if (offset == frame::kOffset && b > 255 - frame::kOffset) {
+            out.append(frame::kOffsetOffMark);
+            offset = 0;
+        } else if (offset == 0 && b <= frame::kOffset) {
+            out.append(frame::kOffsetOnMark);
+            offset = frame::kOffset;
+        }
+        out.append(static_cast<char>(b + offset));
+    };
+    for (char c : payload) {
+        put(static_cast<std::uint8_t>(c));
+    }
+    put(FrameSum(address, message));
+    out.append(frame::kEnd);
+    return out;
+}
+
+bool fitsCoding(FrameCoding coding, QByteArrayView message)
+{
+    return coding == FrameCoding::Escape || message.size() <= frame::kMaxNibbleMessage;
+}
+
+QByteArray NibbleCoding(std::uint8_t address, QByteArrayView message)
+{
+    const QByteArrayView payload = payloadOf(message);
+    if (!fitsCoding(FrameCoding::Nibble, message)) {
+        throw RangeError(QStringLiteral("A message of %1 bytes is too long for the older scales' coding (at most %2)")
+                             .arg(message.size())
+                             .arg(frame::kMaxNibbleMessage));
+    }
+    QByteArray out;
+    out.reserve(2 * payload.size() + 6);
+    out.append(frame::kNibbleStart);
+    auto put = [&](std::uint8_t b) {
+        out.append(static_cast<char>((b & 0x0F) | 0x40));
+        out.append(static_cast<char>((b >> 4) | 0x50));
+    };
+    put(address);
+    for (char c : payload) {
+        put(static_cast<std::uint8_t>(c));
+    }
+    put(FrameSum(address, message));
+    out.append(frame::kEnd);
+    return out;
+}
+
+QByteArray encodeFrame(FrameCoding coding, std::uint8_t address, QByteArrayView message)
+{
+    return coding == FrameCoding::Escape ? EscapeCoding(address, message) : NibbleCoding(address, message);
+}
+
+} // namespace lc

@@ -1,0 +1,368 @@
+#include "shared/link/ScaleLink.h"
+
+#include "shared/core/Rounding.h"
+#include "shared/core/UserError.h"
+#include "shared/link/LinkTexts.h"
+#include "shared/link/LinkTransport.h"
+#include "shared/link/ScaleMessage.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace lc {
+
+ScaleLink::ScaleLink(LinkPolicy policy, QObject* parent)
+    : QObject(parent), m_policy(std::move(policy)), m_platformChecked(m_policy.platformCheckedInitially)
+{
+    for (QTimer* timer : {&m_replyTimer, &m_pauseTimer, &m_readyTimer}) {
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
+    connect(&m_replyTimer, &QTimer::timeout, this, &ScaleLink::onReplyTimeout);
+    connect(&m_pauseTimer, &QTimer::timeout, this, &ScaleLink::onPauseElapsed);
+    connect(&m_readyTimer, &QTimer::timeout, this, &ScaleLink::completeReady);
+    recomputeCoding();
+}
+
+ScaleLink::~ScaleLink() = default;
+
+void ScaleLink::setTransport(LinkTransport* transport)
+{
+    disconnect(m_transportConnection);
+    m_transport = transport;
+    if (transport) {
+        m_transportConnection = connect(transport, &LinkTransport::frameReceived, this, &ScaleLink::ReceiveData);
+    }
+}
+
+void ScaleLink::recomputeCoding()
+{
+    switch (m_policy.coding) {
+    case CodingRule::ByPlatformCheck:
+        m_nibble = !m_platformChecked;
+        break;
+    case CodingRule::EscapeOnly:
+        m_nibble = false;
+        break;
+    case CodingRule::NibbleOnly:
+        m_nibble = true;
+        break;
+    }
+}
+
+void ScaleLink::startTransfer(const QByteArray& messages, bool readRequested, std::uint8_t payloadFlags)
+{
+    checkMessageQueue(messages);
+    recomputeCoding();
+    for (qsizetype pos = 0; pos < messages.size();) {
+        const QByteArrayView message = QByteArrayView(messages).sliced(pos, firstMessageSize(messages.sliced(pos)));
+        if (!fitsCoding(coding(), message)) {
+            (void)NibbleCoding(m_address, message); // throws the RangeError that says why
+        }
+        pos += message.size();
+    }
+    m_queue = messages;
+    m_queueTotal = messages.size();
+    m_readRequested = readRequested;
+    emit progressChanged(0);
+    emit gaugeVisibleChanged(true);
+    setButtonsEnabled(false);
+    SendPayload(payloadFlags);
+}
+
+void ScaleLink::SendPayload(std::uint8_t flags)
+{
+    if (flags & 1) {
+        QByteArray opening = transferOpenMessage();
+        if (m_policy.wrapper == TransferWrapper::ResetFirst) {
+            opening.prepend(transferCloseMessage());
+        }
+        m_queue.prepend(opening);
+    }
+    if (flags & 2) {
+        m_queue.append(transferCloseMessage());
+    }
+    // A transfer started over the end of another must not be ended by the old one's timers.
+    m_replyTimer.stop();
+    m_readyTimer.stop();
+    m_awaiting = false;
+    m_stopRequested = false;
+    m_refusalShown = false;
+    m_sends = 0;
+    recomputeCoding();
+    TransmitFrame();
+}
+
+void ScaleLink::TransmitFrame()
+{
+    m_pauseTimer.stop();
+    const qsizetype size = firstMessageSize(m_queue);
+    if (size == 0) {
+        m_queue.clear();
+        return;
+    }
+    if (!m_transport) {
+        fail(linktext::noConnection(), TransferOutcome::SendFailed);
+        return;
+    }
+    QByteArray frame;
+    try {
+        frame = encodeFrame(coding(), m_address, QByteArrayView(m_queue).first(size));
+    } catch (const UserError& e) {
+        fail(e.text(), TransferOutcome::SendFailed);
+        return;
+    }
+    m_stopped = false;
+    m_awaiting = true;
+    m_badReplySeen = false;
+    ++m_sends;
+    ++m_framesSent;
+    m_replyTimer.start(m_policy.timings.replyTimeout);
+    switch (m_policy.sendingStatus) {
+    case SendingStatus::Unchanged:
+        break;
+    case SendingStatus::ConnectTo:
+        showStatus(linktext::connectTo(), StatusTone::Info);
+        break;
+    case SendingStatus::ConnectToAddress:
+        showStatus(linktext::connectTo() + QString::number(m_address) + QStringLiteral(" ..."), StatusTone::Info);
+        break;
+    }
+    const QString error = m_transport->sendFrame(frame, m_policy.flushBeforeEscapeFrame && !m_nibble);
+    if (!error.isEmpty()) {
+        fail(error, TransferOutcome::SendFailed);
+        return;
+    }
+    emit frameSent(frame);
+}
+
+char ScaleLink::outstandingCmd() const
+{
+    return firstMessageSize(m_queue) >= 2 ? m_queue[1] : '\0';
+}
+
+bool ScaleLink::readAccepted(const ScaleReply& reply) const
+{
+    if (reply.coding() == FrameCoding::Nibble) {
+        return reply.raw().size() > 10;
+    }
+    return reply.bytes().size() >= m_policy.minReadBytes;
+}
+
+void ScaleLink::ReceiveData(const QByteArray& raw)
+{
+    // Nothing is waited for while idle, stopped or pausing: whatever arrives then is dropped.
+    if (!m_awaiting) {
+        return;
+    }
+    const ReplyDecoding decoded = decodeReply(coding(), raw);
+    if (!decoded.reply) {
+        // Not a reply at all (a late answer to discovery, line noise, a hostile datagram): it
+        // must not end the transfer, but if no good reply follows, the failure says a bad one came.
+        m_badReplySeen = true;
+        return;
+    }
+    const ScaleReply& reply = *decoded.reply;
+    const char cmd = outstandingCmd();
+    // A late duplicate of an earlier frame, or an answer to something else, must not take the
+    // place of the reply still awaited.
+    if (reply.cmd() != cmd) {
+        return;
+    }
+    m_replyTimer.stop();
+    m_awaiting = false;
+    if (m_policy.testSum && !reply.sumMatches()) {
+        fail(linktext::sumError(), TransferOutcome::SumError);
+        return;
+    }
+    const bool ok = reply.status() == 0 || (m_readRequested && readAccepted(reply));
+    m_queue.remove(0, firstMessageSize(m_queue));
+    m_sends = 0;
+    updateProgress();
+
+    if (cmd == cmdTransferOpen && (ok || !m_policy.refusedOpenStops)) {
+        m_pauseTimer.start(m_policy.timings.pauseAfterOpen);
+        return;
+    }
+    try {
+        if (cmd == cmdTransferClose && onTransferCloseReply) {
+            onTransferCloseReply();
+        }
+        if (cmd == cmdTransferClose || ok) {
+            accept(reply);
+        } else {
+            refuse(reply, cmd);
+        }
+    } catch (const UserError& e) {
+        // A window's reply handling found the reply unusable (a short read, a value out of range).
+        fail(e.text(), TransferOutcome::BadReply);
+    } catch (const std::exception& e) {
+        fail(QString::fromLocal8Bit(e.what()), TransferOutcome::BadReply);
+    }
+}
+
+void ScaleLink::accept(const ScaleReply& reply)
+{
+    if (m_readRequested && ProcessReply) {
+        if (m_policy.recomputeCodingOnRead) {
+            recomputeCoding();
+        }
+        const std::uint64_t sentBefore = m_framesSent;
+        ProcessReply(reply);
+        if (m_framesSent != sentBefore || m_awaiting || m_stopped) {
+            return;
+        }
+    }
+    if (m_stopRequested) {
+        m_queue.clear();
+    }
+    if (!m_queue.isEmpty()) {
+        TransmitFrame();
+    } else {
+        finishQueue();
+    }
+}
+
+void ScaleLink::refuse(const ScaleReply& reply, char cmd)
+{
+    // The window's excuse decides alone what else changes (the ZUK/JOV editor also clears
+    // ReadRequested and hides the gauge; the QAX editor does not).
+    if (onRefusal && onRefusal(reply, cmd)) {
+        if (!m_queue.isEmpty()) {
+            TransmitFrame();
+        } else {
+            finishQueue();
+        }
+        return;
+    }
+    emit gaugeVisibleChanged(false);
+    m_readRequested = false;
+    setButtonsEnabled(true);
+    if (m_policy.refusal == RefusalRule::CloseWithCode) {
+        showStatus(linktext::error() + QString::number(reply.status()), StatusTone::Failure);
+        // The failure stays on the status line after the scale answers the closing message.
+        m_refusalShown = true;
+        m_queue = transferCloseMessage();
+        TransmitFrame();
+        return;
+    }
+    showStatus(linktext::error(), StatusTone::Failure);
+    m_stopped = true;
+    m_queue.clear();
+    end(TransferOutcome::Refused);
+}
+
+void ScaleLink::finishQueue()
+{
+    emit gaugeVisibleChanged(false);
+    if (m_policy.timings.readyPause > 0) {
+        m_readyTimer.start(m_policy.timings.readyPause);
+    } else {
+        completeReady();
+    }
+}
+
+void ScaleLink::completeReady()
+{
+    setButtonsEnabled(true);
+    if (m_policy.clearReadRequestedAtEnd) {
+        m_readRequested = false;
+    }
+    if (m_refusalShown) {
+        end(TransferOutcome::Refused);
+        return;
+    }
+    showStatus(linktext::ready(), StatusTone::Info);
+    end(TransferOutcome::Ready);
+}
+
+void ScaleLink::onReplyTimeout()
+{
+    m_awaiting = false;
+    if (m_sends < m_policy.maxSends) {
+        m_pauseTimer.start(m_policy.timings.pauseAfterOpen);
+        return;
+    }
+    if (m_policy.nibbleFallback && !m_nibble) {
+        m_nibble = true;
+        m_sends = 0;
+        if (onNibbleFallback) {
+            onNibbleFallback();
+        }
+        m_pauseTimer.start(m_policy.timings.pauseAfterOpen);
+        return;
+    }
+    if (m_badReplySeen) {
+        fail(linktext::sumError(), TransferOutcome::BadReply);
+        return;
+    }
+    // The queue keeps its messages; the next command rebuilds it.
+    fail(linktext::noConnection(), TransferOutcome::NoConnection);
+}
+
+void ScaleLink::onPauseElapsed()
+{
+    TransmitFrame();
+}
+
+void ScaleLink::fail(const QString& text, TransferOutcome outcome)
+{
+    m_replyTimer.stop();
+    m_pauseTimer.stop();
+    m_readyTimer.stop();
+    m_awaiting = false;
+    m_stopped = true;
+    if (outcome == TransferOutcome::SumError || outcome == TransferOutcome::BadReply) {
+        m_readRequested = false;
+    }
+    emit gaugeVisibleChanged(false);
+    setButtonsEnabled(true);
+    showStatus(text, StatusTone::Failure);
+    end(outcome);
+}
+
+void ScaleLink::end(TransferOutcome outcome)
+{
+    if (onTransferEnd) {
+        onTransferEnd(outcome);
+    }
+    emit transferEnded(outcome);
+}
+
+void ScaleLink::halt()
+{
+    m_replyTimer.stop();
+    m_pauseTimer.stop();
+    m_readyTimer.stop();
+    m_awaiting = false;
+    m_stopped = true;
+}
+
+bool ScaleLink::busy() const
+{
+    return m_awaiting || m_pauseTimer.isActive() || m_readyTimer.isActive();
+}
+
+void ScaleLink::showStatus(const QString& text, StatusTone tone)
+{
+    emit statusChanged(text, tone);
+}
+
+void ScaleLink::updateProgress()
+{
+    int percent = 100;
+    if (!m_queue.isEmpty()) {
+        const double left = m_queueTotal > 0 ? double(m_queue.size()) / double(m_queueTotal) : 1.0;
+        percent = std::clamp(roundHalfEven((1.0 - left) * 100.0), 0, 100);
+    }
+    emit progressChanged(percent);
+}
+
+void ScaleLink::setButtonsEnabled(bool enabled)
+{
+    if (!m_policy.buttonsStayEnabled) {
+        emit buttonsEnabledChanged(enabled);
+    }
+}
+
+} // namespace lc

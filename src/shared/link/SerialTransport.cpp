@@ -1,0 +1,71 @@
+#include "shared/link/SerialTransport.h"
+
+#include "shared/link/FrameCodec.h"
+#include "shared/link/ScaleReply.h"
+
+namespace lc {
+
+SerialTransport::SerialTransport(QObject* parent) : LinkTransport(parent)
+{
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialTransport::readPending);
+}
+
+QString SerialTransport::open(const QString& device, qint32 baudRate, bool xonXoff)
+{
+    close();
+    m_port.setPortName(device);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        return QStringLiteral("Cannot open serial port %1: %2").arg(device, m_port.errorString());
+    }
+    const bool configured = m_port.setBaudRate(baudRate) && m_port.setDataBits(QSerialPort::Data8) &&
+                            m_port.setParity(QSerialPort::NoParity) && m_port.setStopBits(QSerialPort::OneStop) &&
+                            m_port.setFlowControl(xonXoff ? QSerialPort::SoftwareControl : QSerialPort::NoFlowControl);
+    if (!configured) {
+        const QString why = m_port.errorString();
+        m_port.close();
+        return QStringLiteral("Cannot set up serial port %1: %2").arg(device, why);
+    }
+    // A pseudo-terminal has no modem lines; failing to set them is not a fault of the link.
+    m_port.setDataTerminalReady(true);
+    m_port.setRequestToSend(false);
+    m_port.clearError();
+    return {};
+}
+
+void SerialTransport::close()
+{
+    if (m_port.isOpen()) {
+        m_port.close();
+    }
+    m_pending.clear();
+}
+
+QString SerialTransport::sendFrame(const QByteArray& frame, bool flushFirst)
+{
+    if (!m_port.isOpen()) {
+        return QStringLiteral("Serial port %1 is not open").arg(m_port.portName());
+    }
+    if (flushFirst) {
+        m_port.clear(QSerialPort::AllDirections);
+        m_pending.clear();
+    }
+    if (m_port.write(frame) != frame.size()) {
+        return QStringLiteral("Cannot write to serial port %1: %2").arg(m_port.portName(), m_port.errorString());
+    }
+    return {};
+}
+
+void SerialTransport::readPending()
+{
+    m_pending.append(m_port.readAll());
+    for (qsizetype end = m_pending.indexOf(frame::kEnd); end >= 0; end = m_pending.indexOf(frame::kEnd)) {
+        const QByteArray reply = m_pending.left(end + 1);
+        m_pending.remove(0, end + 1);
+        emit frameReceived(reply);
+    }
+    if (m_pending.size() > kMaxReplyBytes) {
+        emit frameReceived(std::exchange(m_pending, {}));
+    }
+}
+
+} // namespace lc

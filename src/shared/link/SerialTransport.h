@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shared/link/LinkTransport.h"
+
+#include <QSerialPort>
+
+namespace lc {
+
+// The link over a serial port (or a pseudo-terminal): 8 data bits, no parity, 1 stop bit, DTR on,
+// RTS off. A reply is complete at its end byte 03; bytes that run past a reply's size without one
+// are handed on as they are, so the engine refuses them instead of waiting for ever.
+class SerialTransport : public LinkTransport {
+    Q_OBJECT
+public:
+    explicit SerialTransport(QObject* parent = nullptr);
+
+    // Returns an empty string, or why the port cannot be opened.
+    QString open(const QString& device, qint32 baudRate, bool xonXoff);
+    void close();
+    bool isOpen() const { return m_port.isOpen(); }
+    QString device() const { return m_port.portName(); }
+
+    QString sendFrame(const QByteArray& frame, bool flushFirst) override;
+
+private:
+    void readPending();
+
+    QSerialPort m_port;
+    QByteArray m_pending;
+};
+
+} // namespace lc

@@ -1,0 +1,81 @@
+#include "shared/link/UdpTransport.h"
+
+#include <QCoreApplication>
+#include <QNetworkDatagram>
+
+namespace lc {
+
+UdpTransport::UdpTransport(QHostAddress bindAddress, QObject* parent)
+    : LinkTransport(parent), m_bindAddress(std::move(bindAddress))
+{
+    connect(&m_socket, &QUdpSocket::readyRead, this, &UdpTransport::readPending);
+}
+
+QString bindFailureText(std::uint16_t port, QAbstractSocket::SocketError error, const QString& detail)
+{
+    QString text = QStringLiteral("Cannot open UDP port %1: %2").arg(port).arg(detail);
+    if (port > 0 && port < 1024 && error == QAbstractSocket::SocketAccessError) {
+        const QString program = QCoreApplication::applicationFilePath();
+        text += QStringLiteral(". Ports below 1024 need a privilege on Linux: allow the program with "
+                               "\"sudo setcap cap_net_bind_service=+ep %1\", or lower the limit with "
+                               "\"sudo sysctl net.ipv4.ip_unprivileged_port_start=%2\"")
+                    .arg(program.isEmpty() ? QStringLiteral("<program>") : program)
+                    .arg(port);
+    }
+    return text;
+}
+
+QString UdpTransport::bindLocalPort(std::uint16_t port)
+{
+    if (isBound() && port != 0 && m_socket.localPort() == port) {
+        return {};
+    }
+    m_socket.close();
+    if (!m_socket.bind(m_bindAddress, port)) {
+        return bindFailureText(port, m_socket.error(), m_socket.errorString());
+    }
+    return {};
+}
+
+QString UdpTransport::sendFrame(const QByteArray& frame, bool)
+{
+    const QHostAddress host(m_remoteHost);
+    if (host.isNull()) {
+        return QStringLiteral("No scale address to send to: \"%1\"").arg(m_remoteHost);
+    }
+    m_sentToHost = host;
+    m_sentToPort = m_remotePort;
+    return sendDatagram(frame, host, m_remotePort);
+}
+
+QString UdpTransport::sendDatagram(const QByteArray& data, const QHostAddress& host, std::uint16_t port)
+{
+    if (!isBound()) {
+        if (QString why = bindLocalPort(0); !why.isEmpty()) {
+            return why;
+        }
+    }
+    if (m_socket.writeDatagram(data, host, port) != data.size()) {
+        return QStringLiteral("Cannot send to %1:%2: %3").arg(host.toString()).arg(port).arg(m_socket.errorString());
+    }
+    return {};
+}
+
+void UdpTransport::readPending()
+{
+    while (m_socket.hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_socket.receiveDatagram();
+        const QHostAddress from = datagram.senderAddress();
+        const auto port = static_cast<std::uint16_t>(datagram.senderPort());
+        if (m_discoveryListening) {
+            emit datagramReceived(datagram.data(), from, port);
+            continue;
+        }
+        if (!from.isEqual(m_sentToHost, QHostAddress::ConvertV4MappedToIPv4) || port != m_sentToPort) {
+            continue; // not from the scale the frame went to
+        }
+        emit frameReceived(datagram.data());
+    }
+}
+
+} // namespace lc

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "shared/link/LinkTransport.h"
+
+#include <QHostAddress>
+#include <QUdpSocket>
+
+#include <cstdint>
+
+namespace lc {
+
+// The link over UDP: one socket per link both sends the frames and receives the replies, as the
+// scales answer to the port they were sent from. A reply is taken only from the host and port the
+// last frame went to; while discovery listens, every datagram goes to it instead.
+class UdpTransport : public LinkTransport {
+    Q_OBJECT
+public:
+    explicit UdpTransport(QHostAddress bindAddress = QHostAddress(QHostAddress::AnyIPv4), QObject* parent = nullptr);
+
+    // Binds the socket (again) to a local port, 0 for any. Returns an empty string, or the status
+    // text that says why the port cannot be had and, below 1024, how to allow it.
+    QString bindLocalPort(std::uint16_t port);
+    std::uint16_t localPort() const { return m_socket.localPort(); }
+    bool isBound() const { return m_socket.state() == QAbstractSocket::BoundState; }
+
+    void setRemoteHost(const QString& host) { m_remoteHost = host; }
+    const QString& remoteHost() const { return m_remoteHost; }
+    void setRemotePort(std::uint16_t port) { m_remotePort = port; }
+    std::uint16_t remotePort() const { return m_remotePort; }
+
+    QString sendFrame(const QByteArray& frame, bool flushFirst) override;
+    // One datagram to the given place, outside the frame exchange (discovery).
+    QString sendDatagram(const QByteArray& data, const QHostAddress& host, std::uint16_t port);
+
+    void setDiscoveryListening(bool on) { m_discoveryListening = on; }
+
+signals:
+    void datagramReceived(const QByteArray& data, const QHostAddress& from, std::uint16_t port);
+
+private:
+    void readPending();
+
+    QHostAddress m_bindAddress;
+    QUdpSocket m_socket;
+    QString m_remoteHost;
+    std::uint16_t m_remotePort = 1001;
+    QHostAddress m_sentToHost;
+    std::uint16_t m_sentToPort = 0;
+    bool m_discoveryListening = false;
+};
+
+// The status text for a local port that cannot be bound.
+QString bindFailureText(std::uint16_t port, QAbstractSocket::SocketError error, const QString& detail);
+
+} // namespace lc

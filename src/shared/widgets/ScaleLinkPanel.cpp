@@ -1,0 +1,181 @@
+#include "shared/widgets/ScaleLinkPanel.h"
+
+#include "shared/link/LinkConnection.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace lc {
+
+namespace {
+
+QColor toneColour(StatusTone tone)
+{
+    return tone == StatusTone::Failure ? QColor(Qt::red) : QColor(Qt::blue);
+}
+
+} // namespace
+
+ScaleLinkPanel::ScaleLinkPanel(ScaleLink& link, LinkConnection& connection, QWidget* parent)
+    : QWidget(parent),
+      ScaleNo(new QSpinBox(this)),
+      SerialLabel(new QLabel(QStringLiteral("Сериен порт №"), this)),
+      PortNo(new QSpinBox(this)),
+      EthernetCheck(new QCheckBox(QStringLiteral("Ethernet"), this)),
+      NDButton(new QToolButton(this)),
+      NDCombo(new QComboBox(this)),
+      PlatformCheck(new QCheckBox(this)),
+      Statuslabel(new QLabel(this)),
+      Gauge1(new QProgressBar(this)),
+      m_link(link),
+      m_connection(connection)
+{
+    const LinkPolicy& policy = link.policy();
+    const LinkControlNames& names = policy.names;
+    ScaleNo->setObjectName(QStringLiteral("ScaleNo"));
+    SerialLabel->setObjectName(QStringLiteral("SerialLabel"));
+    PortNo->setObjectName(QStringLiteral("PortNo"));
+    EthernetCheck->setObjectName(names.ethernetCheck);
+    NDButton->setObjectName(QStringLiteral("NDButton"));
+    NDCombo->setObjectName(QStringLiteral("NDCombo"));
+    PlatformCheck->setObjectName(QStringLiteral("PlatformCheck"));
+    Statuslabel->setObjectName(names.statusLabel);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+
+    ScaleNo->setRange(0, 99);
+    PortNo->setRange(1, 255);
+    NDButton->setToolTip(QStringLiteral("Открий налични везни"));
+    NDButton->setText(QStringLiteral("?"));
+    NDCombo->setEditable(true);
+    NDCombo->setInsertPolicy(QComboBox::NoInsert);
+    PlatformCheck->setText(names.platformCaption);
+    PlatformCheck->setChecked(policy.platformCheckedInitially);
+    PlatformCheck->setVisible(policy.coding == CodingRule::ByPlatformCheck);
+    QFont bold = Statuslabel->font();
+    bold.setBold(true);
+    Statuslabel->setFont(bold);
+    showStatus(names.idleStatus, StatusTone::Info);
+    Gauge1->setRange(0, 100);
+    Gauge1->hide();
+    EthernetCheck->hide();
+    showEthernet(false);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(ScaleNo, 0, 0);
+    grid->addWidget(SerialLabel, 0, 1);
+    grid->addWidget(PortNo, 0, 2);
+    grid->addWidget(EthernetCheck, 1, 0);
+    grid->addWidget(NDButton, 1, 1);
+    grid->addWidget(NDCombo, 1, 2);
+    grid->addWidget(PlatformCheck, 2, 0, 1, 3);
+    grid->addWidget(Statuslabel, 3, 0, 1, 2);
+    grid->addWidget(Gauge1, 3, 2);
+
+    connect(ScaleNo, &QSpinBox::valueChanged, this, &ScaleLinkPanel::ScaleNoChange);
+    connect(PortNo, &QSpinBox::valueChanged, this, &ScaleLinkPanel::PortNoChange);
+    connect(EthernetCheck, &QCheckBox::clicked, this, &ScaleLinkPanel::EthernetCheckBoxClick);
+    connect(NDButton, &QToolButton::clicked, this, &ScaleLinkPanel::NDButtonClick);
+    // A chosen or typed-in address counts once it is complete, not at every keystroke, so that the
+    // lookup does not rebind the local port letter by letter.
+    connect(NDCombo, &QComboBox::textActivated, this, &ScaleLinkPanel::NDComboChange);
+    connect(NDCombo->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { NDComboChange(NDCombo->currentText()); });
+    connect(PlatformCheck, &QCheckBox::toggled, &link, &ScaleLink::setPlatformChecked);
+
+    connect(&link, &ScaleLink::statusChanged, this, &ScaleLinkPanel::showStatus);
+    connect(&link, &ScaleLink::progressChanged, Gauge1, &QProgressBar::setValue);
+    connect(&link, &ScaleLink::gaugeVisibleChanged, Gauge1, &QProgressBar::setVisible);
+    connect(&connection, &LinkConnection::ethernetChanged, this, &ScaleLinkPanel::showEthernet);
+    connect(&connection.discovery(), &ScaleDiscovery::addressesChanged, this, &ScaleLinkPanel::fillCombo);
+    connect(&connection.discovery(), &ScaleDiscovery::finished, this, [this](const QString& host) {
+        if (!host.isEmpty()) {
+            NDCombo->setCurrentIndex(0);
+        }
+    });
+}
+
+void ScaleLinkPanel::activate(std::int32_t comNumber, std::int32_t baudRate, const QByteArray& ipMask)
+{
+    m_ipMask = ipMask;
+    m_baudRate = baudRate;
+    EthernetCheck->show();
+    {
+        const QSignalBlocker blocker(PortNo);
+        PortNo->setValue(std::max(comNumber, 1));
+    }
+    m_connection.activate(comNumber, baudRate, NDCombo->currentText());
+    Gauge1->hide();
+}
+
+void ScaleLinkPanel::prepareTransfer()
+{
+    m_connection.prepareTransfer(NDCombo->currentText());
+}
+
+void ScaleLinkPanel::ScaleNoChange(int value)
+{
+    m_link.setScaleNumber(value);
+}
+
+void ScaleLinkPanel::PortNoChange(int value)
+{
+    m_connection.setSerialPort(value, m_baudRate);
+}
+
+void ScaleLinkPanel::EthernetCheckBoxClick(bool checked)
+{
+    m_connection.setEthernet(checked);
+}
+
+void ScaleLinkPanel::NDButtonClick()
+{
+    if (!EthernetCheck->isChecked()) {
+        return;
+    }
+    if (const QString why = m_connection.discovery().start(m_ipMask); !why.isEmpty()) {
+        showStatus(why, StatusTone::Failure);
+    }
+}
+
+void ScaleLinkPanel::NDComboChange(const QString& text)
+{
+    m_connection.comboChanged(text);
+}
+
+void ScaleLinkPanel::showEthernet(bool on)
+{
+    {
+        const QSignalBlocker blocker(EthernetCheck);
+        EthernetCheck->setChecked(on);
+    }
+    NDButton->setVisible(on);
+    NDCombo->setVisible(on);
+    SerialLabel->setVisible(!on);
+    PortNo->setVisible(!on);
+}
+
+void ScaleLinkPanel::showStatus(const QString& text, StatusTone tone)
+{
+    Statuslabel->setText(text);
+    QPalette palette = Statuslabel->palette();
+    palette.setColor(QPalette::WindowText, toneColour(tone));
+    Statuslabel->setPalette(palette);
+}
+
+void ScaleLinkPanel::fillCombo(const QStringList& addresses)
+{
+    const QSignalBlocker blocker(NDCombo);
+    NDCombo->clear();
+    NDCombo->addItems(addresses);
+}
+
+} // namespace lc

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "shared/link/ScaleLink.h"
+
+#include <QByteArray>
+#include <QWidget>
+
+#include <cstdint>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QSpinBox;
+class QToolButton;
+
+namespace lc {
+
+class LinkConnection;
+
+// The link controls every communication window shows: scale number, serial port, the Ethernet
+// check box, discovery, the coding check box, the status line and the gauge. Each child carries
+// the objectName its window gives it (EthernetCheckBox in one window, UDPCB in another), so the
+// language files still find them; the logic stays in ScaleLink and LinkConnection.
+class ScaleLinkPanel : public QWidget {
+    Q_OBJECT
+public:
+    ScaleLinkPanel(ScaleLink& link, LinkConnection& connection, QWidget* parent = nullptr);
+
+    // The window's FormActivate: the port settings in, the Ethernet box shown, the port opened.
+    void activate(std::int32_t comNumber, std::int32_t baudRate, const QByteArray& ipMask);
+    // Before each upload or read.
+    void prepareTransfer();
+
+    QSpinBox* ScaleNo;
+    QLabel* SerialLabel;
+    QSpinBox* PortNo;
+    QCheckBox* EthernetCheck; // EthernetCheckBox or UDPCB
+    QToolButton* NDButton;
+    QComboBox* NDCombo;
+    QCheckBox* PlatformCheck; // hidden where the window's coding is fixed
+    QLabel* Statuslabel;      // Statuslabel or StatusLabel
+    QProgressBar* Gauge1;
+
+private:
+    void ScaleNoChange(int value);
+    void PortNoChange(int value);
+    void EthernetCheckBoxClick(bool checked);
+    void NDButtonClick();
+    void NDComboChange(const QString& text);
+    void showEthernet(bool on);
+    void showStatus(const QString& text, StatusTone tone);
+    void fillCombo(const QStringList& addresses);
+
+    ScaleLink& m_link;
+    LinkConnection& m_connection;
+    QByteArray m_ipMask;
+    std::int32_t m_baudRate = 9600;
+};
+
+} // namespace lc

@@ -1,0 +1,146 @@
+#include "peers/SimScaleCore.h"
+
+#include "shared/link/ScaleMessage.h"
+#include "shared/link/ScaleReply.h"
+
+namespace lc::sim {
+
+namespace {
+
+QByteArray memoryMessage(char cmd, std::uint8_t dir, std::uint8_t slot, std::uint16_t offset, std::uint8_t count,
+                         const QByteArray& data)
+{
+    QByteArray body;
+    body.append(static_cast<char>(dir));
+    body.append(static_cast<char>(slot));
+    body.append(static_cast<char>(offset & 0xFF));
+    body.append(static_cast<char>(offset >> 8));
+    body.append(static_cast<char>(count));
+    return scaleMessage(cmd, body + data);
+}
+
+} // namespace
+
+QByteArray memoryWriteMessage(char cmd, std::uint8_t slot, std::uint16_t offset, const QByteArray& data)
+{
+    return memoryMessage(cmd, 0, slot, offset, static_cast<std::uint8_t>(data.size()), data);
+}
+
+QByteArray memoryReadMessage(char cmd, std::uint8_t slot, std::uint16_t offset, std::uint8_t count)
+{
+    return memoryMessage(cmd, 1, slot, offset, count, {});
+}
+
+void SimScaleCore::setScaleNumber(int number)
+{
+    m_address = ScaleAddress(number);
+}
+
+void SimScaleCore::refuse(char cmd, std::uint8_t status, int times)
+{
+    m_refusals[cmd] = {status, times};
+}
+
+QList<char> SimScaleCore::commands() const
+{
+    QList<char> out;
+    for (const SimRecord& r : m_records) {
+        out.append(r.message.size() > 1 ? r.message[1] : '\0');
+    }
+    return out;
+}
+
+std::optional<QByteArray> SimScaleCore::handleDiscovery(const QByteArray& datagram) const
+{
+    if (datagram == QByteArrayLiteral("X") || datagram == QByteArrayLiteral("FIND")) {
+        return m_discoveryAnswer;
+    }
+    return std::nullopt;
+}
+
+QByteArray SimScaleCore::answerBody(const QByteArray& message, std::uint8_t& status)
+{
+    const char cmd = message[1];
+    if (const auto handler = m_handlers.find(cmd); handler != m_handlers.end()) {
+        return (*handler)(message);
+    }
+    // [Len, Cmd, Dir, slot, offset lo, offset hi, count, data...]
+    if (message.size() < 7 || (message[2] != 0 && message[2] != 1)) {
+        return {};
+    }
+    const auto slot = static_cast<std::uint8_t>(message[3]);
+    const int offset = static_cast<std::uint8_t>(message[4]) | (static_cast<std::uint8_t>(message[5]) << 8);
+    const int count = static_cast<std::uint8_t>(message[6]);
+    QByteArray& memory = m_memory[key(cmd, slot)];
+    if (message[2] == 0) {
+        const QByteArray data = message.mid(7, count);
+        if (memory.size() < offset + data.size()) {
+            memory.resize(offset + data.size(), '\0');
+        }
+        memory.replace(offset, data.size(), data);
+        return {};
+    }
+    QByteArray data = memory.mid(offset, count);
+    data.resize(count, '\0');
+    if (data.size() + 4 + 3 > kMaxMessageBody) {
+        status = 0xFF;
+        return {};
+    }
+    return message.mid(4, 2) + QByteArray(1, static_cast<char>(count)) + data;
+}
+
+std::optional<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
+{
+    if (frame.isEmpty()) {
+        return std::nullopt;
+    }
+    const FrameCoding coding = frame[0] == frame::kNibbleStart ? FrameCoding::Nibble : FrameCoding::Escape;
+    const std::optional<QByteArray> decoded = decodeFrameBytes(coding, frame);
+    const QByteArray bytes = decoded.value_or(QByteArray());
+    ++m_framesReceived;
+    if (bytes.size() < 3) {
+        ++m_badFrames;
+        return std::nullopt;
+    }
+    unsigned sum = 0;
+    for (qsizetype i = 0; i + 1 < bytes.size(); ++i) {
+        sum += static_cast<std::uint8_t>(bytes[i]);
+    }
+    if (static_cast<std::uint8_t>(sum) != static_cast<std::uint8_t>(bytes.back())) {
+        ++m_badFrames; // a scale does not answer a frame whose sum is wrong
+        return std::nullopt;
+    }
+    const auto address = static_cast<std::uint8_t>(bytes[0]);
+    QByteArray message = bytes.mid(1, bytes.size() - 2);
+    message.prepend(static_cast<char>(message.size()));
+    m_records.append({coding, address, message});
+
+    if (m_dropLeft > 0) {
+        --m_dropLeft;
+        return std::nullopt;
+    }
+    if (m_address && *m_address != address) {
+        return std::nullopt;
+    }
+    if (!m_hostile.isEmpty()) {
+        return SimAnswer{m_hostile.takeFirst(), m_delayMs};
+    }
+    const char cmd = message[1];
+    std::uint8_t status = 0;
+    QByteArray body = answerBody(message, status);
+    if (auto refusal = m_refusals.find(cmd); refusal != m_refusals.end() && refusal->times != 0) {
+        status = refusal->status;
+        body.clear();
+        if (refusal->times > 0) {
+            --refusal->times;
+        }
+    }
+    QByteArray reply = encodeFrame(coding, address, scaleMessage(cmd, QByteArray(1, static_cast<char>(status)) + body));
+    if (m_corruptSums) {
+        // The sum is the last coded byte before the end byte; nudging it keeps the frame valid.
+        reply[reply.size() - 2] = static_cast<char>(reply[reply.size() - 2] ^ 0x01);
+    }
+    return SimAnswer{reply, m_delayMs};
+}
+
+} // namespace lc::sim

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "shared/link/FrameCodec.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace lc::sim {
+
+// Data command messages in the layout the simulated memory serves:
+// [Len, Cmd, Dir, slot, offset lo, offset hi, count, data...].
+QByteArray memoryWriteMessage(char cmd, std::uint8_t slot, std::uint16_t offset, const QByteArray& data);
+QByteArray memoryReadMessage(char cmd, std::uint8_t slot, std::uint16_t offset, std::uint8_t count);
+
+// What the scale sends back, and how long it waits first.
+struct SimAnswer {
+    QByteArray frame;
+    int delayMs = 0;
+};
+
+// One message as the scale received it.
+struct SimRecord {
+    FrameCoding coding;
+    std::uint8_t address;
+    QByteArray message; // [Len, Cmd, ...] as the sender queued it
+};
+
+// The scale's side of the protocol, free of any port: a frame goes in, the answer comes out.
+// Data commands [Len, Cmd, Dir, slot, offset lo, offset hi, count, data...] read and write a memory
+// per command letter and slot; other commands are acknowledged. Tests make it misbehave.
+class SimScaleCore {
+public:
+    // Reply body after the status byte for a command, given the received message; for commands
+    // whose layout the generic memory does not fit.
+    using CommandHandler = std::function<QByteArray(const QByteArray& message)>;
+
+    std::optional<SimAnswer> handleFrame(const QByteArray& frame);
+    // Discovery probes ('X', "FIND"): the answer datagram, or none for anything else.
+    std::optional<QByteArray> handleDiscovery(const QByteArray& datagram) const;
+
+    // Answer only frames for this scale number (default: every address).
+    void setScaleNumber(int number);
+    void setDiscoveryAnswer(QByteArray answer) { m_discoveryAnswer = std::move(answer); }
+
+    QByteArray memory(char cmd, std::uint8_t slot) const { return m_memory.value(key(cmd, slot)); }
+    void setMemory(char cmd, std::uint8_t slot, QByteArray bytes) { m_memory[key(cmd, slot)] = std::move(bytes); }
+    void setCommandHandler(char cmd, CommandHandler handler) { m_handlers[cmd] = std::move(handler); }
+
+    // Faults.
+    void dropFirst(int frames) { m_dropLeft = frames; }
+    void setReplyDelay(int ms) { m_delayMs = ms; }
+    // Messages with this Cmd are answered with the status (times < 0: every time).
+    void refuse(char cmd, std::uint8_t status, int times = -1);
+    // The next answers are these raw bytes instead of the real ones, in order.
+    void queueHostileReply(QByteArray raw) { m_hostile.append(std::move(raw)); }
+    // Answers with a bad sum from now on.
+    void setCorruptSums(bool on) { m_corruptSums = on; }
+
+    const QList<SimRecord>& records() const { return m_records; }
+    QList<char> commands() const;
+    int framesReceived() const { return m_framesReceived; }
+    // Frames that could not be decoded or whose sum was wrong; they get no answer.
+    int badFrames() const { return m_badFrames; }
+    void clearRecords() { m_records.clear(); }
+
+private:
+    static int key(char cmd, std::uint8_t slot) { return (static_cast<std::uint8_t>(cmd) << 8) | slot; }
+    QByteArray answerBody(const QByteArray& message, std::uint8_t& status);
+
+    std::optional<std::uint8_t> m_address;
+    QByteArray m_discoveryAnswer = QByteArrayLiteral("ZUK");
+    QHash<int, QByteArray> m_memory;
+    QHash<char, CommandHandler> m_handlers;
+    struct Refusal {
+        std::uint8_t status;
+        int times;
+    };
+    QHash<char, Refusal> m_refusals;
+    int m_dropLeft = 0;
+    int m_delayMs = 0;
+    bool m_corruptSums = false;
+    QList<QByteArray> m_hostile;
+    QList<SimRecord> m_records;
+    int m_framesReceived = 0;
+    int m_badFrames = 0;
+};
+
+} // namespace lc::sim

@@ -1,0 +1,135 @@
+#include "peers/SimulatedScale.h"
+
+#include "shared/link/FrameCodec.h"
+
+#include <QNetworkDatagram>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace lc::sim {
+
+SimulatedScale::SimulatedScale(QHostAddress address, QObject* parent) : QObject(parent)
+{
+    m_socket.bind(address, 0);
+    connect(&m_socket, &QUdpSocket::readyRead, this, &SimulatedScale::readDatagrams);
+}
+
+SimulatedScale::~SimulatedScale()
+{
+    m_notifier.reset();
+    if (m_master >= 0) {
+        ::close(m_master);
+    }
+    if (m_slave >= 0) {
+        ::close(m_slave);
+    }
+}
+
+void SimulatedScale::readDatagrams()
+{
+    while (m_socket.hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_socket.receiveDatagram();
+        ++m_datagrams;
+        const std::optional<SimAnswer> answer = m_core.handleFrame(datagram.data());
+        if (!answer) {
+            continue;
+        }
+        const QHostAddress to = datagram.senderAddress();
+        const auto port = static_cast<std::uint16_t>(datagram.senderPort());
+        if (answer->delayMs > 0) {
+            QTimer::singleShot(answer->delayMs, this,
+                               [this, frame = answer->frame, to, port] { m_socket.writeDatagram(frame, to, port); });
+        } else {
+            m_socket.writeDatagram(answer->frame, to, port);
+        }
+    }
+}
+
+void SimulatedScale::answerDiscovery(const QByteArray& datagram, const QHostAddress& from, std::uint16_t port)
+{
+    if (const std::optional<QByteArray> answer = m_core.handleDiscovery(datagram)) {
+        m_socket.writeDatagram(*answer, from, port);
+    }
+}
+
+QString SimulatedScale::openSerial()
+{
+    termios raw{};
+    cfmakeraw(&raw);
+    char name[256] = {};
+    if (::openpty(&m_master, &m_slave, name, &raw, nullptr) != 0) {
+        return {};
+    }
+    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    m_notifier = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &SimulatedScale::readSerial);
+    return QString::fromLocal8Bit(name);
+}
+
+void SimulatedScale::readSerial()
+{
+    char buffer[512];
+    for (;;) {
+        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
+        }
+        m_serialPending.append(buffer, n);
+    }
+    for (qsizetype end = m_serialPending.indexOf(frame::kEnd); end >= 0; end = m_serialPending.indexOf(frame::kEnd)) {
+        const QByteArray frame = m_serialPending.left(end + 1);
+        m_serialPending.remove(0, end + 1);
+        const std::optional<SimAnswer> answer = m_core.handleFrame(frame);
+        if (!answer) {
+            continue;
+        }
+        QTimer::singleShot(answer->delayMs, this, [this, reply = answer->frame] {
+            if (m_splitPauseMs < 0) {
+                writeSerial(reply);
+                return;
+            }
+            const qsizetype half = reply.size() / 2;
+            writeSerial(reply.left(half));
+            QTimer::singleShot(m_splitPauseMs, this, [this, rest = reply.mid(half)] { writeSerial(rest); });
+        });
+    }
+}
+
+void SimulatedScale::writeSerial(const QByteArray& bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(m_master, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (n <= 0) {
+            return;
+        }
+        written += n;
+    }
+}
+
+SimBroadcastHub::SimBroadcastHub(QObject* parent) : QObject(parent)
+{
+    const QHostAddress broadcast(QStringLiteral("127.0.0.255"));
+    m_probe.bind(broadcast, 0);
+    m_find.bind(broadcast, 0);
+    connect(&m_probe, &QUdpSocket::readyRead, this, [this] { forward(m_probe); });
+    connect(&m_find, &QUdpSocket::readyRead, this, [this] { forward(m_find); });
+}
+
+void SimBroadcastHub::forward(QUdpSocket& socket)
+{
+    while (socket.hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = socket.receiveDatagram();
+        m_received.append(datagram.data());
+        for (SimulatedScale* scale : m_scales) {
+            scale->answerDiscovery(datagram.data(), datagram.senderAddress(),
+                                   static_cast<std::uint16_t>(datagram.senderPort()));
+        }
+    }
+}
+
+} // namespace lc::sim

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "peers/SimScaleCore.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QSocketNotifier>
+#include <QUdpSocket>
+
+#include <cstdint>
+#include <memory>
+
+namespace lc::sim {
+
+// A scale on 127.0.0.x: it listens on UDP (an ephemeral port) and, when asked, on a
+// pseudo-terminal whose other end the link opens as its serial port. It answers in the coding it
+// received, from the SimScaleCore that tests configure.
+class SimulatedScale : public QObject {
+    Q_OBJECT
+public:
+    explicit SimulatedScale(QHostAddress address = QHostAddress(QHostAddress::LocalHost), QObject* parent = nullptr);
+    ~SimulatedScale() override;
+
+    SimScaleCore& core() { return m_core; }
+
+    QHostAddress address() const { return m_socket.localAddress(); }
+    std::uint16_t port() const { return m_socket.localPort(); }
+
+    // Opens the pseudo-terminal; returns the device the link opens (empty on failure).
+    QString openSerial();
+    // Serial answers go out in two writes with a pause between, so the link sees the reply split.
+    void setSplitSerialReplies(int pauseMs) { m_splitPauseMs = pauseMs; }
+
+    // A discovery datagram reached this scale from the given sender (through SimBroadcastHub).
+    void answerDiscovery(const QByteArray& datagram, const QHostAddress& from, std::uint16_t port);
+
+    int datagramsReceived() const { return m_datagrams; }
+
+private:
+    void readDatagrams();
+    void readSerial();
+    void writeSerial(const QByteArray& bytes);
+
+    SimScaleCore m_core;
+    QUdpSocket m_socket;
+    int m_datagrams = 0;
+
+    int m_master = -1;
+    int m_slave = -1;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    QByteArray m_serialPending;
+    int m_splitPauseMs = -1;
+};
+
+// Stands in for a subnet broadcast on the loopback network: it listens on 127.0.0.255 at the two
+// discovery ports and hands every datagram to each scale, which answers from its own address.
+class SimBroadcastHub : public QObject {
+    Q_OBJECT
+public:
+    explicit SimBroadcastHub(QObject* parent = nullptr);
+
+    void addScale(SimulatedScale* scale) { m_scales.append(scale); }
+    std::uint16_t probePort() const { return m_probe.localPort(); }
+    std::uint16_t findPort() const { return m_find.localPort(); }
+    QByteArrayList received() const { return m_received; }
+
+private:
+    void forward(QUdpSocket& socket);
+
+    QUdpSocket m_probe;
+    QUdpSocket m_find;
+    QList<SimulatedScale*> m_scales;
+    QByteArrayList m_received;
+};
+
+} // namespace lc::sim

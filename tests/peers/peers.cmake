@@ -1,0 +1,14 @@
+# The simulated peers that link tests talk to. A library, so every later link test links it.
+add_library(lc_sim_scale STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/EventLoopWait.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventLoopWait.h
+  ${CMAKE_CURRENT_LIST_DIR}/LinkProbe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LinkProbe.h
+  ${CMAKE_CURRENT_LIST_DIR}/SimScaleCore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SimScaleCore.h
+  ${CMAKE_CURRENT_LIST_DIR}/SimulatedScale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SimulatedScale.h
+  ${CMAKE_CURRENT_LIST_DIR}/TestLinkPolicy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TestLinkPolicy.h)
+target_include_directories(lc_sim_scale PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+target_link_libraries(lc_sim_scale PUBLIC lc_shared Qt6::Network PRIVATE util lc_options)

@@ -1,0 +1,491 @@
+#include "peers/EventLoopWait.h"
+#include "peers/LinkProbe.h"
+#include "peers/SimScaleCore.h"
+#include "peers/TestLinkPolicy.h"
+#include "shared/core/UserError.h"
+#include "shared/link/LinkTexts.h"
+#include "shared/link/MemoryTransport.h"
+#include "shared/link/ScaleLink.h"
+#include "shared/link/ScaleMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace lc;
+using sim::waitUntil;
+
+namespace {
+
+// One link window's engine over memory, answered by the simulated scale.
+struct EngineParts {
+    explicit EngineParts(const LinkPolicy& p) : policy(p), engine(p) {}
+
+    LinkPolicy policy;
+    ScaleLink engine;
+    MemoryTransport transport;
+    sim::SimScaleCore scale;
+    bool answering = true;
+};
+
+struct Rig : EngineParts, sim::LinkProbe {
+    explicit Rig(const LinkPolicy& p) : EngineParts(p), sim::LinkProbe(engine)
+    {
+        engine.setTransport(&transport);
+        transport.setResponder([this](const QByteArray& frame) -> std::optional<QByteArray> {
+            if (!answering) {
+                return std::nullopt;
+            }
+            if (std::optional<sim::SimAnswer> answer = scale.handleFrame(frame)) {
+                return answer->frame;
+            }
+            return std::nullopt;
+        });
+    }
+};
+
+QByteArray writeMessage(char cmd, std::uint8_t slot, std::uint16_t offset, const QByteArray& data)
+{
+    return sim::memoryWriteMessage(cmd, slot, offset, data);
+}
+
+QByteArray twoWrites()
+{
+    return writeMessage('G', 1, 0, QByteArrayLiteral("abc")) + writeMessage('G', 1, 3, QByteArrayLiteral("def"));
+}
+
+QList<char> wrapped(const LinkPolicy& policy, QList<char> inner)
+{
+    QList<char> out;
+    if (policy.wrapper == TransferWrapper::ResetFirst) {
+        out.append('<');
+    }
+    out.append('6');
+    out.append(inner);
+    out.append('<');
+    return out;
+}
+
+FrameCoding expectedCoding(const LinkPolicy& policy)
+{
+    if (policy.coding == CodingRule::NibbleOnly ||
+        (policy.coding == CodingRule::ByPlatformCheck && !policy.platformCheckedInitially)) {
+        return FrameCoding::Nibble;
+    }
+    return FrameCoding::Escape;
+}
+
+// Sends of one frame before "No connection ...".
+int sendsBeforeGivingUp(const LinkPolicy& policy)
+{
+    return policy.maxSends * (policy.nibbleFallback ? 2 : 1);
+}
+
+class EveryWindowTest : public ::testing::TestWithParam<LinkWindow> {
+protected:
+    LinkPolicy policy() const { return sim::testPolicy(GetParam()); }
+};
+
+} // namespace
+
+TEST_P(EveryWindowTest, FramesGoInOrderInsideTheWrapperAndEndReady)
+{
+    Rig rig(policy());
+    ASSERT_TRUE(rig.run(twoWrites()));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(rig.scale.commands(), wrapped(rig.policy, {'G', 'G'}));
+    for (const sim::SimRecord& r : rig.scale.records()) {
+        EXPECT_EQ(r.coding, expectedCoding(rig.policy));
+    }
+    EXPECT_EQ(rig.scale.memory('G', 1), QByteArrayLiteral("abcdef"));
+    EXPECT_EQ(rig.scale.badFrames(), 0);
+    EXPECT_EQ(rig.status, linktext::ready());
+    EXPECT_EQ(rig.statusTone, StatusTone::Info);
+    EXPECT_EQ(rig.progress.last(), 100);
+    EXPECT_FALSE(rig.gaugeVisible);
+    EXPECT_TRUE(rig.buttonsEnabled);
+    EXPECT_FALSE(rig.link.busy());
+    // The wrapper's replies come before QueueTotal's bytes are used, so the gauge starts at 0.
+    EXPECT_EQ(rig.progress.first(), 0);
+    for (qsizetype i = 1; i < rig.progress.size(); ++i) {
+        EXPECT_GE(rig.progress[i], rig.progress[i - 1]);
+    }
+}
+
+TEST_P(EveryWindowTest, TheFrameAfterTransferOpenWaitsForThePause)
+{
+    Rig rig(policy());
+    ASSERT_TRUE(rig.run(twoWrites()));
+    const qsizetype openIndex = rig.policy.wrapper == TransferWrapper::ResetFirst ? 1 : 0;
+    ASSERT_GT(rig.sendTimes.size(), openIndex + 1);
+    EXPECT_GE(rig.sendTimes[openIndex + 1] - rig.sendTimes[openIndex], rig.policy.timings.pauseAfterOpen);
+}
+
+TEST_P(EveryWindowTest, ATimeOutEndsWithNoConnectionAndALateReplyIsIgnored)
+{
+    Rig rig(policy());
+    rig.answering = false;
+    ASSERT_TRUE(rig.run(twoWrites()));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::NoConnection);
+    EXPECT_EQ(rig.status, linktext::noConnection());
+    EXPECT_EQ(rig.statusTone, StatusTone::Failure);
+    EXPECT_EQ(rig.transport.sentFrames().size(), sendsBeforeGivingUp(rig.policy));
+    EXPECT_TRUE(rig.link.transferStopped());
+    EXPECT_FALSE(rig.gaugeVisible);
+    EXPECT_TRUE(rig.buttonsEnabled);
+    // The queue keeps its messages for the next command.
+    EXPECT_EQ(firstMessageSize(rig.link.MessageQueue()), 2);
+
+    // The scale wakes up and answers the first frame after all.
+    const QByteArray queueBefore = rig.link.MessageQueue();
+    const std::optional<sim::SimAnswer> late = rig.scale.handleFrame(rig.transport.sentFrames().first());
+    ASSERT_TRUE(late);
+    rig.transport.deliver(late->frame);
+    EXPECT_EQ(rig.link.MessageQueue(), queueBefore);
+    EXPECT_EQ(rig.status, linktext::noConnection());
+    EXPECT_FALSE(rig.link.busy());
+}
+
+TEST_P(EveryWindowTest, ARefusalShowsErrorAndTheFailureStaysVisible)
+{
+    Rig rig(policy());
+    rig.scale.refuse('G', 7);
+    ASSERT_TRUE(rig.run(twoWrites()));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Refused);
+    EXPECT_EQ(rig.statusTone, StatusTone::Failure);
+    EXPECT_FALSE(rig.gaugeVisible);
+    EXPECT_TRUE(rig.buttonsEnabled);
+    EXPECT_TRUE(rig.link.MessageQueue().isEmpty());
+    QList<char> expected = wrapped(rig.policy, {'G'});
+    if (rig.policy.refusal == RefusalRule::CloseWithCode) {
+        // The transfer is closed, and "Ready ..." does not hide the refusal.
+        EXPECT_EQ(rig.status, linktext::error() + QStringLiteral("7"));
+        EXPECT_FALSE(rig.statusHistory.contains(linktext::ready()));
+    } else {
+        expected.removeLast();
+        EXPECT_EQ(rig.status, linktext::error());
+        EXPECT_TRUE(rig.link.transferStopped());
+    }
+    EXPECT_EQ(rig.scale.commands(), expected);
+}
+
+TEST_P(EveryWindowTest, ABadSumIsACksErrorWhereTheWindowTestsSums)
+{
+    Rig rig(policy());
+    rig.scale.setCorruptSums(true);
+    ASSERT_TRUE(rig.run(twoWrites()));
+    if (rig.policy.testSum) {
+        EXPECT_EQ(*rig.outcome, TransferOutcome::SumError);
+        EXPECT_EQ(rig.status, linktext::sumError());
+        EXPECT_EQ(rig.transport.sentFrames().size(), 1);
+    } else {
+        EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    }
+}
+
+// Something that is no reply at all is dropped; when nothing good follows, the failure says a bad
+// reply came rather than none. Windows that send again recover with the next send.
+TEST_P(EveryWindowTest, HostileRepliesAreRefusedNeverThrown)
+{
+    const QList<QByteArray> hostile = {QByteArray(300, 0x44), QByteArray("\x04\x0D\x14\x10\x03", 5),
+                                       QByteArray("\x02\x40\x50\x03", 4), QByteArray("\x03", 1)};
+    for (const QByteArray& raw : hostile) {
+        Rig rig(policy());
+        rig.scale.queueHostileReply(raw);
+        ASSERT_TRUE(rig.run(twoWrites()));
+        if (rig.policy.maxSends > 1) {
+            EXPECT_EQ(*rig.outcome, TransferOutcome::Ready) << raw.toHex().toStdString();
+            EXPECT_EQ(rig.transport.sentFrames().size(), 1 + 5);
+        } else {
+            EXPECT_EQ(*rig.outcome, TransferOutcome::BadReply) << raw.toHex().toStdString();
+            EXPECT_EQ(rig.status, linktext::sumError());
+            EXPECT_EQ(rig.transport.sentFrames().size(), 1);
+        }
+        EXPECT_FALSE(rig.link.busy());
+    }
+}
+
+TEST_P(EveryWindowTest, AReplyToAnotherCommandDoesNotShiftTheQueue)
+{
+    Rig rig(policy());
+    rig.answering = false;
+    rig.link.startTransfer(twoWrites(), false);
+    ASSERT_EQ(rig.transport.sentFrames().size(), 1);
+    // A late duplicate answering 'G' while the first wrapper message is out.
+    sim::SimScaleCore other;
+    const std::optional<sim::SimAnswer> stray =
+        other.handleFrame(encodeFrame(expectedCoding(rig.policy), 0, writeMessage('G', 1, 0, "x")));
+    ASSERT_TRUE(stray);
+    const QByteArray queueBefore = rig.link.MessageQueue();
+    rig.transport.deliver(stray->frame);
+    EXPECT_EQ(rig.link.MessageQueue(), queueBefore);
+    EXPECT_TRUE(rig.link.busy());
+    rig.answering = true;
+    // The real answer still completes the transfer.
+    rig.transport.deliver(rig.scale.handleFrame(rig.transport.sentFrames().first())->frame);
+    EXPECT_TRUE(rig.waitForEnd());
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+}
+
+TEST_P(EveryWindowTest, ReadRepliesReachTheHook)
+{
+    Rig rig(policy());
+    rig.scale.setMemory('G', 2, QByteArrayLiteral("0123456789"));
+    QList<QByteArray> data;
+    rig.link.ProcessReply = [&](const ScaleReply& reply) {
+        if (reply.cmd() == 'G') {
+            data.append(reply.data());
+        }
+    };
+    const QByteArray read = sim::memoryReadMessage('G', 2, 4, 3);
+    ASSERT_TRUE(rig.run(read, true));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(data, QList<QByteArray>{QByteArrayLiteral("456")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EveryWindowTest,
+                         ::testing::ValuesIn(sim::allLinkWindows()),
+                         [](const auto& info) { return sim::windowClassName(info.param); });
+
+TEST(ScaleLinkResendTest, TheArticleEditorSurvivesThreeLostFrames)
+{
+    for (LinkWindow w : {LinkWindow::ArticlesZukJov, LinkWindow::ArticlesQax}) {
+        Rig rig(sim::testPolicy(w));
+        rig.scale.dropFirst(3);
+        ASSERT_TRUE(rig.run(twoWrites()));
+        EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+        EXPECT_EQ(rig.transport.sentFrames().size(), 3 + 5);
+        EXPECT_FALSE(rig.link.nibbleMode());
+    }
+}
+
+TEST(ScaleLinkResendTest, ZukJovTriesFiveEscapeThenFiveNibbleFrames)
+{
+    Rig rig(sim::testPolicy(LinkWindow::ArticlesZukJov));
+    int fallbacks = 0;
+    rig.link.onNibbleFallback = [&] { ++fallbacks; };
+    rig.answering = false;
+    ASSERT_TRUE(rig.run(twoWrites()));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::NoConnection);
+    ASSERT_EQ(rig.transport.sentFrames().size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(rig.transport.sentFrames()[i][0], i < 5 ? frame::kEscapeStart : frame::kNibbleStart) << i;
+    }
+    EXPECT_EQ(fallbacks, 1);
+    EXPECT_EQ(rig.status, linktext::noConnection());
+}
+
+TEST(ScaleLinkResendTest, AnOldScaleAnswersTheNibbleFramesAfterTheFallback)
+{
+    Rig rig(sim::testPolicy(LinkWindow::ArticlesZukJov));
+    rig.scale.dropFirst(5);
+    ASSERT_TRUE(rig.run(twoWrites()));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_TRUE(rig.link.nibbleMode());
+    EXPECT_EQ(rig.scale.records().last().coding, FrameCoding::Nibble);
+}
+
+TEST(ScaleLinkEngineTest, SendDialogTellsTheConnectingAddressOnlyWhereTheWindowDoes)
+{
+    Rig rig(sim::testPolicy(LinkWindow::ArticlesZukJov));
+    rig.link.setScaleNumber(12);
+    ASSERT_TRUE(rig.run(twoWrites()));
+    EXPECT_TRUE(rig.statusHistory.contains(QStringLiteral("Connect to 18 ...")));
+    Rig plain(sim::testPolicy(LinkWindow::SendZuk));
+    ASSERT_TRUE(plain.run(twoWrites()));
+    EXPECT_EQ(plain.statusHistory, QStringList{linktext::ready()});
+}
+
+TEST(ScaleLinkEngineTest, AQueueLongerThan65535BytesKeepsAnHonestGauge)
+{
+    LinkPolicy policy = sim::testPolicy(LinkWindow::TotalsJovQax);
+    policy.timings.pauseAfterOpen = 0;
+    Rig rig(policy);
+    QByteArray messages;
+    for (int i = 0; messages.size() <= 70000; ++i) {
+        messages += writeMessage('G', 3, static_cast<std::uint16_t>(i * 240), QByteArray(240, 'x'));
+    }
+    ASSERT_TRUE(rig.run(messages));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(rig.link.QueueTotal(), messages.size());
+    for (qsizetype i = 1; i < rig.progress.size(); ++i) {
+        ASSERT_GE(rig.progress[i], rig.progress[i - 1]);
+        ASSERT_LE(rig.progress[i], 100);
+    }
+    EXPECT_EQ(rig.progress.last(), 100);
+}
+
+TEST(ScaleLinkEngineTest, AMessageTooLongForNibbleCodingIsRefusedBeforeAnythingIsSent)
+{
+    Rig rig(sim::testPolicy(LinkWindow::TotalsZuk));
+    EXPECT_THROW(rig.link.startTransfer(scaleMessage('G', QByteArray(130, 'x')), false), RangeError);
+    EXPECT_TRUE(rig.transport.sentFrames().isEmpty());
+    EXPECT_THROW(rig.link.startTransfer(QByteArray("\x05G", 2), false), RangeError);
+}
+
+TEST(ScaleLinkEngineTest, EscapeFramesFlushThePortWhereThePolicySays)
+{
+    Rig rig(sim::testPolicy(LinkWindow::SendZuk));
+    ASSERT_TRUE(rig.run(twoWrites()));
+    EXPECT_EQ(rig.transport.flushes(), rig.transport.sentFrames().size());
+    rig.link.setPlatformChecked(false);
+    rig.transport.clear();
+    ASSERT_TRUE(rig.run(twoWrites()));
+    EXPECT_EQ(rig.transport.flushes(), 0);
+}
+
+TEST(ScaleLinkEngineTest, StopRequestEndsAtTheNextAcceptedReply)
+{
+    Rig rig(sim::testPolicy(LinkWindow::ArticlesQax));
+    rig.link.ProcessReply = [](const ScaleReply&) {};
+    rig.link.startTransfer(twoWrites(), false);
+    rig.link.requestStop();
+    ASSERT_TRUE(rig.waitForEnd());
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(rig.scale.commands(), QList<char>{'<'});
+}
+
+TEST(ScaleLinkEngineTest, ARefusalTheWindowExcusesGoesOn)
+{
+    Rig rig(sim::testPolicy(LinkWindow::ArticlesZukJov));
+    rig.scale.refuse('H', 1);
+    bool warned = false;
+    rig.link.onRefusal = [&](const ScaleReply&, char cmd) { return warned = cmd == 'H'; };
+    ASSERT_TRUE(rig.run(scaleMessage('H') + twoWrites(), true));
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(rig.scale.commands(), wrapped(rig.policy, {'H', 'G', 'G'}));
+}
+
+TEST(ScaleLinkEngineTest, ASendFailureIsShownAndStopsTheTransfer)
+{
+    Rig rig(sim::testPolicy(LinkWindow::SendZuk));
+    rig.transport.setSendFailure(QStringLiteral("port closed"));
+    rig.link.startTransfer(twoWrites(), false);
+    ASSERT_TRUE(rig.outcome.has_value());
+    EXPECT_EQ(*rig.outcome, TransferOutcome::SendFailed);
+    EXPECT_EQ(rig.status, QStringLiteral("port closed"));
+    EXPECT_FALSE(rig.link.busy());
+}
+
+TEST(ScaleLinkEngineTest, AReadThatRebuildsItsQueueFromTheHeaderReply)
+{
+    // The send dialog's read: the header first, opened but not closed; the header's reply gives
+    // the length, the hook queues the data reads and closes the transfer itself.
+    Rig rig(sim::testPolicy(LinkWindow::SendZuk));
+    rig.scale.setMemory('>', 5, QByteArray("\x07\x00\x00", 3) + QByteArray("FORM"));
+    QByteArray received;
+    rig.link.ProcessReply = [&](const ScaleReply& reply) {
+        if (reply.cmd() != '>') {
+            return;
+        }
+        const QByteArray data = reply.data();
+        if (reply.dataAddress() == 0 && data.size() == 3) {
+            rig.link.MessageQueue() = sim::memoryReadMessage('>', 5, 3, 2) + sim::memoryReadMessage('>', 5, 5, 2);
+            rig.link.SendPayload(2);
+            return;
+        }
+        received += data;
+    };
+    ASSERT_TRUE(rig.run(sim::memoryReadMessage('>', 5, 0, 3), true, 1));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(received, QByteArray("FORM"));
+    EXPECT_EQ(rig.scale.commands(), (QList<char>{'<', '6', '>', '>', '>', '<'}));
+}
+
+TEST(ScaleLinkEngineTest, AReplyTheWindowCannotUseEndsTheTransferVisibly)
+{
+    Rig rig(sim::testPolicy(LinkWindow::Abbreviations));
+    rig.link.ProcessReply = [](const ScaleReply& reply) { (void)reply.data(); };
+    ASSERT_TRUE(rig.run(scaleMessage('E', QByteArray(1, '\x01')), true));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::BadReply);
+    EXPECT_EQ(rig.statusTone, StatusTone::Failure);
+    EXPECT_TRUE(rig.status.startsWith(QStringLiteral("The scale's reply has no byte")));
+    EXPECT_FALSE(rig.link.busy());
+}
+
+// What the engine makes of each kind of reply to one outstanding message (no wrapper), in the send
+// dialog's row: sums tested, a read accepted from seven decoded bytes whatever its status.
+struct EngineReplyCase {
+    const char* name;
+    FrameCoding coding;
+    bool read;
+    QByteArray reply; // the decoded bytes after the address, sum added by the coder
+    bool corruptSum;
+    std::optional<TransferOutcome> outcome; // none: still waiting
+    const char* status;
+};
+
+class EngineReplyTableTest : public ::testing::TestWithParam<EngineReplyCase> {};
+
+TEST_P(EngineReplyTableTest, Outcome)
+{
+    const EngineReplyCase& c = GetParam();
+    Rig rig(sim::testPolicy(LinkWindow::SendZuk));
+    rig.answering = false;
+    rig.link.setPlatformChecked(c.coding == FrameCoding::Escape);
+    rig.link.recomputeCoding();
+    rig.link.setReadRequested(c.read);
+    rig.link.MessageQueue() = scaleMessage('A', QByteArray(1, '\x01'));
+    rig.link.SendPayload(0);
+    ASSERT_EQ(rig.transport.sentFrames().size(), 1);
+
+    QByteArray raw = c.reply.isEmpty() ? QByteArray("\x04\x0D\x14\x55\x10\x4A\x03", 7)
+                                       : encodeFrame(c.coding, 0, scaleMessage(c.reply[0], c.reply.mid(1)));
+    if (c.corruptSum) {
+        raw[raw.size() - 2] = static_cast<char>(raw[raw.size() - 2] ^ 0x01);
+    }
+    rig.transport.deliver(raw);
+    if (c.outcome) {
+        rig.waitForEnd(); // "Ready ..." follows the dialog's short pause
+    }
+    EXPECT_EQ(rig.outcome, c.outcome);
+    EXPECT_EQ(rig.link.busy(), !c.outcome.has_value() || rig.transport.sentFrames().size() > 1);
+    if (c.status) {
+        EXPECT_EQ(rig.status, QString::fromUtf8(c.status));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, EngineReplyTableTest,
+    ::testing::Values(
+        EngineReplyCase{"accepted", FrameCoding::Escape, false, QByteArray("A\0", 2), false, TransferOutcome::Ready,
+                        "Ready ..."},
+        EngineReplyCase{"badSum", FrameCoding::Escape, false, QByteArray("A\0", 2), true, TransferOutcome::SumError,
+                        "CKS Error ..."},
+        // The refusal closes the transfer first; the outcome comes with the close's reply.
+        EngineReplyCase{"refused", FrameCoding::Escape, false, QByteArray("A\x05", 2), false, std::nullopt,
+                        "Error ...5"},
+        // Seven decoded bytes with the address and the sum: a read whatever the status says.
+        EngineReplyCase{"longRead", FrameCoding::Escape, true, QByteArray("A\x05\x01\x02\x03", 5), false,
+                        TransferOutcome::Ready, "Ready ..."},
+        EngineReplyCase{"shortRead", FrameCoding::Escape, true, QByteArray("A\x05\x01\x02", 4), false, std::nullopt,
+                        "Error ...5"},
+        EngineReplyCase{"otherCommand", FrameCoding::Escape, false, QByteArray("B\0", 2), false, std::nullopt, nullptr},
+        EngineReplyCase{"malformed", FrameCoding::Escape, false, QByteArray(), false, TransferOutcome::BadReply,
+                        "CKS Error ..."},
+        EngineReplyCase{"nibbleAccepted", FrameCoding::Nibble, false, QByteArray("A\0", 2), false,
+                        TransferOutcome::Ready, "Ready ..."},
+        EngineReplyCase{"nibbleLongRead", FrameCoding::Nibble, true, QByteArray("A\x05\x01\x02", 4), false,
+                        TransferOutcome::Ready, "Ready ..."},
+        EngineReplyCase{"nibbleShortRead", FrameCoding::Nibble, true, QByteArray("A\x05", 2), false, std::nullopt,
+                        "Error ...5"},
+        EngineReplyCase{"nibbleBadSum", FrameCoding::Nibble, false, QByteArray("A\0", 2), true,
+                        TransferOutcome::SumError, "CKS Error ..."}),
+    [](const ::testing::TestParamInfo<EngineReplyCase>& info) { return std::string(info.param.name); });
+
+TEST(ScaleLinkEngineTest, ANewTransferIsNotEndedByThePauseOfTheLastOne)
+{
+    LinkPolicy policy = sim::testPolicy(LinkWindow::SendZuk);
+    policy.timings.readyPause = 40;
+    Rig rig(policy);
+    rig.link.startTransfer(twoWrites(), false);
+    ASSERT_TRUE(waitUntil([&] { return rig.transport.sentFrames().size() == 5; }));
+    // The last reply is in and the pause before "Ready ..." runs; a new command starts now.
+    ASSERT_TRUE(waitUntil([&] { return !rig.gaugeVisible; }));
+    rig.answering = false;
+    rig.link.startTransfer(twoWrites(), false);
+    ASSERT_TRUE(rig.waitForEnd());
+    EXPECT_EQ(*rig.outcome, TransferOutcome::NoConnection);
+    EXPECT_FALSE(rig.statusHistory.contains(linktext::ready()));
+}

@@ -1,0 +1,89 @@
+#include "peers/EventLoopWait.h"
+#include "peers/LinkProbe.h"
+#include "peers/SimulatedScale.h"
+#include "peers/TestLinkPolicy.h"
+#include "shared/link/LinkTexts.h"
+#include "shared/link/ScaleLink.h"
+#include "shared/link/SerialTransport.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace lc;
+using sim::waitUntil;
+
+namespace {
+
+struct SerialParts {
+    explicit SerialParts(LinkWindow window) : policy(sim::testPolicy(window)), engine(policy) {}
+
+    LinkPolicy policy;
+    ScaleLink engine;
+    SerialTransport transport;
+    sim::SimulatedScale scale;
+};
+
+struct SerialRig : SerialParts, sim::LinkProbe {
+    explicit SerialRig(LinkWindow window) : SerialParts(window), sim::LinkProbe(engine)
+    {
+        device = scale.openSerial();
+        engine.setTransport(&transport);
+        QObject::connect(&transport, &LinkTransport::frameReceived, [this](const QByteArray&) { ++replies; });
+    }
+
+    QString device;
+    int replies = 0;
+};
+
+QByteArray threeWrites()
+{
+    return sim::memoryWriteMessage('>', 2, 0, "first ") + sim::memoryWriteMessage('>', 2, 6, "second ") +
+           sim::memoryWriteMessage('>', 2, 13, QByteArray(40, '\xF5'));
+}
+
+} // namespace
+
+TEST(SerialLinkTest, ATransferOverAPseudoTerminalInEitherCoding)
+{
+    for (bool escape : {true, false}) {
+        SerialRig rig(LinkWindow::SendZuk);
+        ASSERT_FALSE(rig.device.isEmpty());
+        ASSERT_EQ(rig.transport.open(rig.device, 9600, rig.policy.serialXonXoff), QString());
+        rig.link.setPlatformChecked(escape);
+        ASSERT_TRUE(rig.run(threeWrites()));
+        EXPECT_EQ(*rig.outcome, TransferOutcome::Ready) << rig.status.toStdString();
+        EXPECT_EQ(rig.scale.core().memory('>', 2), QByteArray("first second ") + QByteArray(40, '\xF5'));
+        EXPECT_EQ(rig.scale.core().records().first().coding, escape ? FrameCoding::Escape : FrameCoding::Nibble);
+    }
+}
+
+TEST(SerialLinkTest, AReplySplitAcrossTwoReadsIsHandledOnceAfterItsEndByte)
+{
+    SerialRig rig(LinkWindow::ArticlesQax);
+    rig.scale.setSplitSerialReplies(20);
+    ASSERT_EQ(rig.transport.open(rig.device, 9600, false), QString());
+    ASSERT_TRUE(rig.run(threeWrites()));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    // One reply per frame: neither half alone was taken for a reply.
+    EXPECT_EQ(rig.replies, rig.scale.core().framesReceived());
+    EXPECT_EQ(rig.scale.core().commands(), (QList<char>{'<', '6', '>', '>', '>', '<'}));
+}
+
+TEST(SerialLinkTest, BytesWithoutAnEndAreRefusedNotWaitedFor)
+{
+    SerialRig rig(LinkWindow::SendZuk);
+    rig.scale.core().queueHostileReply(QByteArray(300, 'A'));
+    ASSERT_EQ(rig.transport.open(rig.device, 9600, true), QString());
+    ASSERT_TRUE(rig.run(threeWrites()));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::BadReply);
+    EXPECT_EQ(rig.status, linktext::sumError());
+}
+
+TEST(SerialLinkTest, AMissingPortSaysSoAndSendsNothing)
+{
+    SerialTransport transport;
+    const QString why = transport.open(QStringLiteral("/dev/nonexistent-scale-port"), 9600, false);
+    EXPECT_TRUE(why.startsWith(QStringLiteral("Cannot open serial port /dev/nonexistent-scale-port"))) << why.toStdString();
+    EXPECT_FALSE(transport.sendFrame("x", false).isEmpty());
+}

@@ -1,0 +1,129 @@
+#include "peers/EventLoopWait.h"
+#include "peers/LinkProbe.h"
+#include "peers/SimulatedScale.h"
+#include "peers/TestLinkPolicy.h"
+#include "shared/link/LinkTexts.h"
+#include "shared/link/ScaleLink.h"
+#include "shared/link/ScaleMessage.h"
+#include "shared/link/UdpTransport.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace lc;
+using sim::waitUntil;
+
+namespace {
+
+QByteArray write(std::uint8_t slot, std::uint16_t offset, const QByteArray& data)
+{
+    return sim::memoryWriteMessage('>', slot, offset, data);
+}
+
+struct UdpParts {
+    explicit UdpParts(LinkWindow window)
+        : policy(sim::testPolicy(window)), engine(policy), transport(policy.ports.bindAddress)
+    {
+    }
+
+    LinkPolicy policy;
+    ScaleLink engine;
+    UdpTransport transport;
+    sim::SimulatedScale scale;
+};
+
+struct UdpRig : UdpParts, sim::LinkProbe {
+    explicit UdpRig(LinkWindow window = LinkWindow::SendZuk) : UdpParts(window), sim::LinkProbe(engine)
+    {
+        EXPECT_EQ(transport.bindLocalPort(0), QString());
+        transport.setRemoteHost(scale.address().toString());
+        transport.setRemotePort(scale.port());
+        engine.setTransport(&transport);
+    }
+};
+
+} // namespace
+
+TEST(UdpLinkTest, AFullTransferReachesTheSimulatedScale)
+{
+    UdpRig rig;
+    QByteArray messages;
+    QByteArray form;
+    for (int i = 0; i < 20; ++i) {
+        const QByteArray chunk = QByteArray(16, static_cast<char>('a' + i));
+        messages += write(4, static_cast<std::uint16_t>(i * 16), chunk);
+        form += chunk;
+    }
+    ASSERT_TRUE(rig.run(messages));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(rig.status, linktext::ready());
+    EXPECT_EQ(rig.scale.core().memory('>', 4), form);
+    EXPECT_EQ(rig.scale.core().records().size(), 2 + 20 + 1);
+}
+
+TEST(UdpLinkTest, RepliesFromAnotherSenderAreDropped)
+{
+    UdpRig rig;
+    rig.policy.timings.replyTimeout = 2000;
+    ScaleLink patient(rig.policy);
+    patient.setTransport(&rig.transport);
+    rig.link.setTransport(nullptr);
+    QObject::connect(&patient, &ScaleLink::transferEnded, [&](TransferOutcome o) { rig.outcome = o; });
+    rig.scale.core().setReplyDelay(150);
+
+    // Impostors: the same host from another port, and another host from the scale's port.
+    QUdpSocket otherPort;
+    ASSERT_TRUE(otherPort.bind(QHostAddress::LocalHost, 0));
+    QUdpSocket otherHost;
+    ASSERT_TRUE(otherHost.bind(QHostAddress(QStringLiteral("127.0.0.2")), rig.scale.port()));
+    const QByteArray fakeOk = EscapeCoding(0, scaleMessage('<', QByteArray(1, '\0')));
+
+    QElapsedTimer clock;
+    clock.start();
+    patient.startTransfer(write(1, 0, "abc"), false);
+    ASSERT_TRUE(waitUntil([&] { return rig.scale.datagramsReceived() == 1; }));
+    otherPort.writeDatagram(fakeOk, QHostAddress::LocalHost, rig.transport.localPort());
+    otherHost.writeDatagram(fakeOk, QHostAddress::LocalHost, rig.transport.localPort());
+    // Had either been taken, the '6' would have gone out long before the scale's late answer.
+    ASSERT_TRUE(waitUntil([&] { return rig.scale.datagramsReceived() == 2; }));
+    EXPECT_GE(clock.elapsed(), 150);
+    ASSERT_TRUE(waitUntil([&] { return rig.outcome.has_value(); }));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(rig.scale.core().commands(), (QList<char>{'<', '6', '>', '<'}));
+}
+
+TEST(UdpLinkTest, AnOverLongDatagramIsABadReply)
+{
+    UdpRig rig;
+    rig.scale.core().queueHostileReply(QByteArray(400, 0x41));
+    ASSERT_TRUE(rig.run(write(1, 0, "abc")));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::BadReply);
+    EXPECT_EQ(rig.status, linktext::sumError());
+}
+
+TEST(UdpLinkTest, TheLocalPortCanBeBoundAgain)
+{
+    UdpTransport transport(QHostAddress::LocalHost);
+    ASSERT_EQ(transport.bindLocalPort(0), QString());
+    const std::uint16_t first = transport.localPort();
+    UdpTransport squatter(QHostAddress::LocalHost);
+    ASSERT_EQ(squatter.bindLocalPort(0), QString());
+    // A port someone else holds gives a text, not a silent failure.
+    const QString why = transport.bindLocalPort(squatter.localPort());
+    EXPECT_TRUE(why.startsWith(QStringLiteral("Cannot open UDP port %1").arg(squatter.localPort())))
+        << why.toStdString();
+    EXPECT_EQ(transport.bindLocalPort(first), QString());
+    EXPECT_EQ(transport.localPort(), first);
+}
+
+TEST(UdpLinkTest, APrivilegedPortFailureSaysHowToAllowIt)
+{
+    const QString text = bindFailureText(1001, QAbstractSocket::SocketAccessError, QStringLiteral("denied"));
+    EXPECT_TRUE(text.contains(QStringLiteral("setcap cap_net_bind_service=+ep")));
+    EXPECT_TRUE(text.contains(QStringLiteral("net.ipv4.ip_unprivileged_port_start=1001")));
+    EXPECT_FALSE(bindFailureText(5001, QAbstractSocket::AddressInUseError, QStringLiteral("in use"))
+                     .contains(QStringLiteral("setcap")));
+}
