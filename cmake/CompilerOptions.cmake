@@ -25,6 +25,11 @@ function(lc_add_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources})
+  # With Ninja, moc's step reruns only for the headers it already knew, so a class added to an
+  # existing build tree would never be moc'ed. A fresh moc folder per set of files avoids that.
+  string(MD5 source_set_hash "${sources}")
+  string(SUBSTRING ${source_set_hash} 0 10 source_set_hash)
+  set_property(TARGET ${name} PROPERTY AUTOGEN_BUILD_DIR ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen_${source_set_hash})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${L_DEPENDS} PRIVATE lc_options)
 endfunction()
