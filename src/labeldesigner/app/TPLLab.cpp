@@ -1,15 +1,12 @@
 #include "labeldesigner/app/TPLLab.h"
 
-#include "labeldesigner/model/generator/SaveWithPrinterFiles.h"
-#include "shared/globals/ProgramGlobals.h"
-
 #include "labeldesigner/model/control/PaintColor.h"
+#include "labeldesigner/model/control/RulerLayout.h"
 #include "labeldesigner/model/control/ScreenElementPainter.h"
+#include "labeldesigner/model/data/LabelDataTable.h"
 #include "labeldesigner/model/document/LabelFile.h"
 #include "labeldesigner/model/generator/SaveWithPrinterFiles.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
-#include "labeldesigner/model/control/RulerLayout.h"
-#include "labeldesigner/model/data/LabelDataTable.h"
 #include "labeldesigner/model/settings/MainWindowDefaults.h"
 #include "shared/core/UserError.h"
 #include "shared/globals/ProgramGlobals.h"
@@ -20,6 +17,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+
+#include <vector>
 
 namespace {
 
@@ -35,26 +34,29 @@ RulerRedraw rulerRedraw(int which)
     }
 }
 
-// The rectangles a selection draws, as the window repaints them (outlines one pixel wide, so
-// the repaint covers each rectangle's last row and column too).
+// The outlines a selection draws, in drawing order.
+std::vector<PixelRect> selectionOutlines(const TPLSelection& selection)
+{
+    switch (selection.State) {
+    case TPLSelectionState::None: break;
+    case TPLSelectionState::Line: return {selection.LineHandles.begin(), selection.LineHandles.end()};
+    case TPLSelectionState::BoxWithHandles: {
+        std::vector<PixelRect> outlines(selection.SideHandles.begin(), selection.SideHandles.end());
+        outlines.push_back(selection.Box);
+        return outlines;
+    }
+    case TPLSelectionState::Box: return {selection.Box};
+    }
+    return {};
+}
+
+// The outlines as the window repaints them (one pixel wide, so the repaint covers each
+// rectangle's last row and column too).
 QRegion selectionRegion(const TPLSelection& selection)
 {
     QRegion region;
-    const auto add = [&](const PixelRect& r) { region += r.toQRect().adjusted(-1, -1, 1, 1); };
-    switch (selection.State) {
-    case TPLSelectionState::None: break;
-    case TPLSelectionState::Line:
-        for (const PixelRect& handle : selection.LineHandles) {
-            add(handle);
-        }
-        break;
-    case TPLSelectionState::BoxWithHandles:
-        for (const PixelRect& handle : selection.SideHandles) {
-            add(handle);
-        }
-        add(selection.Box);
-        break;
-    case TPLSelectionState::Box: add(selection.Box); break;
+    for (const PixelRect& r : selectionOutlines(selection)) {
+        region += r.toQRect().adjusted(-1, -1, 1, 1);
     }
     return region;
 }
@@ -106,21 +108,13 @@ void TPLLab::LoadMainWindowDefaults()
     m_color = defaults.Color;
     m_document->ShowMargins = defaults.ShowMargins;
     m_settingUp = false;
-    reportFailures([&] {
-        applyGeometry(defaults.Zoom, true);
-        PlaceMarkers();
-    });
-    RedrawRulers(0);
+    applyLayout(defaults.Zoom);
 }
 
 void TPLLab::SetZoom(TPLZoom value)
 {
     ClearSelection();
-    reportFailures([&] {
-        applyGeometry(value, true);
-        PlaceMarkers();
-    });
-    RedrawRulers(0);
+    applyLayout(value);
 }
 
 void TPLLab::SetDrawTool(TPLDrawTool value)
@@ -221,6 +215,15 @@ void TPLLab::applyGeometry(TPLZoom zoom, bool updateScrollBars)
     if (updateScrollBars) {
         UpdateScrollBars();
     }
+}
+
+void TPLLab::applyLayout(TPLZoom zoom)
+{
+    reportFailures([&] {
+        applyGeometry(zoom, true);
+        PlaceMarkers();
+    });
+    RedrawRulers(0);
 }
 
 void TPLLab::reportFailures(const std::function<void()>& step)
@@ -383,11 +386,7 @@ void TPLLab::ShowLoadedDocument(std::unique_ptr<lc::LabelDocument> document)
     SetDataTable(nullptr);
     m_document = std::move(document);
     m_document->Settings.BackSurf.setPictureLoader(m_pictures);
-    reportFailures([&] {
-        applyGeometry(Zoom(), true);
-        PlaceMarkers();
-    });
-    RedrawRulers(0);
+    applyLayout(Zoom());
 }
 
 void TPLLab::SaveToFile(const QString& fileName)
@@ -454,11 +453,7 @@ void TPLLab::LabelSizeChanged()
     if (m_settingUp) {
         return;
     }
-    reportFailures([&] {
-        applyGeometry(Zoom(), true);
-        PlaceMarkers();
-    });
-    RedrawRulers(0);
+    applyLayout(Zoom());
 }
 
 void TPLLab::GridStepChanged()
@@ -500,25 +495,14 @@ void TPLLab::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     painter.drawImage(event->rect(), m_renderer.Image(), event->rect());
-    if (m_selection.State == TPLSelectionState::None) {
+    const std::vector<PixelRect> outlines = selectionOutlines(m_selection);
+    if (outlines.empty()) {
         return;
     }
     painter.setPen(QPen(toQColor(m_document->SelColor), 0));
     painter.setBrush(Qt::NoBrush);
-    switch (m_selection.State) {
-    case TPLSelectionState::None: break;
-    case TPLSelectionState::Line:
-        for (const PixelRect& handle : m_selection.LineHandles) {
-            drawOutline(painter, handle);
-        }
-        break;
-    case TPLSelectionState::BoxWithHandles:
-        for (const PixelRect& handle : m_selection.SideHandles) {
-            drawOutline(painter, handle);
-        }
-        drawOutline(painter, m_selection.Box);
-        break;
-    case TPLSelectionState::Box: drawOutline(painter, m_selection.Box); break;
+    for (const PixelRect& r : outlines) {
+        drawOutline(painter, r);
     }
 }
 

@@ -180,6 +180,9 @@ private:
     // Zoom, grid and ruler scales for the current settings; throws lc::RangeError (and keeps the
     // geometry) when the label does not fit the screen's pixel coordinates.
     void applyGeometry(TPLZoom zoom, bool updateScrollBars);
+    // The geometry, scroll bars and alignment markers for the settings as they now are, with
+    // failures reported, then the whole control redrawn.
+    void applyLayout(TPLZoom zoom);
     void reportFailures(const std::function<void()>& step);
 
     QtPictureLoader m_pictures;
