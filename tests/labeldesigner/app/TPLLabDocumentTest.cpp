@@ -1,3 +1,4 @@
+#include "labeldesigner/TestFiles.h"
 #include "labeldesigner/app/LabelMainWindow.h"
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/model/document/LabelFile.h"
@@ -8,7 +9,6 @@
 #include "shared/core/UserError.h"
 #include "shared/globals/ProgramGlobals.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -16,23 +16,12 @@
 
 namespace {
 
+using lc::testing::readFileBytes;
+using lc::testing::writeFileBytes;
+
 QString goldenLabel()
 {
-    return qEnvironmentVariable("LC_FIXTURES") + QStringLiteral("/labelfile/golden.eti");
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return f.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    return lc::testing::fixturePath(QStringLiteral("labelfile/golden.eti"));
 }
 
 } // namespace
@@ -76,8 +65,8 @@ TEST(TPLLabDocument, AFileThatCannotBeReadLeavesTheLabelAsItWas)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString cut = dir.filePath(QStringLiteral("cut.eti"));
-    const QByteArray golden = readAll(goldenLabel());
-    writeAll(cut, golden.left(golden.size() - 7));
+    const QByteArray golden = readFileBytes(goldenLabel());
+    writeFileBytes(cut, golden.left(golden.size() - 7));
 
     TPLLab lab;
     lab.SetErrorReporter([](const lc::UserError&) {});
@@ -108,7 +97,7 @@ TEST(TPLLabDocument, SaveNewDeleteAll)
     const QString saved = dir.filePath(QStringLiteral("saved.eti"));
     lc::PrinterType = lc::ptKW;
     lab.SaveToFile(saved);
-    EXPECT_EQ(readAll(saved), lc::WriteLabelFile(lab.Document()));
+    EXPECT_EQ(readFileBytes(saved), lc::WriteLabelFile(lab.Document()));
     for (const char* commandFile : {"saved.elf", "saved.ele", "saved.img", "saved.txt"}) {
         EXPECT_TRUE(QFileInfo::exists(dir.filePath(QString::fromLatin1(commandFile)))) << commandFile;
     }
@@ -187,7 +176,7 @@ TEST(TPLLabDocument, LabelsTooLargeForTheScreenAreRefusedNotFatal)
     huge.Width = 1e9f;
     source.Measure().loadFields(huge);
     const QString path = dir.filePath(QStringLiteral("huge.eti"));
-    writeAll(path, lc::WriteLabelFile(source.Document()));
+    writeFileBytes(path, lc::WriteLabelFile(source.Document()));
     try {
         lab.LoadFromFile(path);
         FAIL() << "a label a thousand kilometres long was shown";

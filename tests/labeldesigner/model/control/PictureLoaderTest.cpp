@@ -1,3 +1,4 @@
+#include "labeldesigner/TestFiles.h"
 #include "labeldesigner/model/FakeSettingsOwner.h"
 #include "labeldesigner/model/imaging/PcxDecoder.h"
 #include "labeldesigner/model/settings/PictureLoader.h"
@@ -11,19 +12,7 @@
 
 namespace {
 
-QByteArray fixtureBytes(const char* name)
-{
-    QFile f(qEnvironmentVariable("LC_FIXTURES") + QStringLiteral("/pcx/") + QString::fromLatin1(name));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    return f.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using lc::testing::writeFileBytes;
 
 QByteArray pngBytes()
 {
@@ -42,13 +31,13 @@ TEST(PictureLoader, FormatsByTheirNames)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QByteArray pcx = fixtureBytes("palette256-8bit.pcx");
-    writeFile(dir.filePath(QStringLiteral("logo.pcx")), pcx);
-    writeFile(dir.filePath(QStringLiteral("LOGO2.PCX")), pcx);
-    writeFile(dir.filePath(QStringLiteral("cut.pcx")), pcx.left(pcx.size() / 2));
-    writeFile(dir.filePath(QStringLiteral("red.png")), pngBytes());
-    writeFile(dir.filePath(QStringLiteral("drawing.wmf")), pngBytes()); // even a readable picture is refused
-    writeFile(dir.filePath(QStringLiteral("drawing.EMF")), pngBytes());
+    const QByteArray pcx = lc::testing::fixtureBytes(QStringLiteral("pcx/palette256-8bit.pcx"));
+    writeFileBytes(dir.filePath(QStringLiteral("logo.pcx")), pcx);
+    writeFileBytes(dir.filePath(QStringLiteral("LOGO2.PCX")), pcx);
+    writeFileBytes(dir.filePath(QStringLiteral("cut.pcx")), pcx.left(pcx.size() / 2));
+    writeFileBytes(dir.filePath(QStringLiteral("red.png")), pngBytes());
+    writeFileBytes(dir.filePath(QStringLiteral("drawing.wmf")), pngBytes()); // even a readable picture is refused
+    writeFileBytes(dir.filePath(QStringLiteral("drawing.EMF")), pngBytes());
 
     QtPictureLoader loader;
     loader.SetBaseDirectory(dir.path());
@@ -74,8 +63,8 @@ TEST(PictureLoader, RefusedPictureIsAFileErrorAndKeepsThePrevious)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    writeFile(dir.filePath(QStringLiteral("red.png")), pngBytes());
-    writeFile(dir.filePath(QStringLiteral("drawing.wmf")), pngBytes());
+    writeFileBytes(dir.filePath(QStringLiteral("red.png")), pngBytes());
+    writeFileBytes(dir.filePath(QStringLiteral("drawing.wmf")), pngBytes());
     QtPictureLoader loader;
     loader.SetBaseDirectory(dir.path());
 

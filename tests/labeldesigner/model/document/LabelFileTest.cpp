@@ -1,5 +1,6 @@
 #include "labeldesigner/model/document/LabelFile.h"
 
+#include "labeldesigner/TestFiles.h"
 #include "labeldesigner/model/FakeSettingsOwner.h"
 #include "labeldesigner/model/document/GoldenLabel.h"
 #include "labeldesigner/model/elements/BytePatch.h"
@@ -20,27 +21,10 @@
 
 using namespace lc;
 using lc::testing::goldenLabelFile;
+using lc::testing::readFileBytes;
+using lc::testing::writeFileBytes;
 
 namespace {
-
-QString fixturePath(const char* name)
-{
-    return qEnvironmentVariable("LC_FIXTURES") + QStringLiteral("/labelfile/") + QLatin1StringView(name);
-}
-
-QByteArray readRaw(const QString& path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return f.readAll();
-}
-
-void writeRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 // The user-facing text of a refused read, or an empty string when the read succeeded.
 QString refusal(const QByteArray& bytes, RecordFormat format, TPLSettingsOwner& owner)
@@ -112,10 +96,11 @@ TEST(LabelFile, CheckedInFixturesAreTheGoldenLabel)
     const std::map<const char*, QByteArray> files = {{"golden.eti", goldenLabelFile({false})},
                                                       {"golden-old.eti", goldenLabelFile({true})}};
     for (const auto& [name, bytes] : files) {
+        const QString path = lc::testing::fixturePath(QStringLiteral("labelfile/") + QLatin1StringView(name));
         if (qEnvironmentVariableIntValue("LC_WRITE_FIXTURES") == 1) {
-            writeRaw(fixturePath(name), bytes);
+            writeFileBytes(path, bytes);
         }
-        EXPECT_EQ(readRaw(fixturePath(name)), bytes) << name;
+        EXPECT_EQ(readFileBytes(path), bytes) << name;
     }
 }
 
@@ -297,7 +282,7 @@ TEST(LabelFile, LoadOpensAReadOnlyFileAndReportsAMissingBackgroundPicture)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("label.eti"));
-    writeRaw(path, goldenLabelFile());
+    writeFileBytes(path, goldenLabelFile());
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
 
     FakeSettingsOwner owner;
@@ -316,7 +301,7 @@ TEST(LabelFile, AnImageWhosePictureCannotBeReadIsLeftOut)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("label.eti"));
-    writeRaw(path, goldenLabelFile());
+    writeFileBytes(path, goldenLabelFile());
     FakeSettingsOwner owner;
     NoPictures pictures;
     pictures.existing = {lc::testing::kGoldenBackground};
@@ -330,7 +315,7 @@ TEST(LabelFile, LoadErrorsNameTheFileAndWhatIsWrong)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("broken.eti"));
-    writeRaw(path, goldenLabelFile().first(300));
+    writeFileBytes(path, goldenLabelFile().first(300));
     FakeSettingsOwner owner;
     try {
         LoadLabelFile(path, RecordFormat::Current, owner);
@@ -359,7 +344,7 @@ TEST(LabelFile, SaveDropsDegenerateElementsAndWritesTheCountThatRemains)
     EXPECT_EQ(doc.Elements.Current(), nullptr);
     const auto back = LoadLabelFile(path, RecordFormat::Current, owner);
     EXPECT_EQ(back->Elements.Count(), 2);
-    EXPECT_EQ(readRaw(path), WriteLabelFile(doc));
+    EXPECT_EQ(readFileBytes(path), WriteLabelFile(doc));
 }
 
 TEST(LabelFile, AFailedSaveLeavesTheOldLabelByteIdentical)
@@ -367,10 +352,10 @@ TEST(LabelFile, AFailedSaveLeavesTheOldLabelByteIdentical)
     QTemporaryDir dir;
     // A name so long that the temporary file beside it cannot be made (see WholeFileTest).
     const QString path = dir.filePath(QString(246, QLatin1Char('n')) + QStringLiteral(".eti"));
-    writeRaw(path, goldenLabelFile());
+    writeFileBytes(path, goldenLabelFile());
     FakeSettingsOwner owner;
     const auto doc = LoadLabelFile(path, RecordFormat::Current, owner);
     doc->Elements.Clear();
     EXPECT_THROW(SaveLabelFile(path, *doc), UserError);
-    EXPECT_EQ(readRaw(path), goldenLabelFile());
+    EXPECT_EQ(readFileBytes(path), goldenLabelFile());
 }

@@ -1,3 +1,4 @@
+#include "labeldesigner/TestFiles.h"
 #include "labeldesigner/model/FakeSettingsOwner.h"
 #include "labeldesigner/model/document/LabelDocument.h"
 #include "labeldesigner/model/document/LabelFile.h"
@@ -23,7 +24,7 @@
 #include <string>
 
 using lc::test::crlfLines;
-using lc::test::readAll;
+using lc::testing::readFileBytes;
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
     QString labelPath() const { return m_dir.filePath(QStringLiteral("label.eti")); }
     QByteArray commandFile(const char* extension) const
     {
-        return readAll(lc::FindCommandFile(lc::CommandBaseName(labelPath()), QString::fromLatin1(extension)));
+        return readFileBytes(lc::FindCommandFile(lc::CommandBaseName(labelPath()), QString::fromLatin1(extension)));
     }
 
     QTemporaryDir m_dir;
@@ -68,7 +69,7 @@ TEST_F(DocumentSave, GoldenFilesOfALabelWithoutElements)
         EXPECT_EQ(commandFile(model.FormExtension), c.form);
         EXPECT_EQ(commandFile(model.ExecuteExtension), c.execute);
         EXPECT_EQ(commandFile(".img"), QByteArray());
-        EXPECT_EQ(readAll(labelPath()), lc::WriteLabelFile(doc));
+        EXPECT_EQ(readFileBytes(labelPath()), lc::WriteLabelFile(doc));
     }
 }
 
@@ -115,7 +116,7 @@ TEST_F(DocumentSave, NumbersTheElementsAndWritesTheDefinitionsFirst)
     EXPECT_EQ(files.CodeTableText, QByteArray("0"));
 
     // The label file holds the numbers of this save.
-    const QByteArray saved = readAll(labelPath());
+    const QByteArray saved = readFileBytes(labelPath());
     EXPECT_EQ(saved, lc::WriteLabelFile(doc));
     const auto reread = lc::ReadLabelFile(saved, lc::RecordFormat::Current, m_owner);
     ASSERT_EQ(reread->Elements.Count(), 9);

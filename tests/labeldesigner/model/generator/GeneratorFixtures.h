@@ -3,8 +3,6 @@
 #include "labeldesigner/model/settings/TPLMeasure.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QString>
 
 #include <initializer_list>
 
@@ -19,13 +17,6 @@ inline QByteArray crlfLines(std::initializer_list<const char*> lines)
         out += "\r\n";
     }
     return out;
-}
-
-// The file's bytes, or "<missing>".
-inline QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 inline QByteArray rawBytes(std::initializer_list<int> bytes)

@@ -1,3 +1,4 @@
+#include "labeldesigner/TestFiles.h"
 #include "labeldesigner/model/generator/GeneratorFixtures.h"
 #include "labeldesigner/model/generator/PrinterCommandFiles.h"
 #include "shared/core/UserError.h"
@@ -9,16 +10,10 @@
 
 #include <gtest/gtest.h>
 
-using lc::test::readAll;
+using lc::testing::readFileBytes;
+using lc::testing::writeFileBytes;
 
 namespace {
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // A body standing in for a label's elements: a field with a long definition, a text and an image.
 QByteArray writeSomeElements(lc::CommandSink& sink)
@@ -60,14 +55,14 @@ TEST(SaveWithPrinterFiles, WritesEveryFileBesideTheLabel)
         lc::SaveLabelWithPrinterFiles(label, lc::test::defaultLabel(), lc::ptKW, writeSomeElements);
 
     EXPECT_EQ(filesIn(dir.path()), (names({"my.shop.ele", "my.shop.elf", "my.shop.eti", "my.shop.img", "my.shop.txt"})));
-    EXPECT_EQ(readAll(label), QByteArray("label file bytes"));
-    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("my.shop.elf"))), files.Form);
-    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("my.shop.ele"))), files.Execute);
-    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("my.shop.img"))), QByteArray("1\r\n125\r\n30\r\nlogo.bmp\r\n"));
+    EXPECT_EQ(readFileBytes(label), QByteArray("label file bytes"));
+    EXPECT_EQ(readFileBytes(dir.filePath(QStringLiteral("my.shop.elf"))), files.Form);
+    EXPECT_EQ(readFileBytes(dir.filePath(QStringLiteral("my.shop.ele"))), files.Execute);
+    EXPECT_EQ(readFileBytes(dir.filePath(QStringLiteral("my.shop.img"))), QByteArray("1\r\n125\r\n30\r\nlogo.bmp\r\n"));
     EXPECT_TRUE(files.Form.contains(QByteArray(280, 'p'))) << "the command file keeps a long line whole";
 
     // The combined text splits back into the very same two files, long lines included.
-    const QByteArray combined = readAll(dir.filePath(QStringLiteral("my.shop.txt")));
+    const QByteArray combined = readFileBytes(dir.filePath(QStringLiteral("my.shop.txt")));
     EXPECT_TRUE(combined.contains("\r\n; --- end form ---\r\n\r\nFR\"MyLabel\"\r\n"));
     const auto split = lc::SplitCombinedText(combined);
     ASSERT_TRUE(split.has_value());
@@ -88,7 +83,7 @@ TEST(SaveWithPrinterFiles, TsplAndEscPosExtensionsAndRasterFiles)
     EXPECT_EQ(filesIn(dir.path()), (names({"Logo1.eps", "a.BPE", "a.BPF", "a.eti", "a.img", "a.txt", "b.epe",
                                                 "b.epf", "b.eti", "b.img", "b.txt"})));
     // The binary pair is copied as bytes into the combined text, the form part ended by a line end.
-    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("b.txt"))).startsWith("\x1B\x40\r\n; --- end form ---\r\n\x1B\x4C"));
+    EXPECT_TRUE(readFileBytes(dir.filePath(QStringLiteral("b.txt"))).startsWith("\x1B\x40\r\n; --- end form ---\r\n\x1B\x4C"));
 }
 
 TEST(SaveWithPrinterFiles, SavingAgainReplacesTheOldFiles)
@@ -98,8 +93,8 @@ TEST(SaveWithPrinterFiles, SavingAgainReplacesTheOldFiles)
     const QString label = dir.filePath(QStringLiteral("l.eti"));
     lc::SaveLabelWithPrinterFiles(label, lc::test::defaultLabel(), lc::ptKW, [](lc::CommandSink&) { return "one"; });
     lc::SaveLabelWithPrinterFiles(label, lc::test::smallLabel(), lc::ptKW, [](lc::CommandSink&) { return "two"; });
-    EXPECT_EQ(readAll(label), QByteArray("two"));
-    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("l.elf"))).contains("FK\"FORMA1\""));
+    EXPECT_EQ(readFileBytes(label), QByteArray("two"));
+    EXPECT_TRUE(readFileBytes(dir.filePath(QStringLiteral("l.elf"))).contains("FK\"FORMA1\""));
     EXPECT_EQ(filesIn(dir.path()).size(), 5) << "no temporary or old file is left behind";
 }
 
@@ -107,27 +102,27 @@ TEST(SaveWithPrinterFiles, AnOldFileWhoseExtensionDiffersInCaseIsReplaced)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    writeAll(dir.filePath(QStringLiteral("l.ELF")), "old form");
-    writeAll(dir.filePath(QStringLiteral("l.bpf")), "old TSPL form");
+    writeFileBytes(dir.filePath(QStringLiteral("l.ELF")), "old form");
+    writeFileBytes(dir.filePath(QStringLiteral("l.bpf")), "old TSPL form");
     lc::SaveLabelWithPrinterFiles(dir.filePath(QStringLiteral("l.eti")), {}, lc::ptKW, [](lc::CommandSink&) { return "1"; });
     lc::SaveLabelWithPrinterFiles(dir.filePath(QStringLiteral("l.eti")), {}, lc::ptLpq58Tspl,
                                   [](lc::CommandSink&) { return "2"; });
     EXPECT_EQ(filesIn(dir.path()), (names({"l.BPE", "l.ELF", "l.bpf", "l.ele", "l.eti", "l.img", "l.txt"})));
-    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("l.ELF"))).contains("FK\"MyLabel\""));
-    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("l.bpf"))).startsWith("SIZE 56 mm, 46 mm"));
+    EXPECT_TRUE(readFileBytes(dir.filePath(QStringLiteral("l.ELF"))).contains("FK\"MyLabel\""));
+    EXPECT_TRUE(readFileBytes(dir.filePath(QStringLiteral("l.bpf"))).startsWith("SIZE 56 mm, 46 mm"));
 }
 
 TEST(SaveWithPrinterFiles, AFailedSaveRemovesTheNewFilesItHadPutInPlace)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    writeAll(dir.filePath(QStringLiteral("l.eti")), "old label");
+    writeFileBytes(dir.filePath(QStringLiteral("l.eti")), "old label");
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("l.txt")));
     EXPECT_THROW(lc::SaveLabelWithPrinterFiles(dir.filePath(QStringLiteral("l.eti")), {}, lc::ptKW,
                                                [](lc::CommandSink&) { return "new label"; }),
                  lc::UserError);
     EXPECT_EQ(filesIn(dir.path()), (names({"l.eti"})));
-    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("l.eti"))), QByteArray("old label"));
+    EXPECT_EQ(readFileBytes(dir.filePath(QStringLiteral("l.eti"))), QByteArray("old label"));
 }
 
 TEST(SaveWithPrinterFiles, ALabelNamedLikeItsCommandFilesIsRefused)
@@ -136,11 +131,11 @@ TEST(SaveWithPrinterFiles, ALabelNamedLikeItsCommandFilesIsRefused)
     ASSERT_TRUE(dir.isValid());
     for (const char* name : {"shop.txt", "shop.img", "shop.elf", "shop.ELE"}) {
         const QString label = dir.filePath(QString::fromLatin1(name));
-        writeAll(label, "old");
+        writeFileBytes(label, "old");
         EXPECT_THROW(lc::SaveLabelWithPrinterFiles(label, {}, lc::ptKW, [](lc::CommandSink&) { return "new"; }),
                      lc::UserError)
             << name;
-        EXPECT_EQ(readAll(label), QByteArray("old")) << name;
+        EXPECT_EQ(readFileBytes(label), QByteArray("old")) << name;
         QFile::remove(label);
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
@@ -152,7 +147,7 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         for (const char* name : {"l.eti", "l.elf", "l.ele", "l.img"}) {
-            writeAll(path(name), QByteArray("old ") + name);
+            writeFileBytes(path(name), QByteArray("old ") + name);
         }
     }
 
@@ -161,7 +156,7 @@ protected:
     void expectOldFilesIntact() const
     {
         for (const char* name : {"l.eti", "l.elf", "l.ele", "l.img"}) {
-            EXPECT_EQ(readAll(path(name)), QByteArray("old ") + name);
+            EXPECT_EQ(readFileBytes(path(name)), QByteArray("old ") + name);
         }
     }
 

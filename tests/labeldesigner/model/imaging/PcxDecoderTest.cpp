@@ -1,8 +1,8 @@
+#include "labeldesigner/TestFiles.h"
 #include "labeldesigner/model/imaging/PcxDecoder.h"
 
 #include "shared/core/UserError.h"
 
-#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -11,14 +11,12 @@ namespace {
 
 QString fixture(const char* name)
 {
-    return qEnvironmentVariable("LC_FIXTURES") + QStringLiteral("/pcx/") + QString::fromLatin1(name);
+    return lc::testing::fixturePath(QStringLiteral("pcx/") + QLatin1StringView(name));
 }
 
 QByteArray readFixture(const char* name)
 {
-    QFile f(fixture(name));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    return f.readAll();
+    return lc::testing::readFileBytes(fixture(name));
 }
 
 } // namespace
