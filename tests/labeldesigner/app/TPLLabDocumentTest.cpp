@@ -1,8 +1,10 @@
 #include "labeldesigner/TestFiles.h"
 #include "labeldesigner/app/LabelMainWindow.h"
 #include "labeldesigner/app/TPLLab.h"
+#include "labeldesigner/model/document/GoldenLabel.h"
 #include "labeldesigner/model/document/LabelFile.h"
 #include "labeldesigner/model/elements/ElementFactory.h"
+#include "labeldesigner/model/elements/BytePatch.h"
 #include "labeldesigner/model/elements/ElementKind.h"
 #include "labeldesigner/model/elements/TPLLine.h"
 #include "labeldesigner/model/elements/TPLText.h"
@@ -198,4 +200,35 @@ TEST(TPLLabDocument, LabelsTooLargeForTheScreenAreRefusedNotFatal)
     EXPECT_EQ(lab.Elements().at(0).Bounds, PixelRect{});
     EXPECT_EQ(lab.Elements().at(1).Bounds.Left, lab.MmToPixX(1));
     EXPECT_TRUE(reported.isEmpty());
+}
+
+TEST(TPLLabDocument, AFileWhoseAlignLinesOrFrameLieFarOffTheLabelStillShowsIt)
+{
+    // Values no setter would store: the control must show the label, not an error at every redraw.
+    using lc::testing::patchF32;
+    const int block = lc::testing::goldenBlockStart();
+    const struct {
+        const char* what;
+        int offsetInBlock;
+    } cases[] = {{"vertical align line", 49}, {"horizontal align line", 53}, {"frame distance 1", 80},
+                 {"frame distance 2", 84}, {"frame pen width", 89}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& c : cases) {
+        QByteArray bytes = lc::testing::goldenLabelFile();
+        patchF32(bytes, block + c.offsetInBlock, 1e10f);
+        const QString path = dir.filePath(QStringLiteral("far.eti"));
+        writeFileBytes(path, bytes);
+
+        TPLLab lab;
+        QStringList reported;
+        lab.SetErrorReporter([&](const lc::UserError& error) { reported << error.text(); });
+        lab.resize(500, 400);
+        lab.LoadFromFile(path);
+        lab.RenderAll(0);
+        // Only the golden label's pictures, which are not beside it, are reported.
+        for (const QString& text : reported) {
+            EXPECT_TRUE(text.startsWith(QStringLiteral("File error: "))) << c.what << ": " << text.toStdString();
+        }
+    }
 }

@@ -70,6 +70,16 @@ TEST(LoadedSettingsCheck, RepairsWhatASetterWouldRefuse)
              edit(s.Grid, [](auto& f) { f.IncX = 50; });
          },
          [](auto& s) { return s.Measure.Width() == 10 && s.Grid.IncX() == 10; }},
+        {"vertical align line past the label", [](auto& s) { edit(s.BackSurf, [](auto& f) { f.AlignLeft = 1e10f; }); },
+         [](auto& s) { return s.BackSurf.AlignLeft() == 56; }},
+        {"horizontal align line above the label", [](auto& s) { edit(s.BackSurf, [](auto& f) { f.AlignTop = -2; }); },
+         [](auto& s) { return s.BackSurf.AlignTop() == 0; }},
+        {"align line against a repaired height",
+         [](auto& s) {
+             edit(s.Measure, [](auto& f) { f.Height = 1; });
+             edit(s.BackSurf, [](auto& f) { f.AlignTop = 4; });
+         },
+         [](auto& s) { return s.Measure.Height() == 5 && s.BackSurf.AlignTop() == 4; }},
         {"rows -1", [](auto& s) { edit(s.Measure, [](auto& f) { f.NuHor = -1; }); },
          [](auto& s) { return s.Measure.NuHor() == 0; }},
         {"columns -70000", [](auto& s) { edit(s.Measure, [](auto& f) { f.NuVer = -70000; }); },

@@ -4,6 +4,7 @@
 #include "labeldesigner/model/geometry/MmUnits.h"
 #include "labeldesigner/model/settings/TPLFrame.h"
 #include "labeldesigner/model/settings/TPLMeasure.h"
+#include "shared/core/UserError.h"
 
 #include <QPainter>
 
@@ -45,9 +46,14 @@ void DrawFrame(QPainter& painter, TPLPoint origin, const TPLFrame& frame, const 
         return;
     }
     painter.save();
-    insideFrameRect(painter, origin, frame.Dist1(), measure.Width(), measure.Height(), frame);
-    if (frame.Style() == maDoble) {
-        insideFrameRect(painter, origin, frame.Dist1() + frame.Dist2(), measure.Width(), measure.Height(), frame);
+    try {
+        insideFrameRect(painter, origin, frame.Dist1(), measure.Width(), measure.Height(), frame);
+        if (frame.Style() == maDoble) {
+            insideFrameRect(painter, origin, frame.Dist1() + frame.Dist2(), measure.Width(), measure.Height(), frame);
+        }
+    } catch (const lc::RangeError&) {
+        // Distances or a pen width too large for 0.01 mm units (only a damaged label holds them):
+        // the frame has no place, and the rest of the label is still drawn.
     }
     painter.restore();
 }

@@ -85,6 +85,11 @@ LoadedSettingsCheck checkLoadedSettings(LabelSettings& settings)
     check.length(grid.IncY, TPLGrid::kSmallestStep, measure.Height, "grid step Y");
     settings.Grid.loadFields(grid);
 
+    TPLBackSurf::Fields back = settings.BackSurf.fields();
+    check.length(back.AlignLeft, 0, measure.Width, "vertical align line");
+    check.length(back.AlignTop, 0, measure.Height, "horizontal align line");
+    settings.BackSurf.loadFields(back);
+
     TPLPrintInfo::Fields print = settings.PrintInfo.fields();
     check.count(print.LabelCount, 1, "label count");
     check.count(print.Copies, 1, "copies");

@@ -22,6 +22,7 @@ struct LoadedSettingsCheck {
 //   raised:   a width or height below its minimum, a grid step below the smallest step (and a
 //             step above the label's size lowered to it), negative sheet rows and columns (to 0),
 //             a label count or copies below 1;
+//   clamped:  an alignment line off the label (onto its nearer edge);
 //   reset:    a code table above 11 (to 0, keeping the other packed bits).
 // The texts say what was wrong; the reader puts "File error: " and the file name in front.
 LoadedSettingsCheck checkLoadedSettings(LabelSettings& settings);

@@ -191,6 +191,24 @@ TEST_F(LabelRendererTest, FrameOutlinesInsetByTheirDistances)
     EXPECT_FALSE(near(render(), 56, 150, clRed));
 }
 
+TEST_F(LabelRendererTest, AFrameTooFarOffForHundredthsIsLeftOutAndTheRestDrawn)
+{
+    TPLGrid::Fields grid = owner.settings.Grid.fields();
+    grid.Show = true;
+    owner.settings.Grid.loadFields(grid);
+    for (const float far : {1e10f, -1e10f}) {
+        TPLFrame::Fields frame = owner.settings.Frame.fields();
+        frame.Style = maDoble;
+        frame.Dist1 = 1;
+        frame.Dist2 = far;
+        frame.Color = clRed;
+        owner.settings.Frame.loadFields(frame);
+        const QImage& image = render();
+        EXPECT_EQ(image.pixel(48 + 23, 48 + 15), rgb(kBlue)) << far;
+        EXPECT_EQ(image.pixel(100, 150), rgb(clWhite)) << far;
+    }
+}
+
 TEST_F(LabelRendererTest, GridPixelsOnTheGridPointsOnly)
 {
     TPLGrid::Fields grid = owner.settings.Grid.fields();

@@ -254,7 +254,11 @@ TEST(LabelFile, SettingsTheCheckCanRepairAreRepairedAndListed)
     QStringList repaired;
     const auto doc = ReadLabelFile(bytes, RecordFormat::Current, owner, &repaired);
     EXPECT_EQ(doc->Settings.Measure.Width(), 10.0f);
-    EXPECT_EQ(repaired.size(), 1) << repaired.join(u'|').toStdString();
+    // The golden label's vertical align line, 12.5 mm in, now lies off the label: it is brought
+    // onto the label's right edge.
+    EXPECT_EQ(doc->Settings.BackSurf.AlignLeft(), 10.0f);
+    EXPECT_EQ(repaired, (QStringList{QStringLiteral("label width 5 set to 10"),
+                                     QStringLiteral("vertical align line 12.5 set to 10")}));
 }
 
 namespace {
