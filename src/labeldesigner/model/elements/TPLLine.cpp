@@ -1,5 +1,7 @@
 #include "labeldesigner/model/elements/TPLLine.h"
 
+#include "shared/core/UserError.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -15,10 +17,20 @@ bool TPLLine::HitTest(QPoint point, const LabelPixelMap& lab) const
     // A click counts when it lies within this many pixels of the line, measured across its
     // main direction, and between its ends.
     constexpr std::int64_t tolerance = 2;
-    const std::int64_t ax = lab.MmToPixX(X1);
-    const std::int64_t ay = lab.MmToPixY(Y1);
-    const std::int64_t dx = lab.MmToPixX(X2) - ax;
-    const std::int64_t dy = lab.MmToPixY(Y2) - ay;
+    std::int64_t ax = 0;
+    std::int64_t ay = 0;
+    std::int64_t dx = 0;
+    std::int64_t dy = 0;
+    try {
+        ax = lab.MmToPixX(X1);
+        ay = lab.MmToPixY(Y1);
+        dx = lab.MmToPixX(X2) - ax;
+        dy = lab.MmToPixY(Y2) - ay;
+    } catch (const RangeError&) {
+        // Too far off the label for screen pixels: like an element that cannot be placed on the
+        // screen, nothing hits it.
+        return false;
+    }
     const std::int64_t px = point.x() - ax;
     const std::int64_t py = point.y() - ay;
     if (dx != 0 && std::llabs(dx) > std::llabs(dy)) {

@@ -1,6 +1,7 @@
 #include "labeldesigner/model/elements/SampleElements.h"
 
 #include "labeldesigner/model/FakeSettingsOwner.h"
+#include "shared/core/Rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,20 @@ TEST(ElementGeometry, LineIsHitWithinTwoPixelsAndBetweenItsEnds)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.line->HitTest(c.point, lab), c.hit) << c.point.x() << "," << c.point.y();
+    }
+}
+
+TEST(ElementGeometry, ALineBeyondScreenPixelsIsNotHitAndDoesNotThrow)
+{
+    // As the label control's geometry does, a position past 32-bit pixels throws.
+    class BoundedPixels : public LabelPixelMap {
+    public:
+        std::int32_t MmToPixX(double mm) const override { return truncToInt(mm * 10); }
+        std::int32_t MmToPixY(double mm) const override { return truncToInt(mm * 10); }
+    };
+    const BoundedPixels lab;
+    for (const TPLLine& line : {lineFrom(1e10f, 2, 5, 2), lineFrom(1, 2, 5, -1e10f)}) {
+        EXPECT_FALSE(line.HitTest(QPoint(30, 20), lab));
     }
 }
 
