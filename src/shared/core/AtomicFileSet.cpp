@@ -2,7 +2,6 @@
 
 #include "shared/core/UserError.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -23,11 +22,6 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-UserError failed(const QString& path, const QString& why)
-{
-    return fileError(QDir::toNativeSeparators(path) + QStringLiteral(" (") + why + QStringLiteral(")"));
-}
-
 bool renameOver(const QString& from, const QString& to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
@@ -45,11 +39,11 @@ std::unique_ptr<QTemporaryFile> writeTemporary(const FileContent& file)
 {
     auto temporary = std::make_unique<QTemporaryFile>(file.Path + QStringLiteral(".XXXXXX"));
     if (!temporary->open()) {
-        throw failed(file.Path, temporary->errorString());
+        throw fileError(file.Path, temporary->errorString());
     }
     if (temporary->write(file.Bytes) != file.Bytes.size() || !temporary->flush() ||
         ::fsync(temporary->handle()) != 0) {
-        throw failed(file.Path, temporary->errorString());
+        throw fileError(file.Path, temporary->errorString());
     }
     const QFileInfo old(file.Path);
     const QFileDevice::Permissions permissions =
@@ -69,14 +63,14 @@ QString keepOld(const QString& target)
     }
     QTemporaryFile reserve(target + QStringLiteral(".old.XXXXXX"));
     if (!reserve.open()) {
-        throw failed(target, reserve.errorString());
+        throw fileError(target, reserve.errorString());
     }
     const QString backup = reserve.fileName();
     reserve.close();
     reserve.remove();
     if (::link(QFile::encodeName(target).constData(), QFile::encodeName(backup).constData()) != 0 &&
         !QFile::copy(target, backup)) {
-        throw failed(target, QStringLiteral("cannot keep the old file"));
+        throw fileError(target, QStringLiteral("cannot keep the old file"));
     }
     return backup;
 }
@@ -111,7 +105,7 @@ void WriteFilesAtomically(const std::vector<FileContent>& files)
     for (std::size_t i = 0; i < files.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
             if (QFileInfo(files[i].Path).absoluteFilePath() == QFileInfo(files[j].Path).absoluteFilePath()) {
-                throw failed(files[i].Path, QStringLiteral("named twice in one save"));
+                throw fileError(files[i].Path, QStringLiteral("named twice in one save"));
             }
         }
     }
@@ -126,7 +120,7 @@ void WriteFilesAtomically(const std::vector<FileContent>& files)
         }
         for (Pending& p : pending) {
             if (!renameOver(p.temporary->fileName(), p.target)) {
-                throw failed(p.target, systemError());
+                throw fileError(p.target, systemError());
             }
             p.replaced = true;
             p.temporary->setAutoRemove(false);

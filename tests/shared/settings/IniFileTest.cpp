@@ -162,3 +162,24 @@ TEST(IniFile, LoadAndSave)
     EXPECT_THROW(IniFile::load(dir.path()), lc::UserError);
     EXPECT_THROW(ini.save(dir.path()), lc::UserError);
 }
+
+TEST(IniFile, AFileThatCannotBeReadIsNamedWithTheReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString huge = dir.filePath(QStringLiteral("vezni.INI"));
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(1) << 30)); // sparse: nothing is written
+    file.close();
+
+    for (const QString& path : {dir.path(), huge}) {
+        try {
+            (void)IniFile::load(path);
+            ADD_FAILURE() << "no error for " << path.toStdString();
+        } catch (const lc::UserError& e) {
+            EXPECT_TRUE(e.text().startsWith(QStringLiteral("File error: ") + path + QStringLiteral(" (")))
+                << e.text().toStdString();
+        }
+    }
+}
