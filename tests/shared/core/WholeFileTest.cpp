@@ -1,10 +1,12 @@
 #include "shared/core/WholeFile.h"
 
+#include "shared/core/AtomicFileSet.h"
 #include "shared/core/TestFiles.h"
 #include "shared/core/UserError.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -69,4 +71,32 @@ TEST(WholeFile, AFailedSaveLeavesTheOldFileByteIdentical)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 
     EXPECT_THROW(WriteWholeFile(dir.filePath(QStringLiteral("no/such/dir/x.eti")), "x"), UserError);
+}
+
+TEST(WholeFile, ANameThatIsASymbolicLinkIsWrittenThroughIt)
+{
+    // A label kept in a shared folder and linked into the shop's own: a save, of the label alone
+    // or together with its command files, changes the shared file and keeps the link.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
+    const QString shared = dir.filePath(QStringLiteral("shared/label.eti"));
+    const QString link = dir.filePath(QStringLiteral("label.eti"));
+    writeFile(shared, "old");
+    ASSERT_TRUE(QFile::link(shared, link));
+
+    WriteWholeFile(link, "alone");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(shared), "alone");
+
+    WriteFilesAtomically({{link, "with its command files"}, {dir.filePath(QStringLiteral("label.elf")), "form"}});
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(shared), "with its command files");
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("shared"))).entryList(QDir::Files), QStringList{QStringLiteral("label.eti")})
+        << "no temporary or old copy left beside the shared file";
+
+    // The link and the file it points to are one file: naming both in one save is refused and
+    // changes nothing.
+    EXPECT_THROW(WriteFilesAtomically({{link, "a"}, {shared, "b"}}), UserError);
+    EXPECT_EQ(readFile(shared), "with its command files");
 }
