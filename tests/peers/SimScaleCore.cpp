@@ -102,11 +102,7 @@ std::optional<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
         ++m_badFrames;
         return std::nullopt;
     }
-    unsigned sum = 0;
-    for (qsizetype i = 0; i + 1 < bytes.size(); ++i) {
-        sum += static_cast<std::uint8_t>(bytes[i]);
-    }
-    if (static_cast<std::uint8_t>(sum) != static_cast<std::uint8_t>(bytes.back())) {
+    if (!frameSumMatches(bytes)) {
         ++m_badFrames; // a scale does not answer a frame whose sum is wrong
         return std::nullopt;
     }

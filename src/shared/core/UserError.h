@@ -39,5 +39,7 @@ inline constexpr char16_t kFileErrorPrefix[] = u"File error: ";
 
 // "File error: " followed by what went wrong (usually the file name, or what is wrong and where).
 UserError fileError(const QString& detail);
+// "File error: <path> (<why>)": a file that could not be read or written, and the system's reason.
+UserError fileError(const QString& path, const QString& why);
 
 } // namespace lc

@@ -2,6 +2,7 @@
 
 #include "shared/printer/PrinterType.h"
 #include "shared/settings/IniFile.h"
+#include "shared/settings/PortSettings.h"
 #include "shared/text/CyrCodePage.h"
 
 #include <QByteArray>
@@ -33,10 +34,11 @@ inline QString ImageFileName;
 // built-in texts. Lives until the program ends.
 inline std::unique_ptr<IniFile> LangIni;
 
-// The port of every communication window, from Label.INI (TFormComport).
-inline std::int32_t ComNumber = 1; // 1..20: COM1..COM20; 0: the network
-inline std::int32_t BaudRate = 9600;
-inline QByteArray IPMask = "192.168.1"; // first three octets of the scale network, "192.168.1"
+// The port of every communication window, from Label.INI (TFormComport); until it is read, what a
+// missing Label.INI gives.
+inline std::int32_t ComNumber = PortSettings{}.comNumber; // 1..20: COM1..COM20; 0: the network
+inline std::int32_t BaudRate = PortSettings{}.baudRate;
+inline QByteArray IPMask = PortSettings{}.ipMask; // first three octets of the scale network, "192.168.1"
 
 // The DOS code page that the windows pass to the code-page conversion.
 inline TCyrCodePage CyrCodePage = kCyrNone;

@@ -66,14 +66,19 @@ bool fitsCoding(FrameCoding coding, QByteArrayView message)
     return coding == FrameCoding::Escape || message.size() <= frame::kMaxNibbleMessage;
 }
 
-QByteArray NibbleCoding(std::uint8_t address, QByteArrayView message)
+void requireFitsCoding(FrameCoding coding, QByteArrayView message)
 {
-    const QByteArrayView payload = payloadOf(message);
-    if (!fitsCoding(FrameCoding::Nibble, message)) {
+    if (!fitsCoding(coding, message)) {
         throw RangeError(QStringLiteral("A message of %1 bytes is too long for the older scales' coding (at most %2)")
                              .arg(message.size())
                              .arg(frame::kMaxNibbleMessage));
     }
+}
+
+QByteArray NibbleCoding(std::uint8_t address, QByteArrayView message)
+{
+    const QByteArrayView payload = payloadOf(message);
+    requireFitsCoding(FrameCoding::Nibble, message);
     QByteArray out;
     out.reserve(2 * payload.size() + 6);
     out.append(frame::kNibbleStart);

@@ -38,5 +38,7 @@ QByteArray encodeFrame(FrameCoding coding, std::uint8_t address, QByteArrayView 
 
 // Whether a message can be sent in the coding at all.
 bool fitsCoding(FrameCoding coding, QByteArrayView message);
+// Throws the RangeError that says why a message cannot be sent in the coding.
+void requireFitsCoding(FrameCoding coding, QByteArrayView message);
 
 } // namespace lc

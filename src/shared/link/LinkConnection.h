@@ -45,6 +45,7 @@ public:
     // PortNoChange and the port settings dialog: the serial port opened again at COM n.
     void setSerialPort(int comNumber, std::int32_t baudRate);
     int comNumber() const { return m_comNumber; }
+    std::int32_t baudRate() const { return m_baudRate; }
     // NDComboChange.
     void comboChanged(const QString& text);
     // Before each upload or read.

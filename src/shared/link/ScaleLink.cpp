@@ -54,12 +54,10 @@ void ScaleLink::startTransfer(const QByteArray& messages, bool readRequested, st
 {
     checkMessageQueue(messages);
     recomputeCoding();
-    for (qsizetype pos = 0; pos < messages.size();) {
-        const QByteArrayView message = QByteArrayView(messages).sliced(pos, firstMessageSize(messages.sliced(pos)));
-        if (!fitsCoding(coding(), message)) {
-            (void)NibbleCoding(m_address, message); // throws the RangeError that says why
-        }
-        pos += message.size();
+    for (QByteArrayView rest(messages); !rest.isEmpty();) {
+        const QByteArrayView message = rest.first(firstMessageSize(rest));
+        requireFitsCoding(coding(), message);
+        rest = rest.sliced(message.size());
     }
     m_queue = messages;
     m_queueTotal = messages.size();
@@ -116,7 +114,6 @@ void ScaleLink::TransmitFrame()
     m_awaiting = true;
     m_badReplySeen = false;
     ++m_sends;
-    ++m_framesSent;
     m_replyTimer.start(m_policy.timings.replyTimeout);
     switch (m_policy.sendingStatus) {
     case SendingStatus::Unchanged:
@@ -207,15 +204,21 @@ void ScaleLink::accept(const ScaleReply& reply)
         if (m_policy.recomputeCodingOnRead) {
             recomputeCoding();
         }
-        const std::uint64_t sentBefore = m_framesSent;
         ProcessReply(reply);
-        if (m_framesSent != sentBefore || m_awaiting || m_stopped) {
+        // The hook sent the next frame itself, or its failure (or a closing window) ended the
+        // transfer.
+        if (m_awaiting || m_stopped) {
             return;
         }
     }
     if (m_stopRequested) {
         m_queue.clear();
     }
+    sendNextOrFinish();
+}
+
+void ScaleLink::sendNextOrFinish()
+{
     if (!m_queue.isEmpty()) {
         TransmitFrame();
     } else {
@@ -228,11 +231,7 @@ void ScaleLink::refuse(const ScaleReply& reply, char cmd)
     // The window's excuse decides alone what else changes (the ZUK/JOV editor also clears
     // ReadRequested and hides the gauge; the QAX editor does not).
     if (onRefusal && onRefusal(reply, cmd)) {
-        if (!m_queue.isEmpty()) {
-            TransmitFrame();
-        } else {
-            finishQueue();
-        }
+        sendNextOrFinish();
         return;
     }
     emit gaugeVisibleChanged(false);
@@ -307,11 +306,7 @@ void ScaleLink::onPauseElapsed()
 
 void ScaleLink::fail(const QString& text, TransferOutcome outcome)
 {
-    m_replyTimer.stop();
-    m_pauseTimer.stop();
-    m_readyTimer.stop();
-    m_awaiting = false;
-    m_stopped = true;
+    halt();
     if (outcome == TransferOutcome::SumError || outcome == TransferOutcome::BadReply) {
         m_readRequested = false;
     }

@@ -109,6 +109,7 @@ private:
     void onPauseElapsed();
     void accept(const ScaleReply& reply);
     void refuse(const ScaleReply& reply, char cmd);
+    void sendNextOrFinish();
     void finishQueue();
     void completeReady();
     void fail(const QString& text, TransferOutcome outcome);
@@ -136,7 +137,6 @@ private:
     bool m_refusalShown = false;   // the closing TransferClose of a refused transfer is out
     bool m_badReplySeen = false;   // something undecodable came while the frame was out
     int m_sends = 0;               // sends of the frame at the head of the queue
-    std::uint64_t m_framesSent = 0;
 
     QTimer m_replyTimer; // Comport1Timer
     QTimer m_pauseTimer; // Timer1 outside discovery

@@ -31,11 +31,19 @@ ScaleReply::ScaleReply(FrameCoding coding, QByteArray raw, QByteArray bytes)
 
 bool ScaleReply::sumMatches() const
 {
-    unsigned computed = 0;
-    for (qsizetype i = 0; i < lastIndex(); ++i) {
-        computed += at(i);
+    return frameSumMatches(m_bytes);
+}
+
+bool frameSumMatches(QByteArrayView bytes)
+{
+    if (bytes.isEmpty()) {
+        return false;
     }
-    return static_cast<std::uint8_t>(computed) == sum();
+    unsigned computed = 0;
+    for (const char c : bytes.chopped(1)) {
+        computed += static_cast<std::uint8_t>(c);
+    }
+    return static_cast<std::uint8_t>(computed) == static_cast<std::uint8_t>(bytes.back());
 }
 
 std::uint8_t ScaleReply::byte(qsizetype k) const
@@ -130,16 +138,6 @@ ReplyDecoding decodeReply(FrameCoding coding, QByteArrayView raw)
         return refused(fault);
     }
     return accepted(coding, raw, std::move(*bytes));
-}
-
-ReplyDecoding decodeEscapeReply(QByteArrayView raw)
-{
-    return decodeReply(FrameCoding::Escape, raw);
-}
-
-ReplyDecoding decodeNibbleReply(QByteArrayView raw)
-{
-    return decodeReply(FrameCoding::Nibble, raw);
 }
 
 } // namespace lc

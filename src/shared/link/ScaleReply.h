@@ -56,11 +56,12 @@ struct ReplyDecoding {
 inline constexpr qsizetype kMaxReplyBytes = 255;
 
 // Replies: a reply longer than kMaxReplyBytes is refused before it is looked at.
-ReplyDecoding decodeEscapeReply(QByteArrayView raw);
-ReplyDecoding decodeNibbleReply(QByteArrayView raw);
 ReplyDecoding decodeReply(FrameCoding coding, QByteArrayView raw);
 // The bytes of any frame of any length (address, message bytes after Len, sum): how the simulated
 // scale reads what we send. None, with the fault, when the frame cannot be decoded.
 std::optional<QByteArray> decodeFrameBytes(FrameCoding coding, QByteArrayView raw, QString* fault = nullptr);
+// Whether the last of the decoded bytes of a frame (address, message bytes after Len, sum) is the
+// FrameSum of the bytes before it.
+bool frameSumMatches(QByteArrayView bytes);
 
 } // namespace lc

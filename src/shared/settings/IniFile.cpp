@@ -12,6 +12,8 @@ namespace lc {
 namespace {
 
 constexpr QByteArrayView kNewLine = "\r\n";
+// Settings and language files are a few kilobytes; anything near this is not one.
+constexpr qint64 kMaxIniFileSize = 16 * 1024 * 1024;
 
 // The name of a section header line ("[name]", blanks allowed around it and the name).
 std::optional<QByteArrayView> sectionHeaderName(QByteArrayView line)
@@ -110,14 +112,10 @@ QByteArray IniFile::toBytes() const
 
 IniFile IniFile::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists()) {
+    if (!QFile::exists(path)) {
         return {};
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw fileError(path);
-    }
-    return fromBytes(file.readAll());
+    return fromBytes(ReadWholeFile(path, kMaxIniFileSize));
 }
 
 void IniFile::save(const QString& path) const

@@ -24,8 +24,8 @@ public:
     static IniFile fromBytes(QByteArrayView bytes);
     QByteArray toBytes() const;
 
-    // A missing file reads as an empty one. A file that exists but cannot be read is a
-    // lc::UserError ("File error: ...").
+    // A missing file reads as an empty one. A file that exists but cannot be read, or is far too
+    // large for a settings file (over 16 MiB), is a lc::UserError ("File error: <path> (<why>)").
     static IniFile load(const QString& path);
     // Writes the whole file or nothing (temporary file renamed over the old one), creating the
     // directory when it is missing. Failure is a lc::UserError and leaves the old file untouched.

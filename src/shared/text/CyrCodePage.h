@@ -23,7 +23,8 @@ struct CyrTables {
     std::array<unsigned char, 128> dosToWin;
 };
 
-// The tables, built on first use; calling it early is harmless and never needed.
+// The tables. They are built when the program is compiled, so calling this at start-up, as the main
+// windows do, is harmless and never needed before a conversion.
 const CyrTables& InitCyrTables();
 
 unsigned char WinToDos(unsigned char c, TCyrCodePage codePage);

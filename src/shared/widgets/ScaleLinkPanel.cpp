@@ -106,7 +106,6 @@ ScaleLinkPanel::ScaleLinkPanel(ScaleLink& link, LinkConnection& connection, QWid
 void ScaleLinkPanel::activate(std::int32_t comNumber, std::int32_t baudRate, const QByteArray& ipMask)
 {
     m_ipMask = ipMask;
-    m_baudRate = baudRate;
     EthernetCheck->show();
     {
         const QSignalBlocker blocker(PortNo);
@@ -128,7 +127,7 @@ void ScaleLinkPanel::ScaleNoChange(int value)
 
 void ScaleLinkPanel::PortNoChange(int value)
 {
-    m_connection.setSerialPort(value, m_baudRate);
+    m_connection.setSerialPort(value, m_connection.baudRate());
 }
 
 void ScaleLinkPanel::EthernetCheckBoxClick(bool checked)

@@ -55,7 +55,6 @@ private:
     ScaleLink& m_link;
     LinkConnection& m_connection;
     QByteArray m_ipMask;
-    std::int32_t m_baudRate = 9600;
 };
 
 } // namespace lc

@@ -1,38 +1,26 @@
 #include "shared/core/WholeFile.h"
 
+#include "shared/core/AtomicFileSet.h"
+#include "shared/core/TestFiles.h"
 #include "shared/core/UserError.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace lc;
 
-namespace {
-
-void writeRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray readRaw(const QString& path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
-} // namespace
+using lc::test::readFile;
+using lc::test::writeFile;
 
 TEST(WholeFile, AReadOnlyFileOpens)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("label.eti"));
-    writeRaw(path, "abc");
+    writeFile(path, "abc");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     EXPECT_EQ(ReadWholeFile(path, 100), "abc");
 }
@@ -49,7 +37,7 @@ TEST(WholeFile, MissingAndOversizedFilesAreFileErrors)
         EXPECT_TRUE(e.text().contains(missing));
     }
     const QString big = dir.filePath(QStringLiteral("big.eti"));
-    writeRaw(big, QByteArray(100, 'x'));
+    writeFile(big, QByteArray(100, 'x'));
     EXPECT_THROW(ReadWholeFile(big, 99), UserError);
     EXPECT_EQ(ReadWholeFile(big, 100).size(), 100);
 }
@@ -58,9 +46,9 @@ TEST(WholeFile, SaveReplacesTheFileWhole)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("label.eti"));
-    writeRaw(path, "old contents");
+    writeFile(path, "old contents");
     WriteWholeFile(path, "new");
-    EXPECT_EQ(readRaw(path), "new");
+    EXPECT_EQ(readFile(path), "new");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("label.eti")}) << "no temporary left";
 }
 
@@ -71,7 +59,7 @@ TEST(WholeFile, AFailedSaveLeavesTheOldFileByteIdentical)
     // entry may have, so the save fails where it writes, whoever runs the test.
     const QString path = dir.filePath(QString(246, QLatin1Char('n')) + QStringLiteral(".eti"));
     const QByteArray old = QByteArray("\x00\x01old label\xFF", 13);
-    writeRaw(path, old);
+    writeFile(path, old);
 
     try {
         WriteWholeFile(path, "replacement");
@@ -79,8 +67,36 @@ TEST(WholeFile, AFailedSaveLeavesTheOldFileByteIdentical)
     } catch (const UserError& e) {
         EXPECT_TRUE(e.text().startsWith(QStringLiteral("File error: "))) << e.text().toStdString();
     }
-    EXPECT_EQ(readRaw(path), old);
+    EXPECT_EQ(readFile(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 
     EXPECT_THROW(WriteWholeFile(dir.filePath(QStringLiteral("no/such/dir/x.eti")), "x"), UserError);
+}
+
+TEST(WholeFile, ANameThatIsASymbolicLinkIsWrittenThroughIt)
+{
+    // A label kept in a shared folder and linked into the shop's own: a save, of the label alone
+    // or together with its command files, changes the shared file and keeps the link.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
+    const QString shared = dir.filePath(QStringLiteral("shared/label.eti"));
+    const QString link = dir.filePath(QStringLiteral("label.eti"));
+    writeFile(shared, "old");
+    ASSERT_TRUE(QFile::link(shared, link));
+
+    WriteWholeFile(link, "alone");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(shared), "alone");
+
+    WriteFilesAtomically({{link, "with its command files"}, {dir.filePath(QStringLiteral("label.elf")), "form"}});
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(shared), "with its command files");
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("shared"))).entryList(QDir::Files), QStringList{QStringLiteral("label.eti")})
+        << "no temporary or old copy left beside the shared file";
+
+    // The link and the file it points to are one file: naming both in one save is refused and
+    // changes nothing.
+    EXPECT_THROW(WriteFilesAtomically({{link, "a"}, {shared, "b"}}), UserError);
+    EXPECT_EQ(readFile(shared), "with its command files");
 }

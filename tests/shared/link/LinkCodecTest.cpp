@@ -221,13 +221,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScaleReplyTest, DataReadsAreCheckedAgainstWhatArrived)
 {
     // Address 0, 'G', status 0, address 0x0010, count 3, data 1 2 3, sum.
-    const ReplyDecoding d = decodeEscapeReply(EscapeCoding(0, bytes({8, 'G', 0, 0x10, 0x00, 3, 1, 2, 3})));
+    const ReplyDecoding d = decodeReply(FrameCoding::Escape, EscapeCoding(0, bytes({8, 'G', 0, 0x10, 0x00, 3, 1, 2, 3})));
     ASSERT_TRUE(d.reply);
     EXPECT_EQ(d.reply->dataAddress(), 0x10);
     EXPECT_EQ(d.reply->data(), bytes({1, 2, 3}));
 
     // The count claims more data than the reply holds.
-    const ReplyDecoding lying = decodeEscapeReply(EscapeCoding(0, bytes({6, 'G', 0, 0x10, 0, 9, 1})));
+    const ReplyDecoding lying = decodeReply(FrameCoding::Escape, EscapeCoding(0, bytes({6, 'G', 0, 0x10, 0, 9, 1})));
     ASSERT_TRUE(lying.reply);
     EXPECT_THROW((void)lying.reply->data(), ShortReadError);
     EXPECT_THROW((void)lying.reply->byte(7), ShortReadError);

@@ -1,3 +1,4 @@
+#include "shared/core/TestFiles.h"
 #include "shared/core/UserError.h"
 #include "shared/settings/IniFile.h"
 
@@ -150,9 +151,7 @@ TEST(IniFile, LoadAndSave)
     ini.setValue("Serial port", "Com number", "2");
     ini.save(path);
 
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "[Serial port]\r\nCom number=2\r\n");
+    EXPECT_EQ(lc::test::readFile(path), "[Serial port]\r\nCom number=2\r\n");
     EXPECT_EQ(IniFile::load(path).value("serial port", "com number"), "2");
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("sub"))).entryList(QDir::Files),
@@ -161,4 +160,25 @@ TEST(IniFile, LoadAndSave)
     // A path that cannot be read or written is a file error, not an empty file.
     EXPECT_THROW(IniFile::load(dir.path()), lc::UserError);
     EXPECT_THROW(ini.save(dir.path()), lc::UserError);
+}
+
+TEST(IniFile, AFileThatCannotBeReadIsNamedWithTheReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString huge = dir.filePath(QStringLiteral("vezni.INI"));
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(1) << 30)); // sparse: nothing is written
+    file.close();
+
+    for (const QString& path : {dir.path(), huge}) {
+        try {
+            (void)IniFile::load(path);
+            ADD_FAILURE() << "no error for " << path.toStdString();
+        } catch (const lc::UserError& e) {
+            EXPECT_TRUE(e.text().startsWith(QStringLiteral("File error: ") + path + QStringLiteral(" (")))
+                << e.text().toStdString();
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/core/TestFiles.h"
 #include "shared/settings/SettingsLocation.h"
 
 #include <QByteArray>
@@ -11,23 +12,9 @@
 
 namespace lc::test {
 
-inline QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
 inline QByteArray settingsFixture(const char* name)
 {
     return readFile(QDir(qEnvironmentVariable("LC_FIXTURES")).filePath(QStringLiteral("settings/") + QString::fromLatin1(name)));
-}
-
-inline void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 // Points the settings lookup at a directory for one test and restores it after.

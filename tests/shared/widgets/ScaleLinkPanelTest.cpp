@@ -90,6 +90,17 @@ TEST(ScaleLinkPanelTest, ComNumberZeroOpensInUdpModeWithTheSerialControlsHidden)
     EXPECT_EQ(rig.panel.Statuslabel->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
+TEST(ScaleLinkPanelTest, AnotherPortNumberOpensThatPortAtTheActivationsSpeed)
+{
+    PanelRig rig(sim::testPolicy(LinkWindow::SendZuk));
+    rig.panel.activate(3, 19200, "127.0.0");
+    EXPECT_EQ(rig.panel.PortNo->value(), 3);
+    rig.panel.PortNo->setValue(4);
+    EXPECT_EQ(rig.connection.comNumber(), 4);
+    EXPECT_EQ(rig.connection.baudRate(), 19200);
+    EXPECT_TRUE(rig.panel.Statuslabel->text().startsWith(QStringLiteral("Cannot open serial port /dev/none-4")));
+}
+
 TEST(ScaleLinkPanelTest, StatusGaugeAndScaleNumberFollowTheLink)
 {
     PanelRig rig(sim::testPolicy(LinkWindow::Abbreviations));
