@@ -1,4 +1,4 @@
-#include "labeldesigner/TestFiles.h"
+#include "support/TestFiles.h"
 #include "labeldesigner/app/LabelMainWindow.h"
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/model/document/GoldenLabel.h"

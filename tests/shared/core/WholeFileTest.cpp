@@ -1,7 +1,7 @@
 #include "shared/core/WholeFile.h"
 
 #include "shared/core/AtomicFileSet.h"
-#include "shared/core/TestFiles.h"
+#include "support/TestFiles.h"
 #include "shared/core/UserError.h"
 
 #include <QDir>
@@ -13,14 +13,14 @@
 
 using namespace lc;
 
-using lc::test::readFile;
-using lc::test::writeFile;
+using lc::testing::readFileBytes;
+using lc::testing::writeFileBytes;
 
 TEST(WholeFile, AReadOnlyFileOpens)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("label.eti"));
-    writeFile(path, "abc");
+    writeFileBytes(path, "abc");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     EXPECT_EQ(ReadWholeFile(path, 100), "abc");
 }
@@ -37,7 +37,7 @@ TEST(WholeFile, MissingAndOversizedFilesAreFileErrors)
         EXPECT_TRUE(e.text().contains(missing));
     }
     const QString big = dir.filePath(QStringLiteral("big.eti"));
-    writeFile(big, QByteArray(100, 'x'));
+    writeFileBytes(big, QByteArray(100, 'x'));
     EXPECT_THROW(ReadWholeFile(big, 99), UserError);
     EXPECT_EQ(ReadWholeFile(big, 100).size(), 100);
 }
@@ -46,9 +46,9 @@ TEST(WholeFile, SaveReplacesTheFileWhole)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("label.eti"));
-    writeFile(path, "old contents");
+    writeFileBytes(path, "old contents");
     WriteWholeFile(path, "new");
-    EXPECT_EQ(readFile(path), "new");
+    EXPECT_EQ(readFileBytes(path), "new");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("label.eti")}) << "no temporary left";
 }
 
@@ -59,7 +59,7 @@ TEST(WholeFile, AFailedSaveLeavesTheOldFileByteIdentical)
     // entry may have, so the save fails where it writes, whoever runs the test.
     const QString path = dir.filePath(QString(246, QLatin1Char('n')) + QStringLiteral(".eti"));
     const QByteArray old = QByteArray("\x00\x01old label\xFF", 13);
-    writeFile(path, old);
+    writeFileBytes(path, old);
 
     try {
         WriteWholeFile(path, "replacement");
@@ -67,7 +67,7 @@ TEST(WholeFile, AFailedSaveLeavesTheOldFileByteIdentical)
     } catch (const UserError& e) {
         EXPECT_TRUE(e.text().startsWith(QStringLiteral("File error: "))) << e.text().toStdString();
     }
-    EXPECT_EQ(readFile(path), old);
+    EXPECT_EQ(readFileBytes(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 
     EXPECT_THROW(WriteWholeFile(dir.filePath(QStringLiteral("no/such/dir/x.eti")), "x"), UserError);
@@ -82,21 +82,21 @@ TEST(WholeFile, ANameThatIsASymbolicLinkIsWrittenThroughIt)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared")));
     const QString shared = dir.filePath(QStringLiteral("shared/label.eti"));
     const QString link = dir.filePath(QStringLiteral("label.eti"));
-    writeFile(shared, "old");
+    writeFileBytes(shared, "old");
     ASSERT_TRUE(QFile::link(shared, link));
 
     WriteWholeFile(link, "alone");
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(readFile(shared), "alone");
+    EXPECT_EQ(readFileBytes(shared), "alone");
 
     WriteFilesAtomically({{link, "with its command files"}, {dir.filePath(QStringLiteral("label.elf")), "form"}});
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(readFile(shared), "with its command files");
+    EXPECT_EQ(readFileBytes(shared), "with its command files");
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("shared"))).entryList(QDir::Files), QStringList{QStringLiteral("label.eti")})
         << "no temporary or old copy left beside the shared file";
 
     // The link and the file it points to are one file: naming both in one save is refused and
     // changes nothing.
     EXPECT_THROW(WriteFilesAtomically({{link, "a"}, {shared, "b"}}), UserError);
-    EXPECT_EQ(readFile(shared), "with its command files");
+    EXPECT_EQ(readFileBytes(shared), "with its command files");
 }

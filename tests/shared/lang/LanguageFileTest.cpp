@@ -29,7 +29,7 @@ TEST(LanguageFile, LoadsTheFileOfTheIndexOrNone)
     EXPECT_EQ(lc::LoadLanguage(0), nullptr) << "no file: every window keeps its built-in texts";
 
     // Shipped files are not always named in the case the program asks for.
-    lc::test::writeFile(dir.filePath(QStringLiteral("english.INI")), "[FormComport]\r\nFormComport.Caption=Port\r\n");
+    lc::testing::writeFileBytes(dir.filePath(QStringLiteral("english.INI")), "[FormComport]\r\nFormComport.Caption=Port\r\n");
     const auto ini = lc::LoadLanguage(0);
     ASSERT_NE(ini, nullptr);
     EXPECT_EQ(ini->value("formcomport", "FORMCOMPORT.caption"), QByteArray("Port"));
@@ -52,7 +52,7 @@ TEST(LanguageFile, TheProgramLanguageTranslatesEveryWindowCreatedAfterIt)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const lc::test::ConfigDirOverride env(dir.path());
-    lc::test::writeFile(dir.filePath(QStringLiteral("English.ini")),
+    lc::testing::writeFileBytes(dir.filePath(QStringLiteral("English.ini")),
                         "[FormComport]\r\nFormComport.Caption=Port settings\r\n");
     lc::LoadProgramLanguage(nullptr);
     ASSERT_NE(lc::LangIni, nullptr);

@@ -1,4 +1,4 @@
-#include "shared/core/TestFiles.h"
+#include "support/TestFiles.h"
 #include "shared/core/UserError.h"
 #include "shared/settings/IniFile.h"
 
@@ -151,7 +151,7 @@ TEST(IniFile, LoadAndSave)
     ini.setValue("Serial port", "Com number", "2");
     ini.save(path);
 
-    EXPECT_EQ(lc::test::readFile(path), "[Serial port]\r\nCom number=2\r\n");
+    EXPECT_EQ(lc::testing::readFileBytes(path), "[Serial port]\r\nCom number=2\r\n");
     EXPECT_EQ(IniFile::load(path).value("serial port", "com number"), "2");
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("sub"))).entryList(QDir::Files),

@@ -28,7 +28,7 @@ protected:
         }
         ini += "[Vendor]\r\nKeep=this\r\n";
         m_labelIni = ini;
-        lc::test::writeFile(labelIniPath(), ini);
+        lc::testing::writeFileBytes(labelIniPath(), ini);
         lc::ComNumber = 1;
         lc::BaudRate = 9600;
         lc::IPMask = "192.168.1";
@@ -40,7 +40,7 @@ protected:
     void plugIn(std::initializer_list<int> ports)
     {
         for (const int n : ports) {
-            lc::test::writeFile(device(n), {});
+            lc::testing::writeFileBytes(device(n), {});
         }
     }
 
@@ -110,7 +110,7 @@ TEST_F(PortDialogTest, ShowsAndTakesTheSettings)
     QByteArray expected = m_labelIni;
     expected.replace("Com number=1\r\nBaudRate=9600\r\n", "Com number=3\r\nBaudRate=115200\r\n");
     expected.append("[Ethernet]\r\nIPMask=172.16.8\r\n");
-    EXPECT_EQ(lc::test::readFile(labelIniPath()), expected);
+    EXPECT_EQ(lc::testing::readFileBytes(labelIniPath()), expected);
 }
 
 TEST_F(PortDialogTest, UnknownPortAndSpeedBecomeTheFirstPortAnd9600)
@@ -169,12 +169,12 @@ TEST_F(PortDialogTest, CancelChangesNothing)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(lc::ComNumber, 1);
     EXPECT_EQ(lc::IPMask, "192.168.1");
-    EXPECT_EQ(lc::test::readFile(labelIniPath()), m_labelIni);
+    EXPECT_EQ(lc::testing::readFileBytes(labelIniPath()), m_labelIni);
 }
 
 TEST_F(PortDialogTest, GetComPropertiesTellsOfBadValuesOnce)
 {
-    lc::test::writeFile(labelIniPath(), "[Serial port]\r\nCom number=x\r\nBaudRate=19200\r\n[TEXTFile]\r\nType=Own\r\n");
+    lc::testing::writeFileBytes(labelIniPath(), "[Serial port]\r\nCom number=x\r\nBaudRate=19200\r\n[TEXTFile]\r\nType=Own\r\n");
     const auto openBoxes = [] {
         int count = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) {

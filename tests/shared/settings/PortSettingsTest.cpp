@@ -82,11 +82,11 @@ TEST(PortSettings, StoresThroughTheSettingsDirectory)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const lc::test::ConfigDirOverride env(dir.path());
-    lc::test::writeFile(dir.filePath(QStringLiteral("label.ini")), lc::test::settingsFixture("full.INI"));
+    lc::testing::writeFileBytes(dir.filePath(QStringLiteral("label.ini")), lc::test::settingsFixture("full.INI"));
 
     EXPECT_EQ(lc::loadPortSettings().settings.comNumber, 4);
     lc::storePortSettings(0, 9600, "172.16.8", "");
-    EXPECT_EQ(lc::test::readFile(dir.filePath(QStringLiteral("label.ini"))), lc::test::settingsFixture("full-after-write.INI"));
+    EXPECT_EQ(lc::testing::readFileBytes(dir.filePath(QStringLiteral("label.ini"))), lc::test::settingsFixture("full-after-write.INI"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Label.INI"))));
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 void touch(const QString& path)
 {
-    lc::test::writeFile(path, {});
+    lc::testing::writeFileBytes(path, {});
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/core/TestFiles.h"
+#include "support/TestFiles.h"
 #include "shared/settings/SettingsLocation.h"
 
 #include <QByteArray>
@@ -14,7 +14,7 @@ namespace lc::test {
 
 inline QByteArray settingsFixture(const char* name)
 {
-    return readFile(QDir(qEnvironmentVariable("LC_FIXTURES")).filePath(QStringLiteral("settings/") + QString::fromLatin1(name)));
+    return lc::testing::fixtureBytes(QStringLiteral("settings/") + QString::fromLatin1(name));
 }
 
 // Points the settings lookup at a directory for one test and restores it after.

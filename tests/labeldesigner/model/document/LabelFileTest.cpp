@@ -1,6 +1,6 @@
 #include "labeldesigner/model/document/LabelFile.h"
 
-#include "labeldesigner/TestFiles.h"
+#include "support/TestFiles.h"
 #include "labeldesigner/model/FakeSettingsOwner.h"
 #include "labeldesigner/model/document/GoldenLabel.h"
 #include "labeldesigner/model/elements/BytePatch.h"

@@ -1,4 +1,4 @@
-#include "labeldesigner/TestFiles.h"
+#include "support/TestFiles.h"
 #include "labeldesigner/model/FakeSettingsOwner.h"
 #include "labeldesigner/model/document/LabelDocument.h"
 #include "labeldesigner/model/document/LabelFile.h"

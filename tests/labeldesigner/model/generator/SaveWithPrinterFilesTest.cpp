@@ -1,4 +1,4 @@
-#include "labeldesigner/TestFiles.h"
+#include "support/TestFiles.h"
 #include "labeldesigner/model/generator/GeneratorFixtures.h"
 #include "labeldesigner/model/generator/PrinterCommandFiles.h"
 #include "shared/core/UserError.h"

@@ -1,4 +1,4 @@
-#include "labeldesigner/TestFiles.h"
+#include "support/TestFiles.h"
 #include "labeldesigner/model/imaging/PcxDecoder.h"
 
 #include "shared/core/UserError.h"
