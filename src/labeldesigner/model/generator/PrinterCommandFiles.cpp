@@ -50,8 +50,8 @@ std::vector<FileContent> FilesOfSave(const QString& labelPath, const QByteArray&
     const QString labelFile = QFileInfo(labelPath).absoluteFilePath();
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (files[i].Path != labelPath && QFileInfo(files[i].Path).absoluteFilePath() == labelFile) {
-            throw fileError(QDir::toNativeSeparators(labelPath) +
-                            QStringLiteral(" (a label file cannot have the extension of its command files; use .eti)"));
+            throw fileError(QDir::toNativeSeparators(labelPath),
+                            QStringLiteral("a label file cannot have the extension of its command files; use .eti"));
         }
     }
     const QDir labelDir = QFileInfo(labelPath).dir();
