@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  netpbm socat fonts-liberation fonts-dejavu-core
+  netpbm fonts-liberation fonts-dejavu-core
 )
 
 missing=()
