@@ -27,6 +27,20 @@ LinkPolicy testPolicy(LinkWindow window)
     return withTestTimings(linkPolicy(window));
 }
 
+LinkPolicy answeredPolicy(LinkWindow window)
+{
+    LinkPolicy policy = testPolicy(window);
+    policy.timings.replyTimeout = kHangGuardMs;
+    return policy;
+}
+
+LinkPolicy badReplyPolicy(LinkWindow window)
+{
+    LinkPolicy policy = testPolicy(window);
+    policy.timings.replyTimeout = 1000;
+    return policy;
+}
+
 std::vector<LinkWindow> allLinkWindows()
 {
     std::vector<LinkWindow> windows;

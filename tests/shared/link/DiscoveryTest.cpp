@@ -22,7 +22,7 @@ namespace {
 struct DiscoveryRig {
     explicit DiscoveryRig(int limitMs = 2000)
     {
-        policy = sim::testPolicy(LinkWindow::SendZuk);
+        policy = sim::answeredPolicy(LinkWindow::SendZuk);
         policy.ports.discoveryProbe = hub.probePort();
         policy.ports.discoveryFind = hub.findPort();
         policy.timings.discoveryLimit = limitMs;
