@@ -41,6 +41,15 @@ LinkPolicy badReplyPolicy(LinkWindow window)
     return policy;
 }
 
+LinkPolicy withAnsweredDiscovery(LinkPolicy policy)
+{
+    LinkTimings& t = policy.timings;
+    t.discoveryWindow = 1000;
+    t.secondDiscoveryStep = t.discoveryWindow + 100; // the first step ends before the second starts
+    t.discoveryLimit = kHangGuardMs;
+    return policy;
+}
+
 std::vector<LinkWindow> allLinkWindows()
 {
     std::vector<LinkWindow> windows;

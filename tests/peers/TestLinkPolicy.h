@@ -24,6 +24,10 @@ LinkPolicy answeredPolicy(LinkWindow window);
 // the bad reply must be in before it, yet the test waits it out once.
 LinkPolicy badReplyPolicy(LinkWindow window);
 
+// Discovery among simulated scales that all answer: each step's quiet time must outlast the
+// answers' way through a stalled machine, and the test waits for both steps once.
+LinkPolicy withAnsweredDiscovery(LinkPolicy policy);
+
 // Every row of the policy table, for tests that run each window, and a row's name for test names.
 std::vector<LinkWindow> allLinkWindows();
 std::string windowClassName(LinkWindow window);

@@ -20,12 +20,11 @@ using sim::waitUntil;
 namespace {
 
 struct DiscoveryRig {
-    explicit DiscoveryRig(int limitMs = 2000)
+    explicit DiscoveryRig(LinkPolicy row = sim::withAnsweredDiscovery(sim::answeredPolicy(LinkWindow::SendZuk)))
+        : policy(std::move(row))
     {
-        policy = sim::answeredPolicy(LinkWindow::SendZuk);
         policy.ports.discoveryProbe = hub.probePort();
         policy.ports.discoveryFind = hub.findPort();
-        policy.timings.discoveryLimit = limitMs;
         link = std::make_unique<ScaleLink>(policy);
         udp = std::make_unique<UdpTransport>(policy.ports.bindAddress);
         link->setTransport(udp.get());
@@ -91,7 +90,9 @@ TEST(DiscoveryTest, CannotStartDuringATransfer)
 
 TEST(DiscoveryTest, AFloodOfAnswersCannotKeepItOpen)
 {
-    DiscoveryRig rig(300);
+    LinkPolicy policy = sim::answeredPolicy(LinkWindow::SendZuk);
+    policy.timings.discoveryLimit = 300;
+    DiscoveryRig rig(policy);
     // Answers keep coming faster than the quiet time that would end a step.
     QUdpSocket flooder;
     ASSERT_TRUE(flooder.bind(QHostAddress(QStringLiteral("127.0.0.9")), 0));
