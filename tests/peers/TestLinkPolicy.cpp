@@ -27,6 +27,29 @@ LinkPolicy testPolicy(LinkWindow window)
     return withTestTimings(linkPolicy(window));
 }
 
+LinkPolicy answeredPolicy(LinkWindow window)
+{
+    LinkPolicy policy = testPolicy(window);
+    policy.timings.replyTimeout = kHangGuardMs;
+    return policy;
+}
+
+LinkPolicy badReplyPolicy(LinkWindow window)
+{
+    LinkPolicy policy = testPolicy(window);
+    policy.timings.replyTimeout = 1000;
+    return policy;
+}
+
+LinkPolicy withAnsweredDiscovery(LinkPolicy policy)
+{
+    LinkTimings& t = policy.timings;
+    t.discoveryWindow = 1000;
+    t.secondDiscoveryStep = t.discoveryWindow + 100; // the first step ends before the second starts
+    t.discoveryLimit = kHangGuardMs;
+    return policy;
+}
+
 std::vector<LinkWindow> allLinkWindows()
 {
     std::vector<LinkWindow> windows;

@@ -20,12 +20,11 @@ using sim::waitUntil;
 namespace {
 
 struct DiscoveryRig {
-    explicit DiscoveryRig(int limitMs = 2000)
+    explicit DiscoveryRig(LinkPolicy row = sim::withAnsweredDiscovery(sim::answeredPolicy(LinkWindow::SendZuk)))
+        : policy(std::move(row))
     {
-        policy = sim::testPolicy(LinkWindow::SendZuk);
         policy.ports.discoveryProbe = hub.probePort();
         policy.ports.discoveryFind = hub.findPort();
-        policy.timings.discoveryLimit = limitMs;
         link = std::make_unique<ScaleLink>(policy);
         udp = std::make_unique<UdpTransport>(policy.ports.bindAddress);
         link->setTransport(udp.get());
@@ -91,8 +90,13 @@ TEST(DiscoveryTest, CannotStartDuringATransfer)
 
 TEST(DiscoveryTest, AFloodOfAnswersCannotKeepItOpen)
 {
-    DiscoveryRig rig(300);
-    // Answers keep coming faster than the quiet time that would end a step.
+    // Answers keep coming faster than the quiet time that would end a step, and that quiet time
+    // lies beyond the wait: only the limit can end the search in time, however loaded the machine.
+    LinkPolicy policy = sim::answeredPolicy(LinkWindow::SendZuk);
+    policy.timings.discoveryWindow = 4 * sim::kHangGuardMs;
+    policy.timings.secondDiscoveryStep = 5 * sim::kHangGuardMs;
+    policy.timings.discoveryLimit = 300;
+    DiscoveryRig rig(policy);
     QUdpSocket flooder;
     ASSERT_TRUE(flooder.bind(QHostAddress(QStringLiteral("127.0.0.9")), 0));
     QTimer flood;
@@ -103,8 +107,8 @@ TEST(DiscoveryTest, AFloodOfAnswersCannotKeepItOpen)
     flood.start(5);
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(waitUntil([&] { return rig.found.has_value(); }, 3000));
-    EXPECT_LT(clock.elapsed(), 1000);
+    ASSERT_TRUE(waitUntil([&] { return rig.found.has_value(); }, sim::kHangGuardMs));
+    EXPECT_LT(clock.elapsed(), rig.policy.timings.discoveryWindow);
     EXPECT_EQ(rig.discovery->addresses(), QStringList{QStringLiteral("127.0.0.9")});
 }
 

@@ -40,7 +40,7 @@ struct ConnectionParts {
 };
 
 struct ConnectionRig : ConnectionParts, sim::LinkProbe {
-    explicit ConnectionRig(LinkWindow window) : ConnectionParts(sim::testPolicy(window)), sim::LinkProbe(engine) {}
+    explicit ConnectionRig(const LinkPolicy& p) : ConnectionParts(p), sim::LinkProbe(engine) {}
 };
 
 class ConnectionEveryWindowTest : public ::testing::TestWithParam<LinkWindow> {};
@@ -49,7 +49,7 @@ class ConnectionEveryWindowTest : public ::testing::TestWithParam<LinkWindow> {}
 
 TEST_P(ConnectionEveryWindowTest, ComNumberZeroTalksUdpToTheComboHost)
 {
-    ConnectionRig rig(GetParam());
+    ConnectionRig rig(sim::testPolicy(GetParam()));
     rig.connection.activate(0, 9600, rig.scale.address().toString());
     EXPECT_TRUE(rig.connection.ethernet());
     EXPECT_EQ(rig.engine.transport(), &rig.connection.udp());
@@ -60,7 +60,7 @@ TEST_P(ConnectionEveryWindowTest, ComNumberZeroTalksUdpToTheComboHost)
 
 TEST_P(ConnectionEveryWindowTest, TheVezniLookupRunsWhereTheWindowRunsIt)
 {
-    ConnectionRig rig(GetParam());
+    ConnectionRig rig(sim::testPolicy(GetParam()));
     rig.connection.activate(0, 9600, QString());
     rig.connection.comboChanged(QStringLiteral("Везна1"));
     rig.connection.prepareTransfer(QStringLiteral("Везна1"));
@@ -75,7 +75,7 @@ TEST_P(ConnectionEveryWindowTest, TheVezniLookupRunsWhereTheWindowRunsIt)
 
 TEST_P(ConnectionEveryWindowTest, ClosingHaltsTheLinkAndLeavesTheLocalPort)
 {
-    ConnectionRig rig(GetParam());
+    ConnectionRig rig(sim::testPolicy(GetParam()));
     LinkPolicy policy = rig.policy;
     rig.connection.activate(0, 9600, QStringLiteral("127.0.0.1"));
     rig.connection.close();
@@ -102,7 +102,7 @@ TEST(LinkConnectionTest, TheArticleEditorKeepsItsLocalPortAcrossActivations)
 
 TEST(LinkConnectionTest, ASerialComNumberOpensItsDeviceAndTransfers)
 {
-    ConnectionRig rig(LinkWindow::SendZuk);
+    ConnectionRig rig(sim::answeredPolicy(LinkWindow::SendZuk));
     rig.connection.activate(3, 9600, QString());
     EXPECT_FALSE(rig.connection.ethernet());
     EXPECT_TRUE(rig.connection.serial().isOpen());
@@ -118,7 +118,7 @@ TEST(LinkConnectionTest, ASerialComNumberOpensItsDeviceAndTransfers)
 
 TEST(LinkConnectionTest, SwitchingToEthernetClosesTheSerialPort)
 {
-    ConnectionRig rig(LinkWindow::Counters);
+    ConnectionRig rig(sim::testPolicy(LinkWindow::Counters));
     rig.connection.activate(3, 9600, QString());
     ASSERT_TRUE(rig.connection.serial().isOpen());
     rig.connection.setEthernet(true);

@@ -476,8 +476,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScaleLinkEngineTest, ANewTransferIsNotEndedByThePauseOfTheLastOne)
 {
+    // The pause is long enough that no stall of a loaded machine lets it run out before the new
+    // transfer starts, and the new transfer waits for its reply twice as long, so a pause left
+    // running would always end it first.
     LinkPolicy policy = sim::testPolicy(LinkWindow::SendZuk);
-    policy.timings.readyPause = 40;
+    policy.timings.readyPause = 1000;
+    policy.timings.replyTimeout = 2 * policy.timings.readyPause;
     Rig rig(policy);
     rig.link.startTransfer(twoWrites(), false);
     ASSERT_TRUE(waitUntil([&] { return rig.transport.sentFrames().size() == 5; }));

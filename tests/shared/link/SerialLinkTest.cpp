@@ -16,7 +16,7 @@ using sim::waitUntil;
 namespace {
 
 struct SerialParts {
-    explicit SerialParts(LinkWindow window) : policy(sim::testPolicy(window)), engine(policy) {}
+    explicit SerialParts(const LinkPolicy& p) : policy(p), engine(policy) {}
 
     LinkPolicy policy;
     ScaleLink engine;
@@ -25,7 +25,7 @@ struct SerialParts {
 };
 
 struct SerialRig : SerialParts, sim::LinkProbe {
-    explicit SerialRig(LinkWindow window) : SerialParts(window), sim::LinkProbe(engine)
+    explicit SerialRig(const LinkPolicy& p) : SerialParts(p), sim::LinkProbe(engine)
     {
         device = scale.openSerial();
         engine.setTransport(&transport);
@@ -47,7 +47,7 @@ QByteArray threeWrites()
 TEST(SerialLinkTest, ATransferOverAPseudoTerminalInEitherCoding)
 {
     for (bool escape : {true, false}) {
-        SerialRig rig(LinkWindow::SendZuk);
+        SerialRig rig(sim::answeredPolicy(LinkWindow::SendZuk));
         ASSERT_FALSE(rig.device.isEmpty());
         ASSERT_EQ(rig.transport.open(rig.device, 9600, rig.policy.serialXonXoff), QString());
         rig.link.setPlatformChecked(escape);
@@ -60,7 +60,7 @@ TEST(SerialLinkTest, ATransferOverAPseudoTerminalInEitherCoding)
 
 TEST(SerialLinkTest, AReplySplitAcrossTwoReadsIsHandledOnceAfterItsEndByte)
 {
-    SerialRig rig(LinkWindow::ArticlesQax);
+    SerialRig rig(sim::answeredPolicy(LinkWindow::ArticlesQax));
     rig.scale.setSplitSerialReplies(20);
     ASSERT_EQ(rig.transport.open(rig.device, 9600, false), QString());
     ASSERT_TRUE(rig.run(threeWrites()));
@@ -72,7 +72,7 @@ TEST(SerialLinkTest, AReplySplitAcrossTwoReadsIsHandledOnceAfterItsEndByte)
 
 TEST(SerialLinkTest, BytesWithoutAnEndAreRefusedNotWaitedFor)
 {
-    SerialRig rig(LinkWindow::SendZuk);
+    SerialRig rig(sim::badReplyPolicy(LinkWindow::SendZuk));
     rig.scale.core().queueHostileReply(QByteArray(300, 'A'));
     ASSERT_EQ(rig.transport.open(rig.device, 9600, true), QString());
     ASSERT_TRUE(rig.run(threeWrites()));

@@ -24,8 +24,7 @@ QByteArray write(std::uint8_t slot, std::uint16_t offset, const QByteArray& data
 }
 
 struct UdpParts {
-    explicit UdpParts(LinkWindow window)
-        : policy(sim::testPolicy(window)), engine(policy), transport(policy.ports.bindAddress)
+    explicit UdpParts(const LinkPolicy& p) : policy(p), engine(policy), transport(policy.ports.bindAddress)
     {
     }
 
@@ -36,7 +35,7 @@ struct UdpParts {
 };
 
 struct UdpRig : UdpParts, sim::LinkProbe {
-    explicit UdpRig(LinkWindow window = LinkWindow::SendZuk) : UdpParts(window), sim::LinkProbe(engine)
+    explicit UdpRig(const LinkPolicy& p) : UdpParts(p), sim::LinkProbe(engine)
     {
         EXPECT_EQ(transport.bindLocalPort(0), QString());
         transport.setRemoteHost(scale.address().toString());
@@ -49,7 +48,7 @@ struct UdpRig : UdpParts, sim::LinkProbe {
 
 TEST(UdpLinkTest, AFullTransferReachesTheSimulatedScale)
 {
-    UdpRig rig;
+    UdpRig rig(sim::answeredPolicy(LinkWindow::SendZuk));
     QByteArray messages;
     QByteArray form;
     for (int i = 0; i < 20; ++i) {
@@ -66,12 +65,7 @@ TEST(UdpLinkTest, AFullTransferReachesTheSimulatedScale)
 
 TEST(UdpLinkTest, RepliesFromAnotherSenderAreDropped)
 {
-    UdpRig rig;
-    rig.policy.timings.replyTimeout = 2000;
-    ScaleLink patient(rig.policy);
-    patient.setTransport(&rig.transport);
-    rig.link.setTransport(nullptr);
-    QObject::connect(&patient, &ScaleLink::transferEnded, [&](TransferOutcome o) { rig.outcome = o; });
+    UdpRig rig(sim::answeredPolicy(LinkWindow::SendZuk));
     rig.scale.core().setReplyDelay(150);
 
     // Impostors: the same host from another port, and another host from the scale's port.
@@ -83,7 +77,7 @@ TEST(UdpLinkTest, RepliesFromAnotherSenderAreDropped)
 
     QElapsedTimer clock;
     clock.start();
-    patient.startTransfer(write(1, 0, "abc"), false);
+    rig.link.startTransfer(write(1, 0, "abc"), false);
     ASSERT_TRUE(waitUntil([&] { return rig.scale.datagramsReceived() == 1; }));
     otherPort.writeDatagram(fakeOk, QHostAddress::LocalHost, rig.transport.localPort());
     otherHost.writeDatagram(fakeOk, QHostAddress::LocalHost, rig.transport.localPort());
@@ -97,7 +91,7 @@ TEST(UdpLinkTest, RepliesFromAnotherSenderAreDropped)
 
 TEST(UdpLinkTest, AnOverLongDatagramIsABadReply)
 {
-    UdpRig rig;
+    UdpRig rig(sim::badReplyPolicy(LinkWindow::SendZuk));
     rig.scale.core().queueHostileReply(QByteArray(400, 0x41));
     ASSERT_TRUE(rig.run(write(1, 0, "abc")));
     EXPECT_EQ(*rig.outcome, TransferOutcome::BadReply);

@@ -124,7 +124,7 @@ TEST(ScaleLinkPanelTest, DiscoveryFillsTheSortedComboAndPicksTheFirstScale)
     sim::SimulatedScale first(QHostAddress(QStringLiteral("127.0.0.4")));
     hub.addScale(&second);
     hub.addScale(&first);
-    LinkPolicy policy = sim::testPolicy(LinkWindow::SendZuk);
+    LinkPolicy policy = sim::withAnsweredDiscovery(sim::testPolicy(LinkWindow::SendZuk));
     policy.ports.discoveryProbe = hub.probePort();
     policy.ports.discoveryFind = hub.findPort();
     PanelRig rig(policy);
