@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace lc;
+
 namespace {
 
 constexpr int kElements = 200;

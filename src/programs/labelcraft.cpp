@@ -8,7 +8,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     lc::setUpApplication(app, QStringLiteral("Label editor"));
 
-    TForma1 mainWindow;
+    lc::TForma1 mainWindow;
     if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
         mainWindow.SetStartupFile(arguments.at(1));
     }

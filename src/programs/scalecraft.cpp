@@ -8,7 +8,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     lc::setUpApplication(app, QStringLiteral("Parameter Editor"));
 
-    TFormLabelEditor mainWindow;
+    lc::TFormLabelEditor mainWindow;
     mainWindow.show();
     return app.exec();
 }

@@ -2,6 +2,8 @@
 
 #include "shared/lang/ProgramLanguage.h"
 
+namespace lc {
+
 TFormLabelEditor::TFormLabelEditor(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FormLabelEditor"));
@@ -10,3 +12,5 @@ TFormLabelEditor::TFormLabelEditor(QWidget* parent) : QMainWindow(parent)
     lc::TranslateFromLangIni(this);
     resize(377, 279);
 }
+
+} // namespace lc

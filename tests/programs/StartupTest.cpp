@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace lc;
+
 TEST(Startup, BothMainWindowsBuildAndShowOffscreen)
 {
     TForma1 labelWindow;

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
+namespace lc {
+
 namespace {
 
 constexpr int kPositionPanelWidth = 136;
@@ -64,3 +66,5 @@ void TForma1::FileOpenComm(const QString& fileName)
     PLLab1->show();
     m_filePanel->setText(QStringLiteral("  ") + FileName);
 }
+
+} // namespace lc

@@ -4,6 +4,8 @@
 #include <QString>
 
 class QLabel;
+
+namespace lc {
 class TPLLab;
 
 // Labelcraft's main window: the label control below a menu bar and a tool bar, a status bar at
@@ -33,3 +35,5 @@ private:
     QString m_startupFile;
     bool m_activated = false;
 };
+
+} // namespace lc

@@ -20,6 +20,8 @@
 
 #include <vector>
 
+namespace lc {
+
 namespace {
 
 constexpr QSize kInitialSize(160, 120);
@@ -518,3 +520,5 @@ void TPLLab::Resize()
     reportFailures([&] { UpdateScrollBars(); });
     RedrawRulers(0);
 }
+
+} // namespace lc

@@ -17,9 +17,9 @@
 #include <memory>
 
 namespace lc {
+
 class LabelDataTable;
 class UserError;
-} // namespace lc
 
 // What the selection overlay shows (mouse editing sets it).
 enum class TPLSelectionState : std::uint8_t { None, Line, Box, BoxWithHandles };
@@ -202,3 +202,5 @@ private:
     std::unique_ptr<lc::LabelDataTable> m_dataTable;
     std::function<void(const lc::UserError&)> m_reportError;
 };
+
+} // namespace lc

@@ -22,6 +22,8 @@
 
 #include <optional>
 
+namespace lc {
+
 namespace {
 
 // Three groups of up to three digits, and the host part shown as a fixed "xxx".
@@ -179,3 +181,5 @@ void TFormComport::BitBtn1Click()
     lc::IPMask = *prefix;
     accept();
 }
+
+} // namespace lc

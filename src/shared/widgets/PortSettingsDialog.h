@@ -9,6 +9,8 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+namespace lc {
+
 // The port settings dialog: serial port, speed and the scale network's prefix. It edits the
 // program-wide ComNumber, BaudRate and IPMask; the caller decides whether to store them.
 class TFormComport : public QDialog {
@@ -41,3 +43,5 @@ private:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 };
+
+} // namespace lc

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace lc;
+
 namespace {
 
 using lc::testing::readFileBytes;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace lc;
+
 namespace {
 
 QRgb rgb(TColor color)

@@ -28,17 +28,17 @@ inline std::ostream& operator<<(std::ostream& out, const Notifications& n)
                << n.errors << "}";
 }
 
-class FakeSettingsOwner : public TPLSettingsOwner {
+class FakeSettingsOwner : public lc::TPLSettingsOwner {
 public:
     FakeSettingsOwner() : settings(*this) {}
 
-    const TPLMeasure& Measure() const override { return settings.Measure; }
+    const lc::TPLMeasure& Measure() const override { return settings.Measure; }
     void LabelSizeChanged() override { ++seen.sizeChanged; }
     void GridStepChanged() override { ++seen.gridChanged; }
     void RedrawLabel() override { ++seen.redraws; }
-    void AlignLineMoved(TPLRuler ruler) override
+    void AlignLineMoved(lc::TPLRuler ruler) override
     {
-        ++(ruler == TPLRuler::Horizontal ? seen.horizontalRuler : seen.verticalRuler);
+        ++(ruler == lc::TPLRuler::Horizontal ? seen.horizontalRuler : seen.verticalRuler);
     }
     void RulersChanged() override { ++seen.rulers; }
     void ReportError(const lc::UserError& error) override
@@ -47,7 +47,7 @@ public:
         errorTexts << error.text();
     }
 
-    LabelSettings settings;
+    lc::LabelSettings settings;
     Notifications seen;
     QStringList errorTexts;
 };

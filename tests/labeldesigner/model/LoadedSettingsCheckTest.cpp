@@ -8,6 +8,8 @@
 #include <functional>
 #include <limits>
 
+using namespace lc;
+
 namespace {
 
 constexpr float kNan = std::numeric_limits<float>::quiet_NaN();

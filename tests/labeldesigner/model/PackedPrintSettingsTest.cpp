@@ -7,6 +7,8 @@
 
 #include <limits>
 
+using namespace lc;
+
 TEST(PackedPrintSettings, DecodeTableAndRoundTrip)
 {
     struct Case {

@@ -8,6 +8,8 @@
 
 #include <set>
 
+using namespace lc;
+
 namespace {
 
 // Puts "<" and ">" round every caption it is asked for in the PLStrings context, and marks the

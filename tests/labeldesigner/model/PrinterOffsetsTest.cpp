@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace lc;
+
 namespace {
 
 // Qt keeps page sizes and margins in whole points on their way to device pixels, so the test

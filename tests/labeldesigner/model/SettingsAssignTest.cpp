@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace lc;
+
 namespace {
 
 void fillWithOtherValues(LabelSettings& s)

@@ -13,6 +13,8 @@
 #include <functional>
 #include <limits>
 
+using namespace lc;
+
 namespace {
 
 struct SetterCase {

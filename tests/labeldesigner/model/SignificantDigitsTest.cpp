@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <limits>
 
+using namespace lc;
+
 TEST(SignificantDigits, FourDigitTable)
 {
     struct Case {

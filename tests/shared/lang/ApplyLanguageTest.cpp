@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace lc;
+
 namespace {
 
 QString fromCp1251(QByteArrayView bytes)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace lc;
+
 TEST(LanguageFile, NamesByIndex)
 {
     const struct {

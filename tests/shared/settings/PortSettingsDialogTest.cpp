@@ -13,6 +13,8 @@
 
 #include <initializer_list>
 
+using namespace lc;
+
 namespace {
 
 // A settings directory whose Label.INI names a device file in the directory for every COM number,

@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+namespace lc {
+
 namespace {
 
 void insideFrameRect(QPainter& painter, TPLPoint origin, float inset, float width, float height, const TPLFrame& frame)
@@ -57,3 +59,5 @@ void DrawFrame(QPainter& painter, TPLPoint origin, const TPLFrame& frame, const 
     }
     painter.restore();
 }
+
+} // namespace lc

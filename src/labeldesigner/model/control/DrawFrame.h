@@ -3,6 +3,8 @@
 #include "labeldesigner/model/geometry/PLtypes.h"
 
 class QPainter;
+
+namespace lc {
 class TPLFrame;
 class TPLMeasure;
 
@@ -10,3 +12,5 @@ class TPLMeasure;
 // preview page). Origin is the label's top-left corner in millimetres of the painter. The pen
 // stays inside each rectangle, so that a wider pen grows toward the middle of the label.
 void DrawFrame(QPainter& painter, TPLPoint origin, const TPLFrame& frame, const TPLMeasure& measure);
+
+} // namespace lc

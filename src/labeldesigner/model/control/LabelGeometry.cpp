@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace lc {
+
 namespace {
 
 // Room the scroll range leaves beyond the label, and the slack added on top of it.
@@ -158,3 +160,5 @@ QPoint LabelGeometry::SnapToGridPix(QPoint point) const
         nearestIndex(double(point.y()) - kLabelOffsetPx + m_vert.Position, m_gridStepPxY, m_gridRows.size());
     return QPoint(m_gridColumns[i] + kLabelOffsetPx - m_horz.Position, m_gridRows[j] + kLabelOffsetPx - m_vert.Position);
 }
+
+} // namespace lc

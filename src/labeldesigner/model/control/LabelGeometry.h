@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace lc {
+
 // Where the label stands in the label control: 24 pixels of ruler and 24 of gap before its
 // top-left corner on both axes.
 inline constexpr int kRulerBandPx = 24;
@@ -104,3 +106,5 @@ private:
     ScrollAxis m_horz{0, 0, 100, 1, 10};
     ScrollAxis m_vert{0, 0, 100, 1, 1};
 };
+
+} // namespace lc

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace lc {
+
 namespace {
 
 constexpr QImage::Format kFormat = QImage::Format_RGB32;
@@ -213,3 +215,5 @@ void LabelRenderer::DrawGrid(const LabelGeometry& geometry, const LabelSettings&
         }
     }
 }
+
+} // namespace lc

@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <functional>
 
-class LabelGeometry;
 class QPainter;
+
+namespace lc {
+
+class LabelGeometry;
 struct LabelSettings;
 
 // Which rulers a render draws afresh; the others are copied as last drawn.
@@ -52,3 +55,5 @@ private:
     QImage m_verticalRuler;
     QImage m_corner;
 };
+
+} // namespace lc

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace lc {
+
 namespace {
 
 constexpr int kNumberDigits = 4;
@@ -81,3 +83,5 @@ PixelRect VerticalMarkerHitRect(const LabelGeometry& geometry, float alignTop)
     const std::int32_t y = geometry.MmToPixY(alignTop);
     return PixelRect{kMarkerRow, y - kMarkerHalfHit, kMarkerHitEnd, y + kMarkerHalfHit};
 }
+
+} // namespace lc

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace lc {
+
 class LabelGeometry;
 
 // One tick of a ruler. Along the ruler, Position counts from the start of the ruler's own
@@ -44,3 +46,5 @@ QPoint VerticalMarkerPos(const LabelGeometry& geometry, float alignTop);
 // Where a click grabs a marker, in control pixels.
 PixelRect HorizontalMarkerHitRect(const LabelGeometry& geometry, float alignLeft);
 PixelRect VerticalMarkerHitRect(const LabelGeometry& geometry, float alignTop);
+
+} // namespace lc

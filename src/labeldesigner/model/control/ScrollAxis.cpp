@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace lc {
+
 void ScrollAxis::SetRange(std::int32_t min, std::int32_t max)
 {
     if (min > max) {
@@ -38,3 +40,5 @@ std::int32_t ScrollAxis::Requested(ScrollRequest request, std::int32_t thumb) co
     }
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(next, Min, Max));
 }
+
+} // namespace lc

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace lc {
+
 // What a scroll bar asks for, in the order of the window system's scroll codes.
 enum class ScrollRequest : std::uint8_t {
     LineBack,    // line left / up
@@ -34,3 +36,5 @@ struct ScrollAxis {
 
     friend bool operator==(const ScrollAxis&, const ScrollAxis&) = default;
 };
+
+} // namespace lc

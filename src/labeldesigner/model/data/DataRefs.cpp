@@ -156,7 +156,7 @@ DataDef ParseDataDef(QByteArrayView line)
     }
     if (comma >= 1) {
         const qsizetype index = QByteArrayView("NLCR").indexOf(rest.front());
-        def.Justification = static_cast<std::uint8_t>(index < 0 ? djUnknown : index);
+        def.Justification = index < 0 ? std::uint8_t(djUnknown) : static_cast<std::uint8_t>(index);
     } else {
         def.Justification = djUnknown;
     }

@@ -7,9 +7,9 @@
 
 #include <QByteArray>
 
-class TPLSettingsOwner;
-
 namespace lc {
+
+class TPLSettingsOwner;
 
 // The database table a data-bound label prints from, as the label file names it.
 struct LabelTableSource {

@@ -9,10 +9,10 @@
 
 #include <memory>
 
+namespace lc {
+
 class PictureLoader;
 class TPLSettingsOwner;
-
-namespace lc {
 
 // The label file (".eti"): seven counted strings, a fixed block of 125 bytes with the settings,
 // the element count and the element records. No magic number and no checksum, so every length,

@@ -12,9 +12,9 @@
 
 #include <cstdint>
 
-class TPLBackSurf;
-
 namespace lc {
+
+class TPLBackSurf;
 
 // What every element of a label shares: colours, frame, transparency, pen, rotation, spacing and
 // its corners in millimetres from the label's top-left corner.

@@ -5,9 +5,9 @@
 #include <QByteArray>
 #include <QImage>
 
-class PictureLoader;
-
 namespace lc {
+
+class PictureLoader;
 
 // A picture stretched into (X1, Y1)..(X2, Y2); in printer commands it is logo number ObjectNo
 // (0..2, chosen in its dialog and kept by saves).

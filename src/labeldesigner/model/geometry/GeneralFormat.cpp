@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+namespace lc {
+
 QString FormatGeneral(float value, int digits)
 {
     if (std::isnan(value)) {
@@ -57,3 +59,5 @@ QString FormatGeneral(float value, int digits)
     }
     return QString::fromLatin1(result.data(), static_cast<qsizetype>(result.size()));
 }
+
+} // namespace lc

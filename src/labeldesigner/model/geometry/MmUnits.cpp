@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace lc {
+
 std::int32_t MmTo100(double mm)
 {
     return lc::roundHalfEven(mm * 100.0);
@@ -27,3 +29,5 @@ std::int32_t RoundHalfUp(double x)
     }
     return lc::truncToInt(whole);
 }
+
+} // namespace lc

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace lc {
+
 // Conversions from millimetres and pixel fractions to whole numbers. Each takes a double so that
 // a float length is promoted before it is scaled (pass the float straight in); each throws
 // lc::RangeError for NaN or a result outside 32 bits.
@@ -19,3 +21,5 @@ std::int32_t RoundDown(double x);
 // Halves round up, but a negative x is truncated toward zero (2.5 -> 3, -2.5 -> -2, -2.7 -> -2):
 // the ruler and zoom code was written for positive values and its results depend on this.
 std::int32_t RoundHalfUp(double x);
+
+} // namespace lc

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace lc {
+
 namespace {
 
 constexpr std::int64_t kMinimumSide = 8;
@@ -87,3 +89,5 @@ void RotatePoint(QPoint& P, QPoint C, int Angle)
         return;
     }
 }
+
+} // namespace lc

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace lc {
+
 // A rectangle of control pixels or of 0.01 mm with exclusive right and bottom edges, as the
 // label model has always measured them: the width is Right - Left. QRect counts its right edge
 // as inside, so the two meet only through toQRect/fromQRect.
@@ -43,3 +45,5 @@ void SetRectBottom(PixelRect& r, std::int32_t value);
 // turns a point right of the centre to above it). Any other angle sets P to (0, 0). A result
 // outside 32 bits throws lc::RangeError.
 void RotatePoint(QPoint& P, QPoint C, int Angle);
+
+} // namespace lc

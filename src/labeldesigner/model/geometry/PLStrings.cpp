@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace lc {
+
 namespace {
 
 struct Caption {
@@ -114,3 +116,5 @@ QString PLStr(PLString id)
     const Caption& c = caption(id);
     return QCoreApplication::translate("PLStrings", c.source, c.disambiguation);
 }
+
+} // namespace lc

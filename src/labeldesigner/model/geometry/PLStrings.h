@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace lc {
+
 // The built-in English captions of the symbol, paragraph, line and label property dialogs, of the
 // preview window and of the translatable paper names, in their historical order. They are
 // translated in the context "PLStrings".
@@ -95,3 +97,5 @@ const char* PLStrSource(PLString id);
 
 // The caption in the installed translation, or the English text.
 QString PLStr(PLString id);
+
+} // namespace lc

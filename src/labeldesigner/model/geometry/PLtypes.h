@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace lc {
+
 // The small vocabulary every part of the label model shares. The enumerations are one byte each
 // and keep the order of their values, which the label file and the dialogs' item indexes rely on.
 
@@ -37,3 +39,5 @@ constexpr TPLPoint PLPoint(float X, float Y)
 {
     return TPLPoint{X, Y};
 }
+
+} // namespace lc

@@ -1,5 +1,7 @@
 #include "labeldesigner/model/geometry/PaperTypes.h"
 
+namespace lc {
+
 QString TPaperType::Name() const
 {
     return Caption ? PLStr(*Caption) : QString::fromLatin1(FixedName);
@@ -26,3 +28,5 @@ const std::array<TPaperType, kPaperTypeCount> PaperTypes{{
     {220, 220, nullptr, PLString::EnvelopeInvite, 47},
     {200, 200, nullptr, PLString::User, 256},
 }};
+
+} // namespace lc

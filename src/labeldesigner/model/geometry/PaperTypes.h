@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace lc {
+
 // One paper of the sheet-paper table.
 struct TPaperType {
     float Width;  // mm
@@ -28,3 +30,5 @@ inline constexpr int kPaperTypeCount = 19;
 // position). Envelope B6 is stored wider than high, and B4 appears twice (354 mm, code 12, and
 // 353 mm, code 42): labels and dialogs refer to these rows as they are.
 extern const std::array<TPaperType, kPaperTypeCount> PaperTypes;
+
+} // namespace lc

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+namespace lc {
+
 namespace {
 
 // A float's exact decimal expansion has at most 112 significant digits (its smallest subnormal).
@@ -55,3 +57,5 @@ float RoundToSignificantDigits(float value, int digits)
     }
     return static_cast<float>(parsed);
 }
+
+} // namespace lc

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace lc {
+
 // Raises a length to lowest, then lowers it to highest, in that order. NaN counts as below
 // lowest, so that no later division or grid size is built from it.
 inline float clampLength(float value, float lowest, float highest)
@@ -12,3 +14,5 @@ inline float clampLength(float value, float lowest, float highest)
     }
     return value;
 }
+
+} // namespace lc

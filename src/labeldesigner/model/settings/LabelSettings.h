@@ -7,6 +7,8 @@
 #include "labeldesigner/model/settings/TPLPrintInfo.h"
 #include "labeldesigner/model/settings/TPLRulers.h"
 
+namespace lc {
+
 class TPLSettingsOwner;
 
 // The six settings objects of one label control, created with it and living as long as it does.
@@ -34,3 +36,5 @@ struct LabelSettings {
     TPLRulers Rulers;
     TPLPrintInfo PrintInfo;
 };
+
+} // namespace lc

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+namespace lc {
+
 namespace {
 
 constexpr float kNoUpperBound = std::numeric_limits<float>::max();
@@ -97,3 +99,5 @@ LoadedSettingsCheck checkLoadedSettings(LabelSettings& settings)
 
     return result;
 }
+
+} // namespace lc

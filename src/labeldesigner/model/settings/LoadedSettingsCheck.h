@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace lc {
+
 struct LabelSettings;
 
 // What checkLoadedSettings found.
@@ -26,3 +28,5 @@ struct LoadedSettingsCheck {
 //   reset:    a code table above 11 (to 0, keeping the other packed bits).
 // The texts say what was wrong; the reader puts "File error: " and the file name in front.
 LoadedSettingsCheck checkLoadedSettings(LabelSettings& settings);
+
+} // namespace lc

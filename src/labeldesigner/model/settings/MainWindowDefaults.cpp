@@ -2,6 +2,8 @@
 
 #include "labeldesigner/model/settings/LabelSettings.h"
 
+namespace lc {
+
 LabelControlDefaults applyMainWindowDefaults(LabelSettings& settings)
 {
     TPLMeasure::Fields measure = settings.Measure.fields();
@@ -45,3 +47,5 @@ LabelControlDefaults applyMainWindowDefaults(LabelSettings& settings)
 
     return LabelControlDefaults{};
 }
+
+} // namespace lc

@@ -3,6 +3,8 @@
 #include "labeldesigner/model/geometry/PLtypes.h"
 #include "labeldesigner/model/geometry/WinColor.h"
 
+namespace lc {
+
 struct LabelSettings;
 
 // The label control of Labelcraft's main window does not start from the settings objects' own
@@ -20,3 +22,5 @@ struct LabelControlDefaults {
 // Stores the main window's defaults into the settings, without notifying the owner (the control
 // renders itself once it is set up). Returns the control's own part.
 LabelControlDefaults applyMainWindowDefaults(LabelSettings& settings);
+
+} // namespace lc

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace lc {
+
 namespace {
 
 std::int32_t checkedField(std::int32_t value, std::int32_t highest, const char* name)
@@ -63,3 +65,5 @@ PrintVariables DerivePrintVariables(float DiHor, float DiVer)
 {
     return PrintVariables{NormalPrintFor(DiHor), CodeTableTextFor(DiVer)};
 }
+
+} // namespace lc

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace lc {
+
 // The label printer's settings, which the label stores in the four sheet-layout fields of
 // TPLMeasure (DiHor, DiVer, NuHor, NuVer) as whole numbers. Sheet printing still reads those
 // fields as distances and counts, whatever they hold.
@@ -54,3 +56,5 @@ struct PrintVariables {
 std::uint8_t NormalPrintFor(float DiHor);
 QByteArray CodeTableTextFor(float DiVer);
 PrintVariables DerivePrintVariables(float DiHor, float DiVer);
+
+} // namespace lc

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+namespace lc {
+
 QImage QtPictureLoader::Load(const QByteArray& fileName) const
 {
     const QString name = lc::cp1251::decode(fileName);
@@ -38,3 +40,5 @@ const PictureLoader& defaultPictureLoader()
     static const QtPictureLoader loader;
     return loader;
 }
+
+} // namespace lc

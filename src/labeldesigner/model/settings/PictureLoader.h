@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+namespace lc {
+
 // Reads the picture files a label names (the background picture). A label stores file names as
 // bytes in the Windows code page; the loader decides how a name becomes a path and which formats
 // it reads.
@@ -32,3 +34,5 @@ private:
 
 // The loader a settings object uses until it is given another.
 const PictureLoader& defaultPictureLoader();
+
+} // namespace lc

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace lc {
+
 // The printer's page as the device reports it, in device pixels.
 struct PrinterPage {
     double OffsetX = 0; // from the paper's left edge to the printable area
@@ -21,3 +23,5 @@ public:
     // Nothing when there is no usable printer.
     virtual std::optional<PrinterPage> Page() const = 0;
 };
+
+} // namespace lc

@@ -2,6 +2,8 @@
 
 #include <QPrinter>
 
+namespace lc {
+
 namespace {
 
 // Without a printer on the system Qt falls back to PDF output; that is a printer only once it has
@@ -40,3 +42,5 @@ std::optional<PrinterPage> QPrinterGeometry::Page() const
     page.DpiY = dpiY;
     return page;
 }
+
+} // namespace lc

@@ -4,6 +4,8 @@
 
 class QPrinter;
 
+namespace lc {
+
 // The page of a QPrinter: a CUPS printer, or PDF output to a file (tests). A QPrinter with no
 // printer behind it and no output file has no page. The printer must outlive this object.
 class QPrinterGeometry final : public PrinterGeometry {
@@ -15,3 +17,5 @@ public:
 private:
     const QPrinter& m_printer;
 };
+
+} // namespace lc

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace lc {
+
 // Every settings writer does nothing for an equal value, so that redraws follow real changes
 // only. True when the value was stored.
 template <typename T>
@@ -11,3 +13,5 @@ bool storeIfChanged(T& field, const T& value)
     field = value;
     return true;
 }
+
+} // namespace lc

@@ -8,6 +8,8 @@
 #include "shared/core/UserError.h"
 #include "shared/text/Cp1251.h"
 
+namespace lc {
+
 TPLBackSurf::TPLBackSurf(TPLSettingsOwner& owner) : m_owner(&owner), m_loader(&defaultPictureLoader()) {}
 
 void TPLBackSurf::Assign(const TPLBackSurf& source)
@@ -71,3 +73,5 @@ void TPLBackSurf::SetAlignTop(float value)
         m_owner->AlignLineMoved(TPLRuler::Vertical);
     }
 }
+
+} // namespace lc

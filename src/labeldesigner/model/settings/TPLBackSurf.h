@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace lc {
+
 class PictureLoader;
 class TPLSettingsOwner;
 
@@ -69,3 +71,5 @@ private:
     Fields m_f;
     QImage m_picture;
 };
+
+} // namespace lc

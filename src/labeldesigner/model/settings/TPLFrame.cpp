@@ -3,6 +3,8 @@
 #include "labeldesigner/model/settings/StoreIfChanged.h"
 #include "labeldesigner/model/settings/TPLSettingsOwner.h"
 
+namespace lc {
+
 TPLFrame::TPLFrame(TPLSettingsOwner& owner) : m_owner(&owner) {}
 
 void TPLFrame::Assign(const TPLFrame& source)
@@ -44,3 +46,5 @@ void TPLFrame::SetColor(TColor value)
         m_owner->RedrawLabel();
     }
 }
+
+} // namespace lc

@@ -3,6 +3,8 @@
 #include "labeldesigner/model/geometry/PLtypes.h"
 #include "labeldesigner/model/geometry/WinColor.h"
 
+namespace lc {
+
 class TPLSettingsOwner;
 
 // The frame drawn round each label: one rectangle inset by Dist1, and for maDoble a second one
@@ -45,3 +47,5 @@ private:
     TPLSettingsOwner* m_owner;
     Fields m_f;
 };
+
+} // namespace lc

@@ -5,6 +5,8 @@
 #include "labeldesigner/model/settings/TPLMeasure.h"
 #include "labeldesigner/model/settings/TPLSettingsOwner.h"
 
+namespace lc {
+
 TPLGrid::TPLGrid(TPLSettingsOwner& owner) : m_owner(&owner) {}
 
 void TPLGrid::Assign(const TPLGrid& source)
@@ -44,3 +46,5 @@ void TPLGrid::setStep(float& field, float value, float labelSize)
         m_owner->GridStepChanged();
     }
 }
+
+} // namespace lc

@@ -2,6 +2,8 @@
 
 #include "labeldesigner/model/geometry/WinColor.h"
 
+namespace lc {
+
 class TPLSettingsOwner;
 
 // The design grid: points every IncX by IncY millimetres, drawn when Show is set.
@@ -46,3 +48,5 @@ private:
     TPLSettingsOwner* m_owner;
     Fields m_f;
 };
+
+} // namespace lc

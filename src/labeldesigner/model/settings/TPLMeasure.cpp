@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace lc {
+
 namespace {
 
 constexpr int kSizeDigits = 4;
@@ -54,3 +56,5 @@ void TPLMeasure::SetPrintSettings(const PackedPrintSettings& settings)
     m_f.NuHor = packed.NuHor;
     m_f.NuVer = packed.NuVer;
 }
+
+} // namespace lc

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace lc {
+
 class TPLSettingsOwner;
 
 // The size of the label and of the sheet, the sheet layout and, packed into the layout fields,
@@ -83,3 +85,5 @@ private:
     TPLSettingsOwner* m_owner;
     Fields m_f;
 };
+
+} // namespace lc

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace lc {
+
 namespace {
 
 constexpr double kMmPerInch = 25.4;
@@ -52,3 +54,5 @@ PrinterOffsets TPLPrintInfo::Offsets(const PrinterGeometry& printer) const
         static_cast<float>(measure.PaperHeight() - top - printableHeight),
     };
 }
+
+} // namespace lc

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace lc {
+
 class PrinterGeometry;
 class TPLSettingsOwner;
 
@@ -72,3 +74,5 @@ private:
     TPLSettingsOwner* m_owner;
     Fields m_f;
 };
+
+} // namespace lc

@@ -3,6 +3,8 @@
 #include "labeldesigner/model/settings/StoreIfChanged.h"
 #include "labeldesigner/model/settings/TPLSettingsOwner.h"
 
+namespace lc {
+
 QFont TPLRulers::rulerFont(const QString& family, int pixelHeight)
 {
     QFont font(family);
@@ -43,3 +45,5 @@ void TPLRulers::SetBorder(bool value)
 {
     redrawIfChanged(storeIfChanged(m_f.Border, value));
 }
+
+} // namespace lc

@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+namespace lc {
+
 class TPLSettingsOwner;
 
 // The look of the two rulers, and where they stand: the origins (the centimetre shown at the
@@ -66,3 +68,5 @@ private:
     TPLSettingsOwner* m_owner;
     Fields m_f;
 };
+
+} // namespace lc

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-class TPLMeasure;
 namespace lc {
+
+class TPLMeasure;
 class UserError;
-}
 
 // The two rulers of the label control, numbered as the control's ruler redraw counts them.
 enum class TPLRuler : std::uint8_t { Horizontal = 1, Vertical = 2 };
@@ -33,3 +33,5 @@ public:
     // A failure the user must see (a background picture that cannot be read).
     virtual void ReportError(const lc::UserError& error) = 0;
 };
+
+} // namespace lc

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace lc;
+
 namespace {
 
 LabelGeometry geometryAt(TPLZoom zoom, float width = 56, float height = 25)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace lc;
+
 namespace {
 
 constexpr TColor kBlue = 0xFF0000; // stored as 0x00BBGGRR

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace lc;
+
 namespace {
 
 using lc::testing::writeFileBytes;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace lc;
+
 namespace {
 
 constexpr float kScaleZm100 = 75.5905532836914f; // 96 dpi, factor 2

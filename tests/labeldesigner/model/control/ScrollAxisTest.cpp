@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace lc;
+
 TEST(ScrollAxis, EveryRequest)
 {
     const ScrollAxis horizontal{50, 0, 200, 1, 10};

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+using namespace lc;
+
 using lc::test::GoldenCase;
 using lc::test::goldenCases;
-
 
 TEST(CommandFrames, GoldenFilesOfALabelWithoutElements)
 {
