@@ -6,6 +6,7 @@
 #include "labeldesigner/model/elements/TPLLine.h"
 #include "labeldesigner/model/elements/TPLRect.h"
 #include "labeldesigner/model/elements/TPLText.h"
+#include "labeldesigner/model/generator/TextCommands.h"
 
 namespace lc {
 
@@ -14,6 +15,7 @@ namespace lc {
 void ElementCommandGenerator::WriteText(TPLText& element)
 {
     element.ObjectNo = m_sink.TakeTextObjectNo();
+    WriteTextCommands(m_sink, element);
 }
 
 void ElementCommandGenerator::WriteAddText(TPLAddText& element)
