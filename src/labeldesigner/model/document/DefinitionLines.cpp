@@ -36,9 +36,21 @@ DefinitionLineParts SplitDefinitionLine(QByteArrayView line)
     const int dataAt = DefDataPos(line);
     DefinitionLineParts parts;
     parts.FormPart = dataAt > 0 ? line.first(dataAt - 1).toByteArray() : QByteArray();
+    parts.Letter = line[0];
     parts.Number = (line[1] - '0') * 10 + (line[2] - '0');
     parts.ExecutePart = line.sliced(dataAt).toByteArray();
     return parts;
+}
+
+bool MarkDefinitionWritten(const DefinitionLineParts& parts, DefinitionsWritten& written)
+{
+    std::bitset<256>& numbers = parts.Letter == 'V' ? written.VariablesWritten : written.CountersWritten;
+    const auto number = static_cast<std::size_t>(parts.Number);
+    if (numbers.test(number)) {
+        return false;
+    }
+    numbers.set(number);
+    return true;
 }
 
 void WriteDefinitionLines(const DataDefinitions& defs, CommandFiles& files, DefinitionsWritten& written)

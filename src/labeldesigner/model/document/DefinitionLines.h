@@ -12,6 +12,7 @@ namespace lc {
 // file.
 struct DefinitionLineParts {
     QByteArray FormPart;
+    char Letter = 0; // 'V' for a variable; a counter's line starts with 'C'
     int Number = 0;
     QByteArray ExecutePart;
 };
@@ -19,6 +20,11 @@ struct DefinitionLineParts {
 // Splits at the data comma (DefDataPos). The number is the two digits after the letter; a line
 // without them is refused.
 DefinitionLineParts SplitDefinitionLine(QByteArrayView line);
+
+// Marks the variable ('V') or counter (any other letter) of the line as defined in this save's form
+// file. True when it was not yet: the caller writes its definition now, and no later element of
+// the save writes it again.
+bool MarkDefinitionWritten(const DefinitionLineParts& parts, DefinitionsWritten& written);
 
 // Writes the variable definitions, then the counter definitions, each in its sorted order, and
 // marks their numbers as written.

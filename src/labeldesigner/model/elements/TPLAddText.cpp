@@ -22,4 +22,9 @@ void TPLAddText::LoadFromStream(RecordReader& in)
     FieldIndex = in.u16("FieldIndex");
 }
 
+FieldCodeParts TPLAddText::MakeDataCode(int setElementCount) const
+{
+    return WithAlternativeTexts(FieldCode(FieldKind(), FieldFormat(), Prefix, Suffix, DataRef, setElementCount));
+}
+
 } // namespace lc

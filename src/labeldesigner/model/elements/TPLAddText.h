@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labeldesigner/model/elements/FieldCode.h"
 #include "labeldesigner/model/elements/TPLDataText.h"
 
 namespace lc {
@@ -24,6 +25,10 @@ public:
 
     std::uint8_t FieldKind() const { return static_cast<std::uint8_t>(FieldIndex >> 8); }
     std::uint8_t FieldFormat() const { return static_cast<std::uint8_t>(FieldIndex & 0xFF); }
+
+    // The placeholder code the field writes for its value, and the fixed texts still printed
+    // around it (see FieldCode). The element's own Prefix and Suffix are never changed.
+    FieldCodeParts MakeDataCode(int setElementCount) const;
 
     QByteArray Prefix = QByteArrayLiteral("__ ");
     QByteArray Suffix = QByteArrayLiteral(" __");

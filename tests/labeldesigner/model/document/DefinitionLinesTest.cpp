@@ -66,3 +66,17 @@ TEST(DefinitionLines, SplitTable)
     EXPECT_THROW(SplitDefinitionLine("V5,5,N,\"P\",7"), UserError);
     EXPECT_THROW(SplitDefinitionLine("V"), UserError);
 }
+
+TEST(DefinitionLines, EachVariableAndCounterIsMarkedOncePerSave)
+{
+    DefinitionsWritten written;
+    written.VariablesWritten.set(3); // the list wrote V03 before the elements
+    EXPECT_FALSE(MarkDefinitionWritten(SplitDefinitionLine("V03,5,N,\"P\",7"), written));
+    EXPECT_TRUE(MarkDefinitionWritten(SplitDefinitionLine("V05,5,N,\"P\",7"), written));
+    EXPECT_FALSE(MarkDefinitionWritten(SplitDefinitionLine("V05,9,L,\"Q\",8"), written));
+    // Counters are numbered apart from variables.
+    EXPECT_TRUE(MarkDefinitionWritten(SplitDefinitionLine("C05,6,R0,+1,\"C\",1"), written));
+    EXPECT_FALSE(MarkDefinitionWritten(SplitDefinitionLine("C05,6,R0,+1,\"C\",1"), written));
+    EXPECT_EQ(written.VariablesWritten.count(), 2u);
+    EXPECT_EQ(written.CountersWritten.count(), 1u);
+}
