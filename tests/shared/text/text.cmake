@@ -7,3 +7,8 @@ lc_add_test(shared_codepage_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/CyrCodePageTest.cpp
   LIBS lc_shared
   LABELS codepages)
+
+lc_add_test(shared_decimal_text_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/DecimalTextTest.cpp
+  LIBS lc_shared
+  LABELS widgets)
