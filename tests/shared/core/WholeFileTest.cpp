@@ -100,3 +100,20 @@ TEST(WholeFile, ANameThatIsASymbolicLinkIsWrittenThroughIt)
     EXPECT_THROW(WriteFilesAtomically({{link, "a"}, {shared, "b"}}), UserError);
     EXPECT_EQ(readFileBytes(shared), "with its command files");
 }
+
+TEST(WholeFile, OnlyRegularFilesAreRead)
+{
+    QTemporaryDir dir;
+    EXPECT_THROW(ReadWholeFile(dir.path(), 100), UserError);
+    EXPECT_THROW(ReadFileStart(dir.path(), 100), UserError);
+    EXPECT_THROW(ReadFileStart(QStringLiteral("/dev/zero"), 100), UserError);
+}
+
+TEST(WholeFile, ReadFileStartStopsAtItsLimit)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("table.dat"));
+    writeFileBytes(path, "abcdef");
+    EXPECT_EQ(ReadFileStart(path, 4), "abcd");
+    EXPECT_EQ(ReadFileStart(path, 100), "abcdef");
+}

@@ -1,0 +1,30 @@
+#include "scaleparams/records/ArticleFields.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace lc {
+
+void CheckArticleField(std::span<const char> record, qsizetype offset, qsizetype width)
+{
+    if (offset < 0 || width < 0 || offset + width > qsizetype(record.size())) {
+        throw std::logic_error("the record layout has no such field");
+    }
+}
+
+QByteArray ReadCountedText(std::span<const char> record, CountedField field)
+{
+    CheckArticleField(record, field.Offset, 1 + field.Capacity);
+    const auto length = MinByte(static_cast<std::uint8_t>(record[size_t(field.Offset)]), field.Capacity);
+    return QByteArray(record.data() + field.Offset + 1, length);
+}
+
+void WriteCountedText(std::span<char> record, CountedField field, QByteArrayView text)
+{
+    CheckArticleField(record, field.Offset, 1 + field.Capacity);
+    const auto length = static_cast<std::uint8_t>(std::min<qsizetype>(text.size(), field.Capacity));
+    record[size_t(field.Offset)] = static_cast<char>(length);
+    std::copy_n(text.data(), length, record.data() + field.Offset + 1);
+}
+
+} // namespace lc
