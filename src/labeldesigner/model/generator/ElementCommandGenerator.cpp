@@ -6,6 +6,7 @@
 #include "labeldesigner/model/elements/TPLLine.h"
 #include "labeldesigner/model/elements/TPLRect.h"
 #include "labeldesigner/model/elements/TPLText.h"
+#include "labeldesigner/model/generator/FieldCommands.h"
 #include "labeldesigner/model/generator/TextCommands.h"
 
 namespace lc {
@@ -21,6 +22,7 @@ void ElementCommandGenerator::WriteText(TPLText& element)
 void ElementCommandGenerator::WriteAddText(TPLAddText& element)
 {
     element.ObjectNo = m_sink.TakeVariableObjectNo();
+    WriteFieldCommands(m_sink, element);
 }
 
 void ElementCommandGenerator::WriteBarCode(TPLBarCode& element)

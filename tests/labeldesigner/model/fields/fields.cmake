@@ -1,4 +1,5 @@
 lc_add_test(labelmodel_field_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/FieldCodeTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/FieldCommandsTest.cpp
   LIBS lc_labelmodel
   LABELS fields)
