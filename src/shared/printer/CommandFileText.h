@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shared/printer/PrinterType.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace lc {
+
+// The two command files of a label as the form-file editor shows and writes them.
+
+struct CommandFilePaths {
+    QString Form;
+    QString Execute;
+};
+
+// The pair of a printer type beside the base name: ".epf"/".epe" for ESC/POS, ".smf"/".sme" for
+// Samsung, ".BPF"/".BPE" for TSPL and ".elf"/".ele" for every other code (the uploads 90, 98 and 99
+// included). A file already there keeps the case of its extension.
+CommandFilePaths EditedCommandFiles(const QString& baseName, TPrinterType printerType);
+
+// How a file appears in a memo:
+//   Lines      text lines as they are (the form file of the text languages);
+//   Escaped    text lines whose "$" and unprintable bytes show as "$hh" (their execute file);
+//   Binary     raw bytes without lines (the ESC/POS pair), escaped the same way; the memo breaks
+//              its lines after each "$0A" for reading only.
+// In the escaped kinds a "$" with two hexadecimal digits, in either case, is the byte of that value,
+// so printer control bytes can be typed.
+enum class CommandMemoKind { Lines, Escaped, Binary };
+
+CommandMemoKind FormMemoKind(TPrinterType printerType);
+CommandMemoKind ExecuteMemoKind(TPrinterType printerType);
+
+QString CommandFileToMemo(QByteArrayView bytes, CommandMemoKind kind);
+
+// The file's bytes: each line ends with CR LF, except in Binary, where line breaks are not data.
+// Characters are written in cp1251 ("?" for one that it lacks). A "$" that is not followed by two
+// hexadecimal digits is refused with a UserError naming the line and column, which `what` begins.
+QByteArray MemoToCommandFile(QStringView memo, CommandMemoKind kind, const QString& what);
+
+} // namespace lc

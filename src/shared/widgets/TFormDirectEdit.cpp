@@ -1,0 +1,135 @@
+#include "shared/widgets/TFormDirectEdit.h"
+
+#include "shared/core/AtomicFileSet.h"
+#include "shared/core/UserError.h"
+#include "shared/core/WholeFile.h"
+#include "shared/globals/ProgramGlobals.h"
+#include "shared/lang/ProgramLanguage.h"
+#include "shared/printer/CommandFileText.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lc {
+
+namespace {
+
+// Command files are a few kilobytes; a logo raster makes them larger, never this large.
+constexpr qint64 kMaxCommandFileSize = 8 * 1024 * 1024;
+
+QPlainTextEdit* memo(QWidget* parent, const char* name)
+{
+    auto* edit = new QPlainTextEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    return edit;
+}
+
+QByteArray readCommandFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        throw fileError(QDir::toNativeSeparators(path));
+    }
+    return ReadWholeFile(path, kMaxCommandFileSize);
+}
+
+void tellUser(QWidget* parent, const QString& text)
+{
+    QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
+}
+
+} // namespace
+
+TFormDirectEdit::TFormDirectEdit(QWidget* parent)
+    : QDialog(parent),
+      Memo1(memo(this, "Memo1")),
+      Memo2(memo(this, "Memo2")),
+      BitBtn1(new QPushButton(QStringLiteral("Запис"), this)),
+      BitBtn2(new QPushButton(QStringLiteral("Отказ"), this))
+{
+    setObjectName(QStringLiteral("FormDirectEdit"));
+    setWindowTitle(QStringLiteral("Редактиране ЕТИКЕТ(ДИРЕКТНО)"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Memo1, 1);
+    layout->addWidget(Memo2, 1);
+    layout->addLayout(buttons);
+    resize(640, 480);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    FormCreate();
+}
+
+void TFormDirectEdit::FormCreate()
+{
+    TranslateFromLangIni(this);
+}
+
+void TFormDirectEdit::LoadFiles(const QString& baseName)
+{
+    if (baseName.isEmpty()) {
+        return;
+    }
+    Memo1->clear();
+    Memo2->clear();
+    const CommandFilePaths files = EditedCommandFiles(baseName, PrinterType);
+    // Both are read before either memo is filled, so a missing execute file leaves no half pair.
+    const QByteArray form = readCommandFile(files.Form);
+    const QByteArray execute = readCommandFile(files.Execute);
+    Memo1->setPlainText(CommandFileToMemo(form, FormMemoKind(PrinterType)));
+    Memo2->setPlainText(CommandFileToMemo(execute, ExecuteMemoKind(PrinterType)));
+}
+
+void TFormDirectEdit::SaveFiles(const QString& baseName)
+{
+    if (baseName.isEmpty()) {
+        return;
+    }
+    const CommandFilePaths files = EditedCommandFiles(baseName, PrinterType);
+    const QString formName = QFileInfo(files.Form).fileName();
+    const QString executeName = QFileInfo(files.Execute).fileName();
+    WriteFilesAtomically({
+        {files.Form, MemoToCommandFile(Memo1->toPlainText(), FormMemoKind(PrinterType), formName)},
+        {files.Execute, MemoToCommandFile(Memo2->toPlainText(), ExecuteMemoKind(PrinterType), executeName)},
+    });
+}
+
+bool EditCommandFiles(TFormDirectEdit& editor, const QString& baseName)
+{
+    if (baseName.isEmpty()) {
+        return false;
+    }
+    try {
+        editor.LoadFiles(baseName);
+    } catch (const UserError& error) {
+        tellUser(editor.parentWidget(), error.text());
+        return false;
+    }
+    while (editor.exec() == QDialog::Accepted) {
+        try {
+            editor.SaveFiles(baseName);
+            return true;
+        } catch (const UserError& error) {
+            tellUser(&editor, error.text());
+        }
+    }
+    return false;
+}
+
+} // namespace lc

@@ -1,0 +1,193 @@
+#include "shared/core/UserError.h"
+#include "shared/globals/ProgramGlobals.h"
+#include "shared/widgets/TFormDirectEdit.h"
+#include "support/TestFiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace lc;
+using lc::testing::readFileBytes;
+using lc::testing::writeFileBytes;
+
+namespace {
+
+// A label's command files in a directory of their own, edited with the program's printer type.
+class FormEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_savedType = PrinterType;
+    }
+    void TearDown() override { PrinterType = m_savedType; }
+
+    QString base() const { return m_dir.filePath(QStringLiteral("shop")); }
+    QString path(const char* extension) const { return base() + QString::fromLatin1(extension); }
+
+    void writePair(const char* form, const QByteArray& formBytes, const char* execute, const QByteArray& executeBytes)
+    {
+        writeFileBytes(path(form), formBytes);
+        writeFileBytes(path(execute), executeBytes);
+    }
+
+    QPlainTextEdit* memo(const char* name) { return m_editor.findChild<QPlainTextEdit*>(QString::fromLatin1(name)); }
+
+    // Edits the memos while the editor is shown by the callers' function, then clicks a button.
+    bool editAndClick(const char* button, const std::function<void()>& edit)
+    {
+        QTimer::singleShot(0, &m_editor, [this, button, edit] {
+            edit();
+            m_editor.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        });
+        return EditCommandFiles(m_editor, base());
+    }
+
+    QTemporaryDir m_dir;
+    TPrinterType m_savedType = 0;
+    TFormDirectEdit m_editor;
+};
+
+} // namespace
+
+TEST_F(FormEditorTest, OkWritesTheEscapesOfTheExecuteFile)
+{
+    PrinterType = ptDatecsLP50M;
+    writePair(".elf", "N\r\nq400\r\n", ".ele", "FR\"shop\"\r\n");
+    const bool saved = editAndClick("BitBtn1", [this] {
+        EXPECT_EQ(memo("Memo1")->toPlainText(), QStringLiteral("N\nq400"));
+        memo("Memo1")->setPlainText(QStringLiteral("N $0D\nЦена"));
+        memo("Memo2")->setPlainText(QStringLiteral("A$0D$0AB\n$1b$1B"));
+    });
+    EXPECT_TRUE(saved);
+    // The form file is written as it stands, in cp1251.
+    EXPECT_EQ(readFileBytes(path(".elf")), QByteArray("N $0D\r\n\xD6\xE5\xED\xE0\r\n"));
+    EXPECT_EQ(readFileBytes(path(".ele")), QByteArray("A\x0D\x0A" "B\r\n\x1B\x1B\r\n"));
+}
+
+TEST_F(FormEditorTest, CancelLeavesBothFilesUntouched)
+{
+    PrinterType = ptDatecsLP50M;
+    writePair(".elf", "N\r\n", ".ele", "P1\r\n");
+    const bool saved = editAndClick("BitBtn2", [this] { memo("Memo2")->setPlainText(QStringLiteral("P9")); });
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readFileBytes(path(".elf")), "N\r\n");
+    EXPECT_EQ(readFileBytes(path(".ele")), "P1\r\n");
+}
+
+TEST_F(FormEditorTest, BadEscapesLeaveBothFilesAsTheyWere)
+{
+    PrinterType = ptDatecsLP50M;
+    writePair(".elf", "N\r\n", ".ele", "P1\r\n");
+    struct Case {
+        QString memo;
+        QString where;
+    };
+    const Case cases[] = {
+        {QStringLiteral("A$0D\nx$G1y"), QStringLiteral("shop.ele, line 2, column 2: \"$G1\"")},
+        {QStringLiteral("A$0D\n$0A$1"), QStringLiteral("shop.ele, line 2, column 4: \"$1\"")},
+        {QStringLiteral("$"), QStringLiteral("shop.ele, line 1, column 1: \"$\"")},
+    };
+    for (const Case& c : cases) {
+        m_editor.LoadFiles(base());
+        memo("Memo1")->setPlainText(QStringLiteral("changed"));
+        memo("Memo2")->setPlainText(c.memo);
+        try {
+            m_editor.SaveFiles(base());
+            ADD_FAILURE() << c.memo.toStdString();
+        } catch (const UserError& error) {
+            EXPECT_TRUE(error.text().startsWith(c.where)) << error.text().toStdString();
+        }
+        EXPECT_EQ(readFileBytes(path(".elf")), "N\r\n");
+        EXPECT_EQ(readFileBytes(path(".ele")), "P1\r\n");
+    }
+}
+
+TEST_F(FormEditorTest, ThePrinterTypeChoosesThePair)
+{
+    struct Case {
+        TPrinterType type;
+        const char* form;
+        const char* execute;
+    };
+    const Case cases[] = {
+        {ptReportForm, ".elf", ".ele"},   {ptTextReport, ".elf", ".ele"}, {2, ".elf", ".ele"},
+        {ptSamsungSRP770, ".smf", ".sme"}, {ptLpq58Tspl, ".BPF", ".BPE"}, {ptQAX, ".elf", ".ele"},
+    };
+    const QDir dir(m_dir.path());
+    const auto removeAll = [&dir] {
+        for (const QString& name : dir.entryList(QDir::Files)) {
+            QFile::remove(dir.filePath(name));
+        }
+    };
+    for (const Case& c : cases) {
+        removeAll();
+        PrinterType = c.type;
+        writePair(c.form, "F\r\n", c.execute, "E\r\n");
+        m_editor.LoadFiles(base());
+        EXPECT_EQ(memo("Memo1")->toPlainText(), QStringLiteral("F")) << int(c.type);
+        memo("Memo2")->setPlainText(QStringLiteral("E2"));
+        m_editor.SaveFiles(base());
+        // The files found are the ones written; no second spelling appears beside them.
+        EXPECT_EQ(readFileBytes(path(c.execute)), "E2\r\n") << int(c.type);
+        EXPECT_EQ(dir.entryList(QDir::Files).size(), 2) << int(c.type);
+    }
+
+    // The TSPL pair is found whatever the case of its extension.
+    removeAll();
+    PrinterType = ptLpq58Tspl;
+    writePair(".bpf", "f\r\n", ".Bpe", "e\r\n");
+    m_editor.LoadFiles(base());
+    EXPECT_EQ(memo("Memo1")->toPlainText(), QStringLiteral("f"));
+    EXPECT_EQ(memo("Memo2")->toPlainText(), QStringLiteral("e"));
+}
+
+TEST_F(FormEditorTest, AMissingFileFailsTheLoad)
+{
+    PrinterType = ptSamsungSRP770;
+    writeFileBytes(path(".smf"), "F\r\n");
+    try {
+        m_editor.LoadFiles(base());
+        ADD_FAILURE() << "loaded without an execute file";
+    } catch (const UserError& error) {
+        EXPECT_EQ(error.text(), QStringLiteral("File error: ") + QDir::toNativeSeparators(path(".sme")));
+    }
+    // The callers' function tells the user and does not show the editor.
+    QTimer::singleShot(0, [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible()) {
+                box->accept();
+            }
+        }
+    });
+    EXPECT_FALSE(EditCommandFiles(m_editor, base()));
+    EXPECT_FALSE(m_editor.isVisible());
+}
+
+TEST_F(FormEditorTest, TheBinaryEscPosPairSurvivesOpenAndOk)
+{
+    PrinterType = ptEpsonTML90;
+    const QByteArray form("\x1B\x40$\x00\x0D\x0A\xD6\x98\xA0\x7F ok", 13);
+    const QByteArray execute("\x1D\x28\x4C\x0A\x00$$\x0C", 8);
+    writePair(".epf", form, ".epe", execute);
+    m_editor.LoadFiles(base());
+    EXPECT_EQ(memo("Memo1")->toPlainText(), QStringLiteral("$1B@$24$00$0D$0A\nЦ$98$A0$7F ok"));
+    EXPECT_EQ(memo("Memo2")->toPlainText(), QStringLiteral("$1D(L$0A\n$00$24$24$0C"));
+    m_editor.SaveFiles(base());
+    EXPECT_EQ(readFileBytes(path(".epf")), form);
+    EXPECT_EQ(readFileBytes(path(".epe")), execute);
+
+    // Typed escapes are bytes, and the memo's line breaks are not.
+    memo("Memo2")->setPlainText(QStringLiteral("$1b@\n$0c"));
+    m_editor.SaveFiles(base());
+    EXPECT_EQ(readFileBytes(path(".epe")), QByteArray("\x1B@\x0C"));
+}
