@@ -55,6 +55,11 @@ TEST(TPLLabDocument, OpensALabelFileAndShowsIt)
     // Every element was drawn on the screen: each knows its place in control pixels.
     lab.Redraw(false);
     for (const auto& element : lab.Elements()) {
+        if (element->Kind() == lc::ekBarCode) {
+            // A barcode covers the box of its bars, turned; X2 and Y2 play no part.
+            EXPECT_GT(element->Bounds.Width(), 0);
+            continue;
+        }
         EXPECT_EQ(element->Bounds.Left, lab.MmToPixX(std::min(element->X1, element->X2)));
         EXPECT_EQ(element->Bounds.Bottom, lab.MmToPixY(std::max(element->Y1, element->Y2)));
     }

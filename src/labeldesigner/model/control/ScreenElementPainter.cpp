@@ -1,5 +1,6 @@
 #include "labeldesigner/model/control/ScreenElementPainter.h"
 
+#include "labeldesigner/model/barcode/BarCodePicture.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/elements/TPLBarCode.h"
 #include "labeldesigner/model/elements/TPLImage.h"
@@ -39,9 +40,15 @@ void ScreenElementPainter::PaintText(TPLText& element, const DrawRequest&)
     placeOnScreen(element);
 }
 
-void ScreenElementPainter::PaintBarCode(TPLBarCode& element, const DrawRequest&)
+void ScreenElementPainter::PaintBarCode(TPLBarCode& element, const DrawRequest& request)
 {
-    placeOnScreen(element);
+    try {
+        const BarCodeFootprint footprint = PaintBarCodePicture(m_painter, element, request.Offset, DrawnSample(element, request));
+        element.Bounds = BarCodeScreenBounds(element, footprint, m_lab);
+    } catch (const RangeError&) {
+        // Too far off the label for drawing units or screen pixels, like any other element.
+        element.Bounds = PixelRect{};
+    }
 }
 
 void ScreenElementPainter::PaintRect(TPLRect& element, const DrawRequest&)

@@ -14,6 +14,7 @@ class TPLSymbol;
 class TPLAddText;
 class TPLImage;
 class TPLParagraph;
+class DataRecord;
 
 // Where a label is drawn.
 enum DrawTarget : std::uint8_t { dtScreen = 0, dtPrinter = 1, dtPreview = 2 };
@@ -24,6 +25,8 @@ struct DrawRequest {
     DrawTarget Target = dtScreen;
     // True while the label is drawn from a database record: bound elements show the record's value.
     bool DataMode = false;
+    // The record drawn in data mode; none while no table is open.
+    const DataRecord* Record = nullptr;
 };
 
 // Paints elements on one target (the control's off-screen bitmap, the printer, a preview page).

@@ -1,6 +1,13 @@
 #include "labeldesigner/model/elements/TPLBarCode.h"
 
+#include "labeldesigner/model/barcode/BarCodePatterns.h"
+
 namespace lc {
+
+bool TPLBarCode::IsValidData() const
+{
+    return lc::IsValidData(BarType, Sample);
+}
 
 void TPLBarCode::SaveToStream(RecordWriter& out) const
 {

@@ -16,6 +16,9 @@ public:
     void WriteCommands(ElementCommandWriter& writer) override { writer.WriteBarCode(*this); }
     bool DroppedOnSave() const override { return DataCode.isEmpty(); }
 
+    // True when Sample can be drawn as BarType; otherwise the designer shows a placeholder.
+    bool IsValidData() const;
+
     void SaveToStream(RecordWriter& out) const override;
     void LoadFromStream(RecordReader& in) override;
 

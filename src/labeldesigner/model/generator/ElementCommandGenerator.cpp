@@ -1,5 +1,6 @@
 #include "labeldesigner/model/generator/ElementCommandGenerator.h"
 
+#include "labeldesigner/model/barcode/BarCodeCommands.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/elements/TPLBarCode.h"
 #include "labeldesigner/model/elements/TPLImage.h"
@@ -28,6 +29,7 @@ void ElementCommandGenerator::WriteAddText(TPLAddText& element)
 void ElementCommandGenerator::WriteBarCode(TPLBarCode& element)
 {
     element.ObjectNo = m_sink.TakeVariableObjectNo();
+    WriteBarCodeCommands(element, m_sink);
 }
 
 void ElementCommandGenerator::WriteLine(TPLLine& element)

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace lc {
+
+class CommandSink;
+class TPLBarCode;
+
+// Writes a barcode's printer commands for the language of the save: a "B" command with a printer
+// variable in the EPL family, "SV" and "B1" in the Samsung dialect, GS k in ESC/POS page mode and
+// a BARCODE line in TSPL. The element's ObjectNo is already its number in this save; its printer
+// variable is "V" + that number.
+//
+// A barcode that the chosen printer cannot print (a type its language has no selector for, an
+// ESC/POS bar too high for the GS h byte) stops the save with lc::UserError naming the barcode.
+void WriteBarCodeCommands(const TPLBarCode& element, CommandSink& sink);
+
+} // namespace lc

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <optional>
+
+namespace lc {
+
+// The current record of the table a label is printed from.
+class DataRecord {
+public:
+    virtual ~DataRecord() = default;
+
+    // The field's value as stored bytes; none when the table has no such field or its value
+    // cannot be read.
+    virtual std::optional<QByteArray> FieldValue(QByteArrayView fieldName) const = 0;
+};
+
+} // namespace lc
