@@ -1,10 +1,11 @@
 #include "labeldesigner/model/barcode/BarCodeCommands.h"
 
 #include "labeldesigner/model/barcode/BarCodePatterns.h"
-#include "labeldesigner/model/data/DataRefs.h"
 #include "labeldesigner/model/document/DefinitionLines.h"
 #include "labeldesigner/model/elements/TPLBarCode.h"
 #include "labeldesigner/model/generator/CommandSink.h"
+#include "labeldesigner/model/generator/EscapeQuotes.h"
+#include "labeldesigner/model/generator/PrinterFontCommands.h"
 #include "shared/core/Rounding.h"
 #include "shared/core/UserError.h"
 #include "shared/text/Cp1251.h"
@@ -18,11 +19,6 @@
 namespace lc {
 
 namespace {
-
-// TODO(switch): stand-ins until the shared text helpers are on main.
-QByteArray EscapeQuotes(QByteArrayView text) { QByteArray r; for (char c : text) { if (c == '"') r += '/'; r += c; } return r; }
-QByteArray PrintableBytes(QByteArrayView text) { QByteArray r; for (char c : text) { if (static_cast<unsigned char>(c) >= 0x20) r += c; } return r; }
-QByteArray TsplEscapeQuotes(QByteArrayView text) { QByteArray r; for (char c : text) { if (c == '"') r += "\\[\"]"; else r += c; } return r; }
 
 QByteArray num(std::int64_t n)
 {
@@ -133,13 +129,13 @@ void writeDataRefDefinitions(const TPLBarCode& element, CommandSink& sink)
         if (ref->isEmpty() || (ref->at(0) != 'V' && ref->at(0) != 'C')) {
             continue;
         }
-        if (!MarkDefinitionWritten(*ref, sink.Written)) {
+        const DefinitionLineParts parts = SplitDefinitionLine(*ref);
+        if (!MarkDefinitionWritten(parts, sink.Written)) {
             continue;
         }
-        if (DefDataPos(*ref) == 0) {
+        if (parts.FormPart.isEmpty()) {
             sink.FormLine(*ref); // a definition without default data
         } else {
-            const DefinitionLineParts parts = SplitDefinitionLine(*ref);
             sink.FormLine(parts.FormPart);
             sink.ExecuteLine(QByteArray(parts.ExecutePart).replace('"', QByteArray()));
         }
@@ -301,7 +297,7 @@ void writeTspl(const TPLBarCode& element, const QByteArray& data, CommandSink& s
 
 } // namespace
 
-void WriteBarCodeCommands(const TPLBarCode& element, CommandSink& sink)
+void WriteBarCodeCommands(CommandSink& sink, const TPLBarCode& element)
 {
     // Control bytes would end a command line or start an ESC/POS command of their own.
     const QByteArray data = PrintableBytes(element.DataCode);

@@ -12,6 +12,6 @@ class TPLBarCode;
 //
 // A barcode that the chosen printer cannot print (a type its language has no selector for, an
 // ESC/POS bar too high for the GS h byte) stops the save with lc::UserError naming the barcode.
-void WriteBarCodeCommands(const TPLBarCode& element, CommandSink& sink);
+void WriteBarCodeCommands(CommandSink& sink, const TPLBarCode& element);
 
 } // namespace lc

@@ -29,7 +29,7 @@ void ElementCommandGenerator::WriteAddText(TPLAddText& element)
 void ElementCommandGenerator::WriteBarCode(TPLBarCode& element)
 {
     element.ObjectNo = m_sink.TakeVariableObjectNo();
-    WriteBarCodeCommands(element, m_sink);
+    WriteBarCodeCommands(m_sink, element);
 }
 
 void ElementCommandGenerator::WriteLine(TPLLine& element)
