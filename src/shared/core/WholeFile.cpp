@@ -3,23 +3,60 @@
 #include "shared/core/UserError.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lc {
 
 namespace {
 
-// Reads at most `limit` bytes of a regular file.
-QByteArray readRegularFile(const QString& path, qint64 limit)
+QString systemError(int error)
 {
-    // Checked before opening: opening a pipe for reading waits for a writer.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Opens without blocking (a FIFO has no writer to wait for) and checks the opened file itself,
+// so a name swapped between a check and the read cannot lead anywhere else. Returns the
+// descriptor and the file's size.
+std::pair<int, qint64> openRegularFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        throw fileError(path, systemError(errno));
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        const int error = errno;
+        ::close(fd);
+        throw fileError(path, systemError(error));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
         throw fileError(path, QStringLiteral("not a regular file"));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    return {fd, qint64(status.st_size)};
+}
+
+// Reads at most `limit` bytes of a regular file; with `maxSize` set, a larger file is refused
+// before anything is read.
+QByteArray readRegularFile(const QString& path, qint64 limit, std::optional<qint64> maxSize)
+{
+    const auto [fd, size] = openRegularFile(path);
+    if (maxSize && size > *maxSize) {
+        ::close(fd);
+        throw fileError(path, QStringLiteral("%1 bytes is too large").arg(size));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         throw fileError(path, file.errorString());
     }
     QByteArray bytes = file.read(limit);
@@ -33,11 +70,8 @@ QByteArray readRegularFile(const QString& path, qint64 limit)
 
 QByteArray ReadWholeFile(const QString& path, qint64 maxSize)
 {
-    const QFileInfo info(path);
-    if (info.isFile() && info.size() > maxSize) {
-        throw fileError(path, QStringLiteral("%1 bytes is too large").arg(info.size()));
-    }
-    QByteArray bytes = readRegularFile(path, maxSize + 1);
+    // The file may grow after the check; never more than one byte past the cap is read.
+    QByteArray bytes = readRegularFile(path, maxSize + 1, maxSize);
     if (bytes.size() > maxSize) {
         throw fileError(path, QStringLiteral("too large"));
     }
@@ -46,7 +80,7 @@ QByteArray ReadWholeFile(const QString& path, qint64 maxSize)
 
 QByteArray ReadFileStart(const QString& path, qint64 maxSize)
 {
-    return readRegularFile(path, maxSize);
+    return readRegularFile(path, maxSize, std::nullopt);
 }
 
 void WriteWholeFile(const QString& path, const QByteArray& bytes)

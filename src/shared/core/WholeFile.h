@@ -5,9 +5,9 @@
 
 namespace lc {
 
-// The whole file, opened for reading only (a read-only file opens). A file larger than maxSize is
-// refused before it is read into memory, and so is anything but a regular file (a device or a
-// pipe never ends). Throws the "File error: " UserError naming the file.
+// The whole file, opened for reading only (a read-only file opens). Only a regular file is read (a
+// FIFO, a device or a directory is refused without waiting on it), and one larger than maxSize is
+// refused before it is read into memory. Throws the "File error: " UserError naming the file.
 QByteArray ReadWholeFile(const QString& path, qint64 maxSize);
 
 // The first maxSize bytes of a regular file, or all of it when it is shorter: for formats whose

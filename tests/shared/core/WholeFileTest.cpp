@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace lc;
 
 using lc::testing::readFileBytes;
@@ -101,14 +103,6 @@ TEST(WholeFile, ANameThatIsASymbolicLinkIsWrittenThroughIt)
     EXPECT_EQ(readFileBytes(shared), "with its command files");
 }
 
-TEST(WholeFile, OnlyRegularFilesAreRead)
-{
-    QTemporaryDir dir;
-    EXPECT_THROW(ReadWholeFile(dir.path(), 100), UserError);
-    EXPECT_THROW(ReadFileStart(dir.path(), 100), UserError);
-    EXPECT_THROW(ReadFileStart(QStringLiteral("/dev/zero"), 100), UserError);
-}
-
 TEST(WholeFile, ReadFileStartStopsAtItsLimit)
 {
     QTemporaryDir dir;
@@ -116,4 +110,21 @@ TEST(WholeFile, ReadFileStartStopsAtItsLimit)
     writeFileBytes(path, "abcdef");
     EXPECT_EQ(ReadFileStart(path, 4), "abcd");
     EXPECT_EQ(ReadFileStart(path, 100), "abcdef");
+}
+
+TEST(WholeFile, OnlyARegularFileIsRead)
+{
+    // Outside names can point anywhere: none of these may block or read without end.
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("pipe.eti")));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    for (const QString& path : {QFile::decodeName(fifo), QStringLiteral("/dev/zero"), QStringLiteral("/dev/stdin"), dir.path()}) {
+        try {
+            ReadWholeFile(path, 1000);
+            ADD_FAILURE() << path.toStdString() << " was read";
+        } catch (const UserError& e) {
+            EXPECT_TRUE(e.text().startsWith(QStringLiteral("File error: "))) << e.text().toStdString();
+        }
+        EXPECT_THROW(ReadFileStart(path, 100), UserError) << path.toStdString();
+    }
 }

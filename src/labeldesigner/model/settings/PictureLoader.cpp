@@ -2,37 +2,57 @@
 
 #include "labeldesigner/model/imaging/PcxDecoder.h"
 #include "shared/core/UserError.h"
+#include "shared/core/WholeFile.h"
+#include "shared/settings/SettingsLocation.h"
 #include "shared/text/Cp1251.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 namespace lc {
 
-QImage QtPictureLoader::Load(const QByteArray& fileName) const
+namespace {
+
+bool hasSuffix(const QString& name, QLatin1String suffix)
+{
+    return QFileInfo(name).suffix().compare(suffix, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString QtPictureLoader::PathOf(const QByteArray& fileName) const
 {
     const QString name = lc::cp1251::decode(fileName);
     const QString path = m_baseDirectory.isEmpty() ? name : QDir(m_baseDirectory).filePath(name);
-    const QString suffix = QFileInfo(name).suffix();
-    if (suffix.compare(QLatin1String("wmf"), Qt::CaseInsensitive) == 0 ||
-        suffix.compare(QLatin1String("emf"), Qt::CaseInsensitive) == 0) {
+    const QFileInfo info(path);
+    return fileInDirectory(info.path(), info.fileName());
+}
+
+QByteArray QtPictureLoader::ReadPictureFile(const QByteArray& fileName) const
+{
+    return ReadWholeFile(PathOf(fileName), kMaxPictureFileSize);
+}
+
+QImage QtPictureLoader::Load(const QByteArray& fileName) const
+{
+    const QString name = lc::cp1251::decode(fileName);
+    if (hasSuffix(name, QLatin1String("wmf")) || hasSuffix(name, QLatin1String("emf"))) {
         return QImage();
     }
-    if (suffix.compare(QLatin1String("pcx"), Qt::CaseInsensitive) == 0) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            return QImage();
+    try {
+        QByteArray bytes = ReadPictureFile(fileName);
+        if (hasSuffix(name, QLatin1String("pcx"))) {
+            return lc::decodePcx(bytes);
         }
-        try {
-            return lc::decodePcx(file.readAll());
-        } catch (const lc::UserError&) {
-            return QImage();
-        }
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        return reader.read();
+    } catch (const lc::UserError&) {
+        return QImage();
     }
-    QImageReader reader(path);
-    return reader.read();
 }
 
 const PictureLoader& defaultPictureLoader()

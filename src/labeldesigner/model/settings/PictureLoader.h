@@ -19,10 +19,20 @@ public:
 
 // BMP, JPEG, PNG and GIF through Qt's readers, PCX through our own bounded decoder. Metafiles
 // (.wmf, .emf) are refused whatever they hold: nothing here can draw them as the label's author
-// saw them. A relative name is taken from the label's folder once one is set.
+// saw them. A relative name is taken from the label's folder once one is set. Only regular files
+// up to kMaxPictureFileSize are read.
 class QtPictureLoader final : public PictureLoader {
 public:
+    static constexpr qint64 kMaxPictureFileSize = 64 * 1024 * 1024;
+
     QImage Load(const QByteArray& fileName) const override;
+
+    // The file a stored picture name stands for: the exact name first, then a file in the same
+    // folder whose name differs only in case (labels made on Windows name "Logo_1.Bmp" for the
+    // disk's "logo_1.bmp"). The exact path when neither exists.
+    QString PathOf(const QByteArray& fileName) const;
+    // The picture file's bytes, read safely; throws the "File error: " UserError.
+    QByteArray ReadPictureFile(const QByteArray& fileName) const;
 
     // The folder of the open label; empty takes relative names from the working directory.
     void SetBaseDirectory(const QString& directory) { m_baseDirectory = directory; }

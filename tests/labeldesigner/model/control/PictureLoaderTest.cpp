@@ -2,6 +2,7 @@
 #include "labeldesigner/model/FakeSettingsOwner.h"
 #include "labeldesigner/model/imaging/PcxDecoder.h"
 #include "labeldesigner/model/settings/PictureLoader.h"
+#include "shared/core/UserError.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace lc;
 
@@ -77,4 +80,58 @@ TEST(PictureLoader, RefusedPictureIsAFileErrorAndKeepsThePrevious)
     owner.settings.BackSurf.SetFileName("drawing.wmf");
     EXPECT_EQ(owner.errorTexts, QStringList{QStringLiteral("File error: drawing.wmf")});
     EXPECT_EQ(owner.settings.BackSurf.Picture().size(), QSize(3, 2));
+}
+
+TEST(PictureLoader, OnlyRegularFilesAreRead)
+{
+    // A picture name is outside input: a FIFO would hang the open, a link to an endless device
+    // would exhaust memory. Each is refused at once, as an unreadable picture.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("pipe.bmp")));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("endless.pcx"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("endless.png"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
+    writeFileBytes(dir.filePath(QStringLiteral("red.png")), pngBytes());
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("red.png")), dir.filePath(QStringLiteral("linked.png"))));
+
+    QtPictureLoader loader;
+    loader.SetBaseDirectory(dir.path());
+    for (const char* name : {"pipe.bmp", "endless.pcx", "endless.png", "folder.png", "/dev/stdin", "/dev/zero"}) {
+        EXPECT_TRUE(loader.Load(name).isNull()) << name;
+        try {
+            loader.ReadPictureFile(name);
+            ADD_FAILURE() << name << " was read";
+        } catch (const UserError& e) {
+            EXPECT_TRUE(e.text().startsWith(QStringLiteral("File error: "))) << e.text().toStdString();
+        }
+    }
+    EXPECT_EQ(loader.Load("linked.png").size(), QSize(3, 2)) << "a link to a regular file is read";
+
+    FakeSettingsOwner owner;
+    owner.settings.BackSurf.setPictureLoader(loader);
+    owner.settings.BackSurf.SetFileName("pipe.bmp");
+    EXPECT_EQ(owner.errorTexts, QStringList{QStringLiteral("File error: pipe.bmp")});
+}
+
+TEST(PictureLoader, ANameFromWindowsFindsTheFileWhateverItsCase)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("pics")));
+    writeFileBytes(dir.filePath(QStringLiteral("logo_1.bmp")), pngBytes());
+    writeFileBytes(dir.filePath(QStringLiteral("pics/mark.pcx")), lc::testing::fixtureBytes(QStringLiteral("pcx/mono-1bit.pcx")));
+    // Both spellings on disk: the exact one wins.
+    writeFileBytes(dir.filePath(QStringLiteral("Exact.png")), pngBytes());
+    writeFileBytes(dir.filePath(QStringLiteral("exact.png")), QByteArray("not a picture"));
+
+    QtPictureLoader loader;
+    loader.SetBaseDirectory(dir.path());
+    EXPECT_EQ(loader.PathOf("Logo_1.Bmp"), dir.filePath(QStringLiteral("logo_1.bmp")));
+    EXPECT_FALSE(loader.Load("Logo_1.Bmp").isNull());
+    EXPECT_FALSE(loader.Load("pics/MARK.PCX").isNull()) << "the file's own folder is searched";
+    EXPECT_FALSE(loader.Load("Exact.png").isNull());
+    EXPECT_TRUE(loader.Load("PICS/mark.pcx").isNull()) << "only the file name is matched without case";
+    EXPECT_EQ(loader.PathOf("gone.bmp"), dir.filePath(QStringLiteral("gone.bmp")));
 }
