@@ -37,9 +37,19 @@ std::optional<double> ParseDecimal(QByteArrayView text);
 // rounded half to even. Nothing when the value is negative or does not fit six digits.
 std::optional<std::uint32_t> ScaledAmount(double value, int decimals);
 
+// The amount of a plain decimal text (digits, at most one '.' or ',' and no more fraction digits
+// than `decimals`), read exactly; nothing for any other text. It gives what ParseDecimal and
+// ScaledAmount give for such a text, without going through a double.
+std::optional<std::uint32_t> PlainAmount(QByteArrayView text, int decimals);
+
 // The shortest decimal form of amount / 10^decimals with the given separator: 1250 with two
 // decimals is "12.5", 300 is "3".
 QByteArray FormatAmount(std::uint32_t amount, int decimals, char separator);
+// The same written at `out`, which has room for kMaxAmountLength characters; returns the end.
+inline constexpr int kMaxAmountLength = 12;
+char* WriteAmount(char* out, std::uint32_t amount, int decimals, char separator);
+// The decimal digits of the value at `out` (room for 10); returns the end.
+char* WriteUnsigned(char* out, std::uint32_t value);
 
 inline constexpr int kPriceDecimals = 2;
 inline constexpr int kTareDecimals = 3;

@@ -5,18 +5,21 @@
 
 namespace lc {
 
-void CheckArticleField(std::span<const char> record, qsizetype offset, qsizetype width)
+void ThrowNoSuchArticleField()
 {
-    if (offset < 0 || width < 0 || offset + width > qsizetype(record.size())) {
-        throw std::logic_error("the record layout has no such field");
-    }
+    throw std::logic_error("the record layout has no such field");
+}
+
+QByteArrayView CountedTextView(std::span<const char> record, CountedField field)
+{
+    CheckArticleField(record, field.Offset, 1 + field.Capacity);
+    const auto length = MinByte(static_cast<std::uint8_t>(record[size_t(field.Offset)]), field.Capacity);
+    return QByteArrayView(record.data() + field.Offset + 1, length);
 }
 
 QByteArray ReadCountedText(std::span<const char> record, CountedField field)
 {
-    CheckArticleField(record, field.Offset, 1 + field.Capacity);
-    const auto length = MinByte(static_cast<std::uint8_t>(record[size_t(field.Offset)]), field.Capacity);
-    return QByteArray(record.data() + field.Offset + 1, length);
+    return CountedTextView(record, field).toByteArray();
 }
 
 void WriteCountedText(std::span<char> record, CountedField field, QByteArrayView text)

@@ -15,11 +15,20 @@ namespace lc {
 // The bytes of a counted text, its length cut to the field's capacity, so a damaged length byte
 // never reaches into the next field.
 QByteArray ReadCountedText(std::span<const char> record, CountedField field);
+// The same bytes in place, valid while the record is.
+QByteArrayView CountedTextView(std::span<const char> record, CountedField field);
 // Stores the text cut to the field's capacity. The bytes after it keep what they held.
 void WriteCountedText(std::span<char> record, CountedField field, QByteArrayView text);
 
+[[noreturn]] void ThrowNoSuchArticleField();
+
 // Throws std::logic_error for a field that the layout lacks or that lies outside the record.
-void CheckArticleField(std::span<const char> record, qsizetype offset, qsizetype width);
+inline void CheckArticleField(std::span<const char> record, qsizetype offset, qsizetype width)
+{
+    if (offset < 0 || width < 0 || offset + width > qsizetype(record.size())) {
+        ThrowNoSuchArticleField();
+    }
+}
 
 // The fields of one article record, read from and written into its bytes in place as the layout
 // places them. Char is `const char` for a record that is only read.
@@ -32,10 +41,12 @@ public:
 
     // Name1..Name<NameCount>.
     QByteArray Name(int n) const { return ReadCountedText(m_bytes, nameField(n)); }
+    QByteArrayView NameView(int n) const { return CountedTextView(m_bytes, nameField(n)); }
     std::uint8_t ShelfLifeLength() const { return byteAt(m_layout->ShelfLifeLength); }
     std::uint8_t ShelfLifeUnit() const { return byteAt(m_layout->ShelfLifeUnit); }
     std::uint8_t ShelfLifeValue() const { return byteAt(m_layout->ShelfLifeValue); }
     QByteArray Parameter5() const { return ReadCountedText(m_bytes, m_layout->Parameter5); }
+    QByteArrayView Parameter5View() const { return CountedTextView(m_bytes, m_layout->Parameter5); }
     // The price in hundredths and the tare in grams.
     std::uint32_t PriceAmount() const { return amountAt(m_layout->Price); }
     std::uint32_t TareAmount() const { return amountAt(m_layout->Tare); }

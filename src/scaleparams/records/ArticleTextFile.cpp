@@ -5,7 +5,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -79,40 +81,73 @@ bool hidesNames(const TextSpec& spec, int plu)
 
 // ---- export ----
 
+// Whether a text holds ';', CR or LF, which would end its field or its line in a text file. Every
+// exported text passes here, so it looks at eight bytes at a time.
+bool holdsFieldBreak(QByteArrayView text)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    const auto breaksIn = [](const char* p) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        const auto zeroBytes = [](std::uint64_t w) { return (w - kOnes) & ~w & kHighBits; };
+        return (zeroBytes(word ^ (kOnes * ';')) | zeroBytes(word ^ (kOnes * '\r')) |
+                zeroBytes(word ^ (kOnes * '\n'))) != 0;
+    };
+    const qsizetype size = text.size();
+    if (size < 8) {
+        return std::any_of(text.begin(), text.end(), [](char c) { return c == ';' || c == '\r' || c == '\n'; });
+    }
+    bool found = breaksIn(text.data() + size - 8); // the last eight, overlapping the words before
+    for (qsizetype i = 0; i + 8 <= size; i += 8) {
+        found |= breaksIn(text.data() + i);
+    }
+    return found;
+}
+
+// Writes one line into a buffer that has room for it (kLineRoom).
 class LineWriter {
 public:
-    LineWriter(QByteArray& out, int plu, char separator) : m_out(out), m_plu(plu), m_separator(separator) {}
+    LineWriter(char*& out, int plu, char separator) : m_out(out), m_plu(plu), m_separator(separator) {}
 
     void number(std::uint32_t value)
     {
-        m_out.append(QByteArray::number(value));
-        m_out.append(';');
+        m_out = WriteUnsigned(m_out, value);
+        *m_out++ = ';';
     }
     void amount(std::uint32_t value, int decimals)
     {
-        m_out.append(FormatAmount(value, decimals, m_separator));
-        m_out.append(';');
+        m_out = WriteAmount(m_out, value, decimals, m_separator);
+        *m_out++ = ';';
     }
     void text(QByteArrayView bytes, const char16_t* title)
     {
-        for (const char c : bytes) {
-            if (c == ';' || c == '\r' || c == '\n') {
-                throw UserError(QStringLiteral("PLU %1, %2: the text holds ';' or a line break, which a text file "
+        if (holdsFieldBreak(bytes)) {
+            throw UserError(QStringLiteral("PLU %1, %2: the text holds ';' or a line break, which a text file "
                                                "cannot keep. Nothing was written.")
                                     .arg(m_plu)
                                     .arg(QString::fromUtf16(title)));
-            }
         }
-        m_out.append(bytes);
-        m_out.append(';');
+        m_out = std::copy(bytes.begin(), bytes.end(), m_out);
+        *m_out++ = ';';
     }
-    void end() { m_out.append("\r\n"); }
+    void end()
+    {
+        *m_out++ = '\r';
+        *m_out++ = '\n';
+    }
 
 private:
-    QByteArray& m_out;
+    char*& m_out;
     int m_plu;
     char m_separator;
 };
+
+// A line holds at most the record's texts, eleven numbers, 24 separators and CR LF.
+qsizetype lineRoom(const TextSpec& spec)
+{
+    return spec.Layout.RecordSize + 11 * kMaxAmountLength + 24 + 2;
+}
 
 void writeStandardField(LineWriter& line, const TextField& field, const ConstArticleFields& record, int plu,
                         const TextSpec& spec)
@@ -122,7 +157,7 @@ void writeStandardField(LineWriter& line, const TextField& field, const ConstArt
         line.number(std::uint32_t(plu));
         break;
     case FieldKind::Name:
-        line.text(field.NameNumber > 1 && hidesNames(spec, plu) ? QByteArray() : record.Name(field.NameNumber),
+        line.text(field.NameNumber > 1 && hidesNames(spec, plu) ? QByteArrayView() : record.NameView(field.NameNumber),
                   field.Title);
         break;
     case FieldKind::ShelfLifeUnit:
@@ -132,7 +167,7 @@ void writeStandardField(LineWriter& line, const TextField& field, const ConstArt
         line.number(record.ShelfLifeValue());
         break;
     case FieldKind::Parameter5:
-        line.text(record.Parameter5(), field.Title);
+        line.text(record.Parameter5View(), field.Title);
         break;
     case FieldKind::Price:
         line.amount(record.PriceAmount(), kPriceDecimals);
@@ -155,10 +190,11 @@ void writeStandardField(LineWriter& line, const TextField& field, const ConstArt
 template <typename Table>
 QByteArray exportTable(const Table& table, const TextSpec& spec, ArticleTextLayout layout, char separator)
 {
-    QByteArray out;
+    QByteArray out(table.ListedPluCount() * lineRoom(spec), Qt::Uninitialized);
+    char* end = out.data();
     for (int plu = 1; plu <= table.ListedPluCount(); ++plu) {
         const ConstArticleFields record(table.Plu(plu).Bytes, spec.Layout);
-        LineWriter line(out, plu, separator);
+        LineWriter line(end, plu, separator);
         if (layout == ArticleTextLayout::Standard) {
             for (size_t i = 0; i < spec.FieldCount; ++i) {
                 writeStandardField(line, kStandardFields[i], record, plu, spec);
@@ -166,11 +202,12 @@ QByteArray exportTable(const Table& table, const TextSpec& spec, ArticleTextLayo
         } else {
             line.number(std::uint32_t(plu));
             line.amount(record.PriceAmount(), kPriceDecimals);
-            line.text(record.Parameter5(), u"Parameter5");
-            line.text(record.Name(1), u"Name1");
+            line.text(record.Parameter5View(), u"Parameter5");
+            line.text(record.NameView(1), u"Name1");
         }
         line.end();
     }
+    out.truncate(end - out.constData());
     return out;
 }
 
@@ -267,6 +304,9 @@ public:
     {
         if (text.isEmpty()) {
             return 0;
+        }
+        if (const std::optional<std::uint32_t> plain = PlainAmount(text, decimals)) {
+            return *plain;
         }
         const std::optional<double> value = ParseDecimal(text);
         if (!value) {

@@ -85,6 +85,27 @@ TEST(ArticleCodings, ParseDecimalTakesPointOrComma)
     EXPECT_EQ(ParseDecimal("1,5e3"), 1.53); // letters are dropped, not read as an exponent
 }
 
+TEST(ArticleCodings, PlainAmountsReadAsParseDecimalWould)
+{
+    const struct {
+        const char* text;
+        int decimals;
+    } cases[] = {{"12,345", 3}, {"1.25", 2}, {"3", 2}, {".5", 2}, {"5.", 3}, {"0.125", 2}, {"9999.99", 2},
+                 {"10000", 2},  {"1.2.3", 2}, {"", 2}, {"1 kg", 3}, {"-1", 2}, {"0000000000001", 2}};
+    for (const auto& c : cases) {
+        const std::optional<double> parsed = ParseDecimal(c.text);
+        const auto viaDouble = parsed ? ScaledAmount(*parsed, c.decimals) : std::nullopt;
+        const auto plain = PlainAmount(c.text, c.decimals);
+        if (plain) {
+            EXPECT_EQ(plain, viaDouble) << c.text;
+        }
+    }
+    EXPECT_EQ(PlainAmount("12,345", 3), 12345u);
+    EXPECT_EQ(PlainAmount(".5", 2), 50u);
+    EXPECT_EQ(PlainAmount("0.125", 2), std::nullopt); // more decimals than the amount keeps: rounded elsewhere
+    EXPECT_EQ(PlainAmount("10000", 2), std::nullopt);
+}
+
 TEST(ArticleCodings, ShortestDecimalForm)
 {
     EXPECT_EQ(FormatAmount(1250, kPriceDecimals, '.'), "12.5");

@@ -7,3 +7,10 @@ lc_add_test(scaleparams_article_tests
           ${CMAKE_CURRENT_LIST_DIR}/ArticleTextRoundTripTest.cpp
   LIBS lc_scaleparams
   LABELS articles)
+
+lc_add_fuzzer(scaleparams_article_text_fuzz
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ArticleTextFuzz.cpp
+  LIBS lc_scaleparams
+  CORPUS ${PROJECT_SOURCE_DIR}/tests/fixtures/articles
+  SECONDS 20
+  LABELS articles)
