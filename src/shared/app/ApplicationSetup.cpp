@@ -1,5 +1,7 @@
 #include "shared/app/ApplicationSetup.h"
 
+#include "shared/app/BuildInfo.h"
+
 #include <QApplication>
 
 namespace lc {
@@ -11,6 +13,7 @@ void setUpApplication(QApplication& app, const QString& title)
     app.setOrganizationName(QString());
     app.setApplicationName(QStringLiteral("labelcraft"));
     app.setApplicationDisplayName(title);
+    app.setApplicationVersion(ProgramVersion());
 }
 
 } // namespace lc
