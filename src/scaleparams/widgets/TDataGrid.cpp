@@ -88,6 +88,11 @@ TDataGrid::TDataGrid(QWidget* parent)
 
 TDataGrid::~TDataGrid()
 {
+    // An open editor goes first, without committing: nothing of the grid may answer it later.
+    if (TDataGridInplaceEdit* editor = InplaceEditor()) {
+        editor->removeEventFilter(itemDelegate());
+        delete editor;
+    }
     // The columns go without touching ColCount.
     m_updateLock = 2;
     m_columns.reset();
@@ -310,7 +315,7 @@ void TDataGrid::syncColumnsWithColCount()
 
 TColumn* TDataGrid::ColumnAt(int col) const
 {
-    return col >= 0 && col < m_columns->Count() ? &(*m_columns)[col] : nullptr;
+    return m_columns != nullptr && col >= 0 && col < m_columns->Count() ? &(*m_columns)[col] : nullptr;
 }
 
 void TDataGrid::columnChanged(TColumn& column)
@@ -467,7 +472,41 @@ void TDataGrid::KeyDown(QKeyEvent* event)
 
 void TDataGrid::keyPressEvent(QKeyEvent* event)
 {
+    // Enter opens the editor of the current cell (and closes it again from inside the editor),
+    // unless the editor is always shown.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && m_options.testFlag(goEditing) && !m_options.testFlag(goAlwaysShowEditor)
+        && state() != QAbstractItemView::EditingState && currentIndex().isValid()) {
+        edit(currentIndex());
+        event->accept();
+        return;
+    }
     KeyDown(event);
+}
+
+bool TDataGrid::SelectCell(const QModelIndex& index)
+{
+    bool canSelect = true;
+    if (OnSelectCell && index.isValid()) {
+        OnSelectCell(*this, m_model->colOf(index), m_model->rowOf(index), canSelect);
+    }
+    return canSelect;
+}
+
+QModelIndex TDataGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex next = QTableView::moveCursor(cursorAction, modifiers);
+    return next == currentIndex() || SelectCell(next) ? next : currentIndex();
+}
+
+void TDataGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && index != currentIndex() && !SelectCell(index)) {
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
 }
 
 void TDataGrid::AppendRow()
@@ -480,10 +519,8 @@ void TDataGrid::AppendRow()
     if (newRow >= FixedRows()) {
         viewport()->update(visualRect(m_model->cellIndex(Col(), newRow)).adjusted(-10000, 0, 10000, 0));
     }
-    bool canSelect = true;
-    if (OnSelectCell) {
-        OnSelectCell(*this, Col(), newRow, canSelect);
-    }
+    // Asked for its own sake (the handler may prepare the row); the answer does not matter here.
+    (void)SelectCell(m_model->cellIndex(Col(), newRow));
 }
 
 void TDataGrid::InsertRow(int row)
@@ -547,7 +584,8 @@ void TDataGrid::focusInEvent(QFocusEvent* event)
 void TDataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
-    if (m_options.testFlag(goEditing) && m_options.testFlag(goAlwaysShowEditor) && current.isValid() && hasFocus()) {
+    const bool focusHere = hasFocus() || isAncestorOf(QApplication::focusWidget());
+    if (m_options.testFlag(goEditing) && m_options.testFlag(goAlwaysShowEditor) && current.isValid() && focusHere) {
         edit(current);
     }
 }

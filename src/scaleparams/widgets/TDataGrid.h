@@ -166,7 +166,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void scrollContentsBy(int dx, int dy) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -185,6 +187,7 @@ private:
     void onSectionMoved(int logicalIndex, int oldVisual, int newVisual);
     void popupColumnMenu(int col, const QPoint& globalPos);
     void reloadEditor();
+    bool SelectCell(const QModelIndex& index);
 
     DataGridModel* m_model;
     FixedCellsHeader* m_topHeader;

@@ -197,6 +197,20 @@ bool TDataGridInplaceEdit::KeyDown(QKeyEvent* event)
     return false;
 }
 
+void TDataGridInplaceEdit::keyPressEvent(QKeyEvent* event)
+{
+    // A character that the cell's mask refuses beeps, as every masked field of the system does.
+    const QString typed = event->text();
+    const bool printable = typed.size() == 1 && typed[0].isPrint();
+    const QString before = displayText();
+    const int cursorBefore = cursorPosition();
+    QLineEdit::keyPressEvent(event);
+    if (printable && !isReadOnly() && !m_mask.qtMask.isEmpty() && displayText() == before
+        && cursorPosition() == cursorBefore && m_grid.Beep) {
+        m_grid.Beep();
+    }
+}
+
 // ---- drop-down list ----
 
 void TDataGridInplaceEdit::DropDown()

@@ -75,6 +75,45 @@ TEST(DataGridEditing, LeavingByEnterOrAnotherCellCommitsToo)
     EXPECT_EQ(rig.userChanges, 1);
 }
 
+TEST(DataGridEditing, EnterOpensTheEditorAndMaskedKeysBeep)
+{
+    DataGridRig rig;
+    rig.grid.Columns()[1].SetEditMask(QStringLiteral("999;1;_"));
+    rig.goTo(1, 2);
+    QTest::keyClick(&rig.grid, Qt::Key_Return);
+    TDataGridInplaceEdit* editor = rig.grid.InplaceEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setCursorPosition(0);
+    QTest::keyClick(editor, Qt::Key_A);
+    EXPECT_EQ(rig.beeps, 1);
+    QTest::keyClicks(editor, QStringLiteral("12"));
+    EXPECT_EQ(rig.beeps, 1);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(rig.grid.Cells(1, 2), QStringLiteral("12"));
+    EXPECT_EQ(rig.grid.InplaceEditor(), nullptr);
+}
+
+TEST(DataGridEditing, AnEditorAlwaysShownFollowsTheCurrentCell)
+{
+    DataGridRig rig;
+    rig.grid.SetOptions(rig.grid.Options() | goAlwaysShowEditor);
+    rig.grid.Columns()[1].SetFormat(TColumnFormat::cfNumber);
+    rig.goTo(1, 1);
+    rig.grid.clearFocus();
+    rig.grid.setFocus();
+    TDataGridInplaceEdit* editor = rig.grid.InplaceEditor();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("2.0"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("2.0")) << "Enter selects all and keeps the editor";
+    QTest::keyClick(editor, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(rig.grid.Cells(1, 1), QStringLiteral("2"));
+    ASSERT_NE(rig.grid.InplaceEditor(), nullptr);
+    EXPECT_EQ(rig.grid.InplaceEditor()->row(), 2);
+}
+
 TEST(DataGridEditing, LimitToListPicksByFirstLetter)
 {
     DataGridRig rig;
@@ -130,6 +169,20 @@ TEST(DataGridEditing, DropDownSearchesWithTheInjectedClock)
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_FALSE(editor->ListVisible());
     EXPECT_EQ(rig.grid.Cells(2, 1), QStringLiteral("Cherry")) << "Escape closes without taking";
+}
+
+TEST(DataGridEditing, AGridClosesWithItsEditorAndListOpen)
+{
+    auto rig = std::make_unique<DataGridRig>();
+    rig->grid.Columns()[2].SetPickList({QStringLiteral("PLU"), QStringLiteral("ART")});
+    rig->grid.Columns()[2].SetFormat(TColumnFormat::cfNumber);
+    TDataGridInplaceEdit* editor = rig->edit(2, 1);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("abc"));
+    QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(editor->ListVisible());
+    rig.reset();
+    QApplication::processEvents();
 }
 
 TEST(DataGridEditing, EllipsisButtonAndCtrlEnter)

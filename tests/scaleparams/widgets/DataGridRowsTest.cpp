@@ -61,6 +61,26 @@ TEST(DataGridRows, TabInTheLastCellWhileEditingAppendsToo)
     EXPECT_EQ(rig.grid.Col(), 1);
 }
 
+TEST(DataGridRows, SelectCellMayRefuseAMoveButNotAnAppend)
+{
+    DataGridRig rig;
+    rig.grid.SetDataGridOptions(dgoAppendRow);
+    QList<int> asked;
+    rig.grid.OnSelectCell = [&](TDataGrid&, int, int row, bool& canSelect) {
+        asked.append(row);
+        canSelect = row != 3 && row != 5;
+    };
+    rig.goTo(1, 2);
+    asked.clear();
+    QTest::keyClick(&rig.grid, Qt::Key_Down);
+    EXPECT_EQ(rig.grid.Row(), 2);
+    rig.goTo(1, 4);
+    asked.clear();
+    QTest::keyClick(&rig.grid, Qt::Key_Down);
+    EXPECT_EQ(rig.grid.RowCount(), 6) << "the row is appended whatever the handler says";
+    EXPECT_EQ(asked.first(), 5);
+}
+
 TEST(DataGridRows, CtrlInsertOpensAnEmptyRow)
 {
     DataGridRig rig;
