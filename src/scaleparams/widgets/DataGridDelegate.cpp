@@ -24,8 +24,13 @@ void DataGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (option.state.testFlag(QStyle::State_HasFocus)) {
         state |= gdFocused | gdSelected;
     }
+    // The section's last column and row of pixels belong to the grid lines.
     painter->save();
-    m_grid.DrawCell(*painter, index.column() + m_grid.FixedCols(), index.row() + m_grid.FixedRows(), option.rect, state);
+    m_grid.DrawCell(*painter, index.column() + m_grid.FixedCols(), index.row() + m_grid.FixedRows(),
+                    option.rect.adjusted(0, 0, -1, -1), state);
+    painter->restore();
+    painter->save();
+    m_grid.DrawGridLines(*painter, option.rect, false, m_grid.viewport()->mapTo(&m_grid, QPoint(0, 0)));
     painter->restore();
 }
 

@@ -48,15 +48,7 @@ void FixedCellsHeader::paintSection(QPainter* painter, const QRect& rect, int lo
     painter->save();
     m_grid.DrawCell(*painter, col, row, cell, gdFixed);
     painter->restore();
-    painter->save();
-    painter->setPen(m_grid.palette().color(QPalette::Dark));
-    if (m_grid.Options().testFlag(goFixedVertLine)) {
-        painter->drawLine(rect.topRight(), rect.bottomRight());
-    }
-    if (m_grid.Options().testFlag(goFixedHorzLine)) {
-        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-    }
-    painter->restore();
+    m_grid.DrawGridLines(*painter, rect, true, viewport()->mapTo(&m_grid, QPoint(0, 0)));
 }
 
 void FixedCellsHeader::mouseReleaseEvent(QMouseEvent* event)

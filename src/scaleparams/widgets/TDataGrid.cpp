@@ -261,7 +261,7 @@ void TDataGrid::SetOptions(TGridOptions value)
 
 void TDataGrid::applyOptions()
 {
-    setShowGrid(m_options.testFlag(goVertLine) || m_options.testFlag(goHorzLine));
+    setShowGrid(false); // drawn with the cells: the vertical and the horizontal lines each have their option
     setSelectionMode(m_options.testFlag(goRangeSelect) ? QAbstractItemView::ContiguousSelection
                                                         : QAbstractItemView::SingleSelection);
     setSelectionBehavior(m_options.testFlag(goRowSelect) ? QAbstractItemView::SelectRows
@@ -637,9 +637,7 @@ bool TDataGrid::eventFilter(QObject* watched, QEvent* event)
         QPainter painter(corner);
         const QRect rect = corner->rect();
         DrawCell(painter, 0, 0, rect.adjusted(0, 0, -1, -1), gdFixed);
-        painter.setPen(palette().color(QPalette::Dark));
-        painter.drawLine(rect.topRight(), rect.bottomRight());
-        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        DrawGridLines(painter, rect, true, corner->mapTo(this, QPoint(0, 0)));
         return true;
     }
     return QTableView::eventFilter(watched, event);

@@ -153,6 +153,10 @@ public:
     // Drawing one cell; the headers and the corner draw the fixed cells through it as well.
     void DrawCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state);
 
+    // The grid lines on the right and bottom pixel of a cell's section, each where the options ask
+    // for it (the fixed or the scrolling cells' own option); the window shows through elsewhere.
+    void DrawGridLines(QPainter& painter, const QRect& section, bool fixedCell, const QPoint& at);
+
     // Fills part of the window that no cell covers: the background picture, else the grid's colour.
     // The rectangle is in the painter's coordinates, whose origin lies at `at` in the grid.
     void FillWindowArea(QPainter& painter, const QRect& rect, const QPoint& at);

@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <utility>
+
 namespace lc {
 
 namespace {
@@ -148,6 +150,25 @@ void TDataGrid::FillWindowArea(QPainter& painter, const QRect& rect, const QPoin
         drawTiles(painter, rect, contentsRect().topLeft() - at, false);
     } else {
         painter.fillRect(rect, m_color);
+    }
+}
+
+void TDataGrid::DrawGridLines(QPainter& painter, const QRect& section, bool fixedCell, const QPoint& at)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    const QColor lineColour = fixedCell ? palette().color(QPalette::Dark)
+                                        : QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const bool vertical = m_options.testFlag(fixedCell ? goFixedVertLine : goVertLine);
+    const bool horizontal = m_options.testFlag(fixedCell ? goFixedHorzLine : goHorzLine);
+    const QRect right(section.right(), section.top(), 1, section.height());
+    const QRect bottom(section.left(), section.bottom(), section.width(), 1);
+    for (const auto& [line, shown] : {std::pair{right, vertical}, std::pair{bottom, horizontal}}) {
+        if (shown) {
+            painter.fillRect(line, lineColour);
+        } else {
+            FillWindowArea(painter, line, at);
+        }
     }
 }
 

@@ -105,4 +105,20 @@ TEST(DataGridDrawing, ColumnColourAndAlignment)
     EXPECT_GT(rightFirst, leftFirst);
 }
 
+TEST(DataGridDrawing, VerticalAndHorizontalLinesEachFollowTheirOption)
+{
+    DataGridRig rig;
+    TDataGrid& grid = rig.grid;
+    grid.SetColor(QColor(250, 250, 240));
+    grid.SetOptions((grid.Options() | goHorzLine) & ~TGridOptions(goVertLine));
+    rig.goTo(3, 4);
+    const QRect section = grid.visualRect(grid.model()->index(1, 1)).translated(grid.viewport()->mapTo(&grid, QPoint(0, 0)));
+    const QImage image = rendered(grid);
+    const QPoint onRightLine(section.right(), section.center().y());
+    const QPoint onBottomLine(section.center().x(), section.bottom());
+    EXPECT_EQ(QColor(image.pixel(onRightLine)), QColor(250, 250, 240));
+    EXPECT_NE(QColor(image.pixel(onBottomLine)), QColor(250, 250, 240));
+    EXPECT_EQ(QColor(image.pixel(section.center() + QPoint(0, 4))), QColor(250, 250, 240));
+}
+
 } // namespace
