@@ -46,7 +46,8 @@ QChar typedChar(const QKeyEvent& event)
     default:
         break;
     }
-    if (event.modifiers() & Qt::ControlModifier) {
+    // Ctrl+Alt is how some keyboards type a character (AltGr); Ctrl alone is a shortcut.
+    if ((event.modifiers() & Qt::ControlModifier) && !(event.modifiers() & Qt::AltModifier)) {
         return event.text().size() == 1 && isControl(event.text().at(0)) ? event.text().at(0) : QChar();
     }
     return event.text().size() == 1 ? event.text().at(0) : QChar();

@@ -145,7 +145,14 @@ TEST_F(SpinEditTest, SelectionRulesOfTyping)
     QTest::keyClick(m_edit, '3');
     EXPECT_EQ(m_edit->text(), QStringLiteral("132,50"));
 
+    // A character typed with AltGr is checked like any other.
+    m_edit->setText(QStringLiteral("3,4"));
+    QTest::keyClick(m_edit, 'x', Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(m_edit->text(), QStringLiteral("3,4"));
+    EXPECT_EQ(m_beeps, 1);
+
     // Backspace keeps its meaning, also at the last decimal.
+    m_beeps = 0;
     m_edit->setText(QStringLiteral("3,45"));
     QTest::keyClick(m_edit, Qt::Key_Backspace);
     EXPECT_EQ(m_edit->text(), QStringLiteral("3,4"));
