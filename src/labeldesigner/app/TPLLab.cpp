@@ -336,7 +336,7 @@ void TPLLab::RenderAll(int which)
 
 void TPLLab::DrawElements(QPainter& painter, TPLPoint origin)
 {
-    lc::ScreenElementPainter elements(painter, m_geometry);
+    lc::ScreenElementPainter elements(painter, m_geometry, DerivedPrintVariables());
     m_document->Elements.DrawAll(elements, lc::DrawRequest{origin, lc::dtScreen, m_dataActive});
 }
 

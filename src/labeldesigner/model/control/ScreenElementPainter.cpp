@@ -9,7 +9,10 @@
 #include "labeldesigner/model/elements/TPLRect.h"
 #include "labeldesigner/model/elements/TPLSymbol.h"
 #include "labeldesigner/model/elements/TPLText.h"
+#include "labeldesigner/model/hershey/TextPreview.h"
 #include "shared/core/UserError.h"
+
+#include <QPainter>
 
 #include <algorithm>
 
@@ -37,7 +40,13 @@ void ScreenElementPainter::PaintLine(TPLLine& element, const DrawRequest&)
 
 void ScreenElementPainter::PaintText(TPLText& element, const DrawRequest&)
 {
+    const TextPreview preview = PreviewPrinterText(element, element.Text, m_print);
     placeOnScreen(element);
+    // The picture goes into the control pixels of its corners, not the painter's 0.01 mm.
+    m_painter.save();
+    m_painter.resetTransform();
+    DrawTextPreview(m_painter, element.Bounds.toQRect(), preview);
+    m_painter.restore();
 }
 
 void ScreenElementPainter::PaintBarCode(TPLBarCode& element, const DrawRequest& request)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "labeldesigner/model/elements/ElementPainter.h"
+#include "labeldesigner/model/settings/PackedPrintSettings.h"
+
+#include <utility>
 
 class QPainter;
 
@@ -15,7 +18,11 @@ class TPLElement;
 // own pictures are added kind by kind; until then an element only takes its screen place.
 class ScreenElementPainter final : public ElementPainter {
 public:
-    ScreenElementPainter(QPainter& painter, const LabelPixelMap& lab) : m_painter(painter), m_lab(lab) {}
+    // The print variables give printer-font texts their cell widening and glyph table.
+    ScreenElementPainter(QPainter& painter, const LabelPixelMap& lab, PrintVariables print = {})
+        : m_painter(painter), m_lab(lab), m_print(std::move(print))
+    {
+    }
 
     void PaintLine(TPLLine& element, const DrawRequest& request) override;
     void PaintText(TPLText& element, const DrawRequest& request) override;
@@ -33,6 +40,7 @@ private:
 
     QPainter& m_painter;
     const LabelPixelMap& m_lab;
+    PrintVariables m_print;
 };
 
 } // namespace lc

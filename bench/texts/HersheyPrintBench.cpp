@@ -1,0 +1,103 @@
+// The printer-font preview of a long text: MyPrint of 40 Cyrillic characters in font 4 with
+// multipliers 2 (68 x 100-dot cells with NormalPrint) turned by 90 degrees, against a bare
+// QPainter drawing the same strokes into an image of the same size. The counter "ratio" is
+// MyPrint's time over the bare drawing's in the same run; the target is at most 2.
+#include "labeldesigner/model/hershey/HersheyGlyphs.h"
+#include "labeldesigner/model/hershey/HersheyPrint.h"
+#include "shared/core/Rounding.h"
+
+#include <QGuiApplication>
+#include <QLine>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+using namespace lc;
+
+namespace {
+
+constexpr HersheyCell kCell{68, 100, 90};
+
+QByteArray cyrillicText()
+{
+    QByteArray text;
+    for (int i = 0; i < 40; ++i) {
+        text += static_cast<char>(0xC0 + (i * 7) % 64);
+    }
+    return text;
+}
+
+// The strokes MyPrint draws, as lines in the upright picture.
+std::vector<QLine> strokesOf(const QByteArray& text)
+{
+    const HersheyGlyphs& glyphs = HersheyGlyphs::Shared();
+    std::vector<QLine> lines;
+    const int step = kCell.Width & ~1;
+    for (int i = 0; i < text.size(); ++i) {
+        const int cx = i * step + step / 2;
+        const int cy = kCell.Height / 2;
+        bool penDown = false;
+        QPoint last;
+        for (const HersheyPoint p : glyphs.Points(glyphs.IndexFor(HersheyTable::Cyrillic, static_cast<uchar>(text[i])))) {
+            if (p.X == kPenUp) {
+                penDown = false;
+                continue;
+            }
+            const QPoint point(cx + roundHalfEven(kCell.Width * p.X / 32.0), cy + roundHalfEven(kCell.Height * p.Y / 32.0));
+            if (penDown) {
+                lines.emplace_back(last, point);
+            }
+            last = point;
+            penDown = true;
+        }
+    }
+    return lines;
+}
+
+void BM_MyPrintAgainstBareQPainter(benchmark::State& state)
+{
+    const QByteArray text = cyrillicText();
+    const std::vector<QLine> lines = strokesOf(text);
+    const QSize size(static_cast<int>(text.size()) * kCell.Width, kCell.Height);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ours{};
+    Clock::duration bare{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const QImage picture = MyPrint(HersheyGlyphs::Shared(), text, "1", kCell);
+        benchmark::DoNotOptimize(picture.constBits());
+        const auto t1 = Clock::now();
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::black, 0));
+        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+        const auto t2 = Clock::now();
+        ours += t1 - t0;
+        bare += t2 - t1;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["myprint_us"] = std::chrono::duration<double, std::micro>(ours).count() / n;
+    state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bare).count() / n;
+    state.counters["ratio"] = static_cast<double>(ours.count()) / static_cast<double>(bare.count());
+}
+BENCHMARK(BM_MyPrintAgainstBareQPainter)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

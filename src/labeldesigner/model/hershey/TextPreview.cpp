@@ -1,0 +1,82 @@
+#include "labeldesigner/model/hershey/TextPreview.h"
+
+#include "labeldesigner/model/elements/TPLDataText.h"
+#include "labeldesigner/model/geometry/MmUnits.h"
+#include "labeldesigner/model/hershey/HersheyGlyphs.h"
+#include "shared/core/Rounding.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace lc {
+
+namespace {
+
+struct FontCell {
+    std::uint16_t Width;
+    std::uint16_t Height;
+};
+constexpr FontCell kFontCells[] = {{8, 12}, {10, 16}, {12, 20}, {14, 24}, {32, 48}};
+constexpr int kDotsPerMm = 8;
+
+} // namespace
+
+HersheyCell PrinterFontCell(const TPLDataText& element, std::uint8_t normalPrint)
+{
+    const int font = std::clamp(roundHalfEven(element.Size), 0, 4);
+    FontCell cell = kFontCells[font];
+    if (normalPrint == 1) {
+        cell.Width += 2;
+        cell.Height += 2;
+    }
+    return HersheyCell{static_cast<std::uint16_t>(cell.Width * element.HMul),
+                       static_cast<std::uint16_t>(cell.Height * element.VMul),
+                       static_cast<std::int16_t>(element.Rotation)};
+}
+
+TextPreview PreviewPrinterText(TPLDataText& element, QByteArrayView printed, const PrintVariables& print)
+{
+    const HersheyCell cell = PrinterFontCell(element, print.NormalPrint);
+    TextPreview preview;
+    preview.Dots = HersheyImageSize(printed.size(), cell);
+    preview.Placeholder = !HersheyImageFits(printed.size(), cell);
+    if (!preview.Placeholder) {
+        preview.Image = MyPrint(HersheyGlyphs::Shared(), printed, print.CodeTableText, cell);
+    }
+    element.X2 = static_cast<float>(element.X1 + static_cast<double>(preview.Dots.Width) / kDotsPerMm);
+    element.Y2 = static_cast<float>(element.Y1 + static_cast<double>(preview.Dots.Height) / kDotsPerMm);
+    return preview;
+}
+
+void DrawTextPreview(QPainter& painter, const QRect& target, const TextPreview& preview)
+{
+    if (target.isEmpty()) {
+        return;
+    }
+    if (preview.Placeholder) {
+        painter.save();
+        painter.setPen(QPen(Qt::black, 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(target.adjusted(0, 0, -1, -1));
+        painter.restore();
+        return;
+    }
+    if (preview.Image.isNull()) {
+        return;
+    }
+    QImage strokes = preview.Image;
+    strokes.setColorTable({qRgba(0, 0, 0, 0), qRgb(0, 0, 0)});
+    painter.drawImage(target, strokes);
+}
+
+QRect PrinterTextRect100(const TPLDataText& element, TPLPoint origin)
+{
+    const std::int32_t left = MmTo100(static_cast<double>(origin.X) + element.X1);
+    const std::int32_t top = MmTo100(static_cast<double>(origin.Y) + element.Y1);
+    const std::int32_t right = MmTo100(static_cast<double>(origin.X) + element.X2);
+    const std::int32_t bottom = MmTo100(static_cast<double>(origin.Y) + element.Y2);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+} // namespace lc

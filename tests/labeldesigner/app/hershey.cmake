@@ -1,0 +1,4 @@
+lc_add_test(labelapp_text_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/TFormHersheyTest.cpp
+  LIBS lc_labelapp
+  LABELS texts)

@@ -1,0 +1,272 @@
+#include "labeldesigner/model/control/ScreenElementPainter.h"
+#include "labeldesigner/model/elements/TPLText.h"
+#include "labeldesigner/model/hershey/HersheyGlyphs.h"
+#include "labeldesigner/model/hershey/HersheyPrint.h"
+#include "labeldesigner/model/hershey/TextPreview.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const lc::HersheyGlyphs& glyphs()
+{
+    return lc::HersheyGlyphs::Shared();
+}
+
+QImage render(QByteArrayView text, QByteArrayView codeTable, std::uint16_t width, std::uint16_t height,
+              std::int16_t angle = 0)
+{
+    return lc::MyPrint(glyphs(), text, codeTable, lc::HersheyCell{width, height, angle});
+}
+
+bool blackAt(const QImage& image, int x, int y)
+{
+    return image.pixelIndex(x, y) == 1;
+}
+
+int blackCount(const QImage& image, int fromX = 0, int toX = -1)
+{
+    if (toX < 0) {
+        toX = image.width();
+    }
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = fromX; x < toX; ++x) {
+            n += blackAt(image, x, y) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// Whether the columns of `a` from `ax` on show the same dots as those of `b` from `bx`.
+bool sameColumns(const QImage& a, int ax, const QImage& b, int bx, int count)
+{
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < count; ++x) {
+            if (blackAt(a, ax + x, y) != blackAt(b, bx + x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+int leftmostBlack(const QImage& image)
+{
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (blackAt(image, x, y)) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST(HersheyGlyphs, EveryGlyphNumberOfTheTablesResolves)
+{
+    EXPECT_EQ(glyphs().Count(), 239);
+    EXPECT_EQ(glyphs().Number(0), 2199);
+    EXPECT_EQ(glyphs().Number(238), 4509);
+    for (const std::uint16_t number : lc::HersheyTableGlyphNumbers()) {
+        const int index = glyphs().IndexOf(number);
+        ASSERT_GE(index, 0) << number;
+        EXPECT_EQ(number == 2199, glyphs().Points(index).empty()) << number << " has strokes unless it is the blank";
+    }
+    EXPECT_THROW(lc::HersheyGlyphs::Parse(" 2199 JZ\n"), lc::UserError) << "glyphs of the tables are missing";
+    EXPECT_THROW(lc::HersheyGlyphs::Parse(" 2199 JZR\n"), lc::UserError);
+    EXPECT_THROW(lc::HersheyGlyphs::Parse("x2199 JZ\n"), lc::UserError);
+}
+
+TEST(HersheyGlyphs, CodeTablesChooseTheGlyphs)
+{
+    using lc::HersheyTable;
+    const struct {
+        const char* codeTable;
+        HersheyTable table;
+    } tables[] = {{"0", HersheyTable::Latin},    {"4", HersheyTable::Latin},    {"5", HersheyTable::Latin},
+                  {"1", HersheyTable::Cyrillic}, {"2", HersheyTable::Cyrillic}, {"6", HersheyTable::Cyrillic},
+                  {"9", HersheyTable::Greek},    {"7", HersheyTable::None},     {"10", HersheyTable::None},
+                  {"", HersheyTable::None}};
+    for (const auto& t : tables) {
+        EXPECT_EQ(lc::HersheyTableFor(t.codeTable), t.table) << t.codeTable;
+    }
+    const struct {
+        HersheyTable table;
+        unsigned char code;
+        std::uint16_t glyph;
+    } entries[] = {
+        {HersheyTable::Latin, ' ', 2199},     {HersheyTable::Greek, '!', 2714},     {HersheyTable::Cyrillic, '\'', 2727},
+        {HersheyTable::Latin, '0', 2700},     {HersheyTable::Latin, '@', 2272},     {HersheyTable::Latin, 'A', 2501},
+        {HersheyTable::Latin, '`', 2717},     {HersheyTable::Latin, 'z', 2626},     {HersheyTable::Latin, '}', 2226},
+        {HersheyTable::Latin, 0x80, 2188},    {HersheyTable::Latin, 0xC0, 2801},    {HersheyTable::Latin, 0xC2, 2933},
+        {HersheyTable::Latin, 0xFE, 2942},    {HersheyTable::Latin, 0xAA, 2936},    {HersheyTable::Latin, 0x81, 2199},
+        {HersheyTable::Cyrillic, 0x81, 4500}, {HersheyTable::Cyrillic, 0x9F, 4507}, {HersheyTable::Cyrillic, 0xA3, 2510},
+        {HersheyTable::Cyrillic, 0xC2, 2803}, {HersheyTable::Cyrillic, 0xFF, 2932}, {HersheyTable::Cyrillic, 0x80, 2199},
+        {HersheyTable::Greek, 0xC0, 2199},    {HersheyTable::Greek, 0xC1, 2027},    {HersheyTable::Greek, 0xD2, 2199},
+        {HersheyTable::Greek, 0xD3, 2044},    {HersheyTable::Greek, 0xF2, 2187},    {HersheyTable::Greek, 0xFE, 2164},
+        {HersheyTable::Greek, 0xFF, 2199},    {HersheyTable::Latin, 0x0D, 2199},    {HersheyTable::None, 'A', 2199},
+    };
+    for (const auto& e : entries) {
+        EXPECT_EQ(lc::HersheyGlyphNumber(e.table, e.code), e.glyph) << int(e.table) << " code " << int(e.code);
+    }
+}
+
+TEST(MyPrint, CellsFollowEachOtherByTheEvenCellWidth)
+{
+    const QImage ab = render("AB", "0", 10, 16);
+    ASSERT_EQ(ab.size(), QSize(20, 16));
+    EXPECT_EQ(ab.format(), QImage::Format_Mono);
+    const QImage a = render("A", "0", 10, 16);
+    const QImage b = render("B", "0", 10, 16);
+    EXPECT_GT(blackCount(b), 0);
+    EXPECT_TRUE(sameColumns(ab, 0, a, 0, 10));
+    EXPECT_TRUE(sameColumns(ab, 10, b, 0, 10)) << "B's cell starts at x 10";
+
+    // An odd width places cells every 10 dots but scales the glyphs to 11: A's left foot (-8/32)
+    // lands on 5 + Round(-2.75) = 2, where width 10 gives 5 + Round(-2.5) = 3 (half to even).
+    const QImage ab11 = render("AB", "0", 11, 16);
+    ASSERT_EQ(ab11.size(), QSize(22, 16));
+    EXPECT_TRUE(sameColumns(ab11, 10, render("B", "0", 11, 16), 0, 11));
+    EXPECT_EQ(leftmostBlack(render("A", "0", 11, 16)), 2);
+    EXPECT_EQ(leftmostBlack(a), 3);
+}
+
+TEST(MyPrint, BlankCellsAndTheGlyphOfEachCodeTable)
+{
+    const QImage unknownTable = render("AB", "7", 10, 16);
+    EXPECT_EQ(unknownTable.size(), QSize(20, 16));
+    EXPECT_EQ(blackCount(unknownTable), 0);
+    EXPECT_EQ(blackCount(render("\r\n\x01", "0", 10, 16)), 0) << "control characters are blank cells";
+
+    const QImage cyrillicA = render("\xC0", "1", 10, 16);
+    EXPECT_GT(blackCount(cyrillicA), 0);
+    for (const char* table : {"0", "2", "4", "5", "6"}) {
+        EXPECT_EQ(render("\xC0", table, 10, 16), cyrillicA) << table;
+    }
+    EXPECT_EQ(blackCount(render("\xC0", "9", 10, 16)), 0);
+    const QImage alpha = render("\xC1", "9", 10, 16);
+    EXPECT_GT(blackCount(alpha), 0);
+    EXPECT_NE(alpha, render("\xC1", "1", 10, 16)) << "the alpha is not the Cyrillic Б";
+}
+
+TEST(MyPrint, TurnsTheFinishedPictureButNeverAnEmptyOne)
+{
+    EXPECT_TRUE(render("", "0", 10, 16, 90).isNull());
+    const QImage upright = render("AB", "1", 10, 16);
+    const QImage turned = render("AB", "1", 10, 16, 90);
+    ASSERT_EQ(turned.size(), QSize(16, 20));
+    // A quarter turn anticlockwise: the first cell ends up at the bottom.
+    EXPECT_EQ(blackCount(turned), blackCount(upright));
+    EXPECT_EQ(render("AB", "1", 10, 16, 180).size(), QSize(20, 16));
+    EXPECT_EQ(render("AB", "1", 10, 16, 270).size(), QSize(16, 20));
+    EXPECT_EQ(render("AB", "1", 10, 16, 45), upright);
+}
+
+TEST(TextPreview, CellsByFontNormalPrintAndMultipliers)
+{
+    lc::TPLText text;
+    text.Size = 4;
+    text.HMul = 2;
+    text.VMul = 2;
+    lc::HersheyCell cell = lc::PrinterFontCell(text, 1);
+    EXPECT_EQ(cell.Width, 68);
+    EXPECT_EQ(cell.Height, 100);
+
+    const struct {
+        float size;
+        std::uint16_t width;
+        std::uint16_t height;
+    } fonts[] = {{0, 8, 12}, {0.5f, 8, 12}, {1, 10, 16}, {1.5f, 12, 20}, {2.5f, 12, 20}, {3, 14, 24}, {4, 32, 48},
+                 {7, 32, 48}, {8, 32, 48}};
+    for (const auto& f : fonts) {
+        lc::TPLText t;
+        t.Size = f.size;
+        t.Rotation = 270;
+        cell = lc::PrinterFontCell(t, 0);
+        EXPECT_EQ(cell.Width, f.width) << f.size;
+        EXPECT_EQ(cell.Height, f.height) << f.size;
+        EXPECT_EQ(cell.Angle, 270);
+    }
+}
+
+TEST(TextPreview, TheFarCornerFollowsThePictureAndAHugeTextIsABox)
+{
+    lc::TPLText text;
+    text.Text = "AB";
+    text.Size = 1; // 10 x 16 dots
+    text.X1 = 1;
+    text.Y1 = 2;
+    text.Rotation = 90;
+    const lc::PrintVariables print{0, "1"};
+    lc::TextPreview preview = lc::PreviewPrinterText(text, text.Text, print);
+    EXPECT_EQ(preview.Image.size(), QSize(16, 20));
+    EXPECT_FLOAT_EQ(text.X2, 3.0f);
+    EXPECT_FLOAT_EQ(text.Y2, 4.5f);
+
+    text.Text.clear();
+    text.X2 = 99;
+    preview = lc::PreviewPrinterText(text, text.Text, print);
+    EXPECT_TRUE(preview.Image.isNull());
+    EXPECT_FLOAT_EQ(text.X2, 1.0f) << "an empty text is not turned";
+    EXPECT_FLOAT_EQ(text.Y2, 4.0f);
+
+    // 20,000 characters of font 4 at multipliers 25: 800 x 1200 dots each, far past the bound.
+    text.Text = QByteArray(20000, 'W');
+    text.Size = 4;
+    text.HMul = 25;
+    text.VMul = 25;
+    text.Rotation = 0;
+    preview = lc::PreviewPrinterText(text, text.Text, print);
+    EXPECT_TRUE(preview.Placeholder);
+    EXPECT_TRUE(preview.Image.isNull());
+    EXPECT_FLOAT_EQ(text.X2, 1.0f + 20000.0f * 800 / 8);
+    EXPECT_FLOAT_EQ(text.Y2, 2.0f + 1200.0f / 8);
+}
+
+namespace {
+
+class TenPixelsPerMm : public lc::LabelPixelMap {
+public:
+    std::int32_t MmToPixX(double mm) const override { return static_cast<std::int32_t>(mm * 10); }
+    std::int32_t MmToPixY(double mm) const override { return static_cast<std::int32_t>(mm * 10); }
+};
+
+} // namespace
+
+TEST(TextPreview, TheScreenShowsTheStrokesInTheTextsPixelRectangle)
+{
+    QImage screen(200, 200, QImage::Format_ARGB32);
+    screen.fill(Qt::white);
+    lc::TPLText text;
+    text.Text = "HI";
+    text.Size = 1;
+    text.X1 = 2;
+    text.Y1 = 3;
+    TenPixelsPerMm pixels;
+    {
+        QPainter painter(&screen);
+        painter.scale(0.1, 0.1); // the control draws in 0.01 mm; the preview goes by pixels
+        lc::ScreenElementPainter elements(painter, pixels, lc::PrintVariables{1, "0"});
+        text.Draw(elements, lc::DrawRequest{});
+    }
+    // Font 1 widened by NormalPrint: 12 x 18 dots a cell, 24 x 18 in all, 3 x 2.25 mm.
+    EXPECT_FLOAT_EQ(text.X2, 5.0f);
+    EXPECT_FLOAT_EQ(text.Y2, 5.25f);
+    EXPECT_EQ(text.Bounds.toQRect(), QRect(QPoint(20, 30), QPoint(49, 51)));
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (screen.pixel(x, y) != qRgb(255, 255, 255)) {
+                (text.Bounds.Contains(QPoint(x, y)) ? inside : outside)++;
+            }
+        }
+    }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+}
