@@ -302,8 +302,8 @@ void TPLLab::VertScrolled()
 
 void TPLLab::PlaceMarkers()
 {
-    m_horizontalMarker = HorizontalMarkerHitRect(m_geometry, m_document->Settings.BackSurf.AlignLeft());
-    m_verticalMarker = VerticalMarkerHitRect(m_geometry, m_document->Settings.BackSurf.AlignTop());
+    m_horizontalMarker = HorizontalMarkerHitRect(m_geometry, m_document->Settings.BackSurf.ShownAlignLeft());
+    m_verticalMarker = VerticalMarkerHitRect(m_geometry, m_document->Settings.BackSurf.ShownAlignTop());
 }
 
 void TPLLab::Redraw(bool paint)
@@ -345,6 +345,7 @@ void TPLLab::NewLabel()
     ClearSelection();
     m_document->Elements = lc::TPLObject();
     m_document->Defs = lc::DataDefinitions();
+    PublishPrintVariables();
     Redraw(true);
 }
 
@@ -356,16 +357,33 @@ void TPLLab::LoadFromFile(const QString& fileName, lc::RecordFormat format)
     // half-read label.
     m_settingUp = true;
     std::unique_ptr<lc::LabelDocument> document;
+    QStringList repaired;
     try {
-        document = lc::LoadLabelFile(fileName, format, *this, &pictures);
+        document = lc::LoadLabelFile(fileName, format, *this, &pictures, &repaired);
     } catch (...) {
         m_settingUp = false;
         throw;
     }
     m_settingUp = false;
     refuseUnshowable(*document, fileName);
+    lc::KeepUnstoredSettings(document->Settings, m_document->Settings);
     m_pictures = pictures;
     ShowLoadedDocument(std::move(document));
+    PublishPrintVariables();
+    if (!repaired.isEmpty()) {
+        ReportError(lc::fileError(fileName + QStringLiteral(": ") + repaired.join(QLatin1Char('\n'))));
+    }
+}
+
+void TPLLab::PublishPrintVariables()
+{
+    // A code table that does not even fit the packed field is reported by the save that needs it;
+    // until then the label prints with table 0.
+    try {
+        lc::CodeTableText = DerivedPrintVariables().CodeTableText;
+    } catch (const lc::RangeError&) {
+        lc::CodeTableText = QByteArrayLiteral("0");
+    }
 }
 
 void TPLLab::refuseUnshowable(const lc::LabelDocument& document, const QString& fileName) const

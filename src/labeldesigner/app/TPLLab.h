@@ -78,6 +78,9 @@ public:
     const LabelSettings& Settings() const { return m_document->Settings; }
     // NormalPrint and CodeTableText of the label's packed printer settings.
     PrintVariables DerivedPrintVariables() const { return Measure().DerivedPrintVariables(); }
+    // Sets the program's CodeTableText from the label's settings: a new label, an open and the
+    // label settings dialog call it, so printing never uses the previous label's code table.
+    void PublishPrintVariables();
 
     // The open label. Its settings are the control's; replacing it (new, open) keeps this control
     // as their owner.
@@ -88,7 +91,9 @@ public:
     // A new empty element list and definition lists; the settings stay.
     void NewLabel();
     // Reads a label file; the label shown is replaced only when the file was read whole. Relative
-    // picture names are taken from the label's folder. Throws the "File error: " UserError.
+    // picture names are taken from the label's folder. What the file does not store keeps its
+    // value; NormalPrint and CodeTableText follow the new label; what the reader repaired is shown
+    // in one message. Throws the "File error: " UserError.
     void LoadFromFile(const QString& fileName, lc::RecordFormat format = lc::RecordFormat::Current);
     // Writes the label file and, beside it, the command files of the program's PrinterType, all
     // whole or none (elements too empty to keep are dropped first); sets CodeTableText.

@@ -1,6 +1,7 @@
 #include "support/TestFiles.h"
 #include "labeldesigner/app/LabelMainWindow.h"
 #include "labeldesigner/app/TPLLab.h"
+#include "labeldesigner/model/TestPictures.h"
 #include "labeldesigner/model/document/GoldenLabel.h"
 #include "labeldesigner/model/document/LabelFile.h"
 #include "labeldesigner/model/elements/ElementFactory.h"
@@ -238,4 +239,54 @@ TEST(TPLLabDocument, AFileWhoseAlignLinesOrFrameLieFarOffTheLabelStillShowsIt)
             EXPECT_TRUE(text.startsWith(QStringLiteral("File error: "))) << c.what << ": " << text.toStdString();
         }
     }
+}
+
+TEST(TPLLabDocument, OpeningKeepsWhatTheFileDoesNotStoreAndTellsWhatWasRepaired)
+{
+    using lc::testing::patchF32;
+    const int block = lc::testing::goldenBlockStart();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    lc::testing::writeTestPicture(dir.filePath(QStringLiteral("back.bmp")));
+    lc::testing::writeTestPicture(dir.filePath(QStringLiteral("logo.bmp")));
+    // A sheet label with 40 mm between rows: the same byte read as a code table names none.
+    QByteArray sheet = lc::testing::goldenLabelFile();
+    patchF32(sheet, block + 20, 40);
+    const QString sheetPath = dir.filePath(QStringLiteral("sheet.eti"));
+    writeFileBytes(sheetPath, sheet);
+    // Two repairs: a width below the smallest, and bytes after the last element.
+    QByteArray repaired = lc::testing::goldenLabelFile();
+    patchF32(repaired, block, 5);
+    repaired += "tail";
+    const QString repairedPath = dir.filePath(QStringLiteral("repaired.eti"));
+    writeFileBytes(repairedPath, repaired);
+
+    TPLLab lab;
+    QStringList reported;
+    lab.SetErrorReporter([&](const lc::UserError& error) { reported << error.text(); });
+    lab.LoadMainWindowDefaults();
+    lab.PrintInfo().SetCopies(3);
+    const QFont rulerFont = lab.Settings().Rulers.Font();
+    ASSERT_EQ(rulerFont.family(), QStringLiteral("Times New Roman"));
+
+    lc::CodeTableText = "5";
+    lab.LoadFromFile(goldenLabel());
+    EXPECT_EQ(lc::CodeTableText, QByteArray("6")) << "the golden label's DiVer 198";
+    EXPECT_EQ(lab.Settings().Rulers.Font(), rulerFont);
+    EXPECT_EQ(lab.PrintInfo().Copies(), 3);
+
+    lab.LoadFromFile(sheetPath);
+    EXPECT_EQ(lab.Measure().DiVer(), 40.0f);
+    EXPECT_EQ(lc::CodeTableText, QByteArray("0"));
+    // The settings as the file holds them (drawing and saving place and number the elements anew).
+    const qsizetype settingsEnd = block + lc::testing::kBlockSize;
+    EXPECT_EQ(lc::WriteLabelFile(lab.Document()).first(settingsEnd), sheet.first(settingsEnd));
+
+    reported.clear();
+    lab.LoadFromFile(repairedPath);
+    ASSERT_EQ(reported.size(), 1) << reported.join(QLatin1Char('\n')).toStdString();
+    const QString& repairs = reported[0];
+    EXPECT_TRUE(repairs.startsWith(QStringLiteral("File error: ") + repairedPath + QStringLiteral(": "))) << repairs.toStdString();
+    EXPECT_TRUE(repairs.contains(QStringLiteral("label width 5 set to 10"))) << repairs.toStdString();
+    EXPECT_TRUE(repairs.contains(QStringLiteral("4 bytes from byte %1").arg(sheet.size()))) << repairs.toStdString();
 }

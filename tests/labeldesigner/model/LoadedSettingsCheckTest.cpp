@@ -64,24 +64,8 @@ TEST(LoadedSettingsCheck, RepairsWhatASetterWouldRefuse)
          [](auto& s) { return s.Grid.IncY() == 1; }},
         {"grid step X NaN", [](auto& s) { edit(s.Grid, [](auto& f) { f.IncX = kNan; }); },
          [](auto& s) { return s.Grid.IncX() == 1; }},
-        {"grid step Y above the label", [](auto& s) { edit(s.Grid, [](auto& f) { f.IncY = kInf; }); },
-         [](auto& s) { return s.Grid.IncY() == 46; }},
-        {"grid step against a repaired width",
-         [](auto& s) {
-             edit(s.Measure, [](auto& f) { f.Width = 2; });
-             edit(s.Grid, [](auto& f) { f.IncX = 50; });
-         },
-         [](auto& s) { return s.Measure.Width() == 10 && s.Grid.IncX() == 10; }},
-        {"vertical align line past the label", [](auto& s) { edit(s.BackSurf, [](auto& f) { f.AlignLeft = 1e10f; }); },
-         [](auto& s) { return s.BackSurf.AlignLeft() == 56; }},
-        {"horizontal align line above the label", [](auto& s) { edit(s.BackSurf, [](auto& f) { f.AlignTop = -2; }); },
-         [](auto& s) { return s.BackSurf.AlignTop() == 0; }},
-        {"align line against a repaired height",
-         [](auto& s) {
-             edit(s.Measure, [](auto& f) { f.Height = 1; });
-             edit(s.BackSurf, [](auto& f) { f.AlignTop = 4; });
-         },
-         [](auto& s) { return s.Measure.Height() == 5 && s.BackSurf.AlignTop() == 4; }},
+        {"grid step Y infinite", [](auto& s) { edit(s.Grid, [](auto& f) { f.IncY = kInf; }); },
+         [](auto& s) { return std::isfinite(s.Grid.IncY()); }},
         {"rows -1", [](auto& s) { edit(s.Measure, [](auto& f) { f.NuHor = -1; }); },
          [](auto& s) { return s.Measure.NuHor() == 0; }},
         {"columns -70000", [](auto& s) { edit(s.Measure, [](auto& f) { f.NuVer = -70000; }); },
@@ -90,10 +74,6 @@ TEST(LoadedSettingsCheck, RepairsWhatASetterWouldRefuse)
          [](auto& s) { return s.PrintInfo.LabelCount() == 1; }},
         {"copies -2", [](auto& s) { edit(s.PrintInfo, [](auto& f) { f.Copies = -2; }); },
          [](auto& s) { return s.PrintInfo.Copies() == 1; }},
-        {"code table 12 keeps paper roll and P1", [](auto& s) { edit(s.Measure, [](auto& f) { f.DiVer = 12 + 64 + 128; }); },
-         [](auto& s) { return s.Measure.DiVer() == 64 + 128; }},
-        {"code table 63", [](auto& s) { edit(s.Measure, [](auto& f) { f.DiVer = 63; }); },
-         [](auto& s) { return s.Measure.DiVer() == 0; }},
     };
     for (const Case& c : cases) {
         FakeSettingsOwner owner;
@@ -109,12 +89,34 @@ TEST(LoadedSettingsCheck, RepairsWhatASetterWouldRefuse)
 TEST(LoadedSettingsCheck, SaysWhatItRepaired)
 {
     FakeSettingsOwner owner;
-    edit(owner.settings.Measure, [](auto& f) {
-        f.Width = 0;
-        f.DiVer = 45;
+    edit(owner.settings.Measure, [](auto& f) { f.Width = 0; });
+    edit(owner.settings.PrintInfo, [](auto& f) { f.LabelCount = -4; });
+    const LoadedSettingsCheck check = checkLoadedSettings(owner.settings);
+    EXPECT_EQ(check.Repaired, (QStringList{QStringLiteral("label width 0 set to 10"), QStringLiteral("label count -4 set to 1")}));
+}
+
+TEST(LoadedSettingsCheck, WhatTheSettersLeaveBehindIsKept)
+{
+    // A step or an alignment line set before the label was made smaller, and a sheet distance
+    // whose low bits are no code table: the program itself stores them, so they are not repairs.
+    FakeSettingsOwner owner;
+    edit(owner.settings.Measure, [](auto& f) { f.DiVer = 12 + 64 + 128; });
+    edit(owner.settings.Grid, [](auto& f) {
+        f.IncX = 80;
+        f.IncY = 1e10f;
+    });
+    edit(owner.settings.BackSurf, [](auto& f) {
+        f.AlignLeft = 1e10f;
+        f.AlignTop = -2;
     });
     const LoadedSettingsCheck check = checkLoadedSettings(owner.settings);
-    EXPECT_EQ(check.Repaired, (QStringList{QStringLiteral("label width 0 set to 10"), QStringLiteral("code table 45 set to 0")}));
+    EXPECT_TRUE(check.ok());
+    EXPECT_TRUE(check.Repaired.isEmpty()) << check.Repaired.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(owner.settings.Measure.DiVer(), 12 + 64 + 128);
+    EXPECT_EQ(owner.settings.Grid.IncX(), 80);
+    EXPECT_EQ(owner.settings.Grid.IncY(), 1e10f);
+    EXPECT_EQ(owner.settings.BackSurf.AlignLeft(), 1e10f);
+    EXPECT_EQ(owner.settings.BackSurf.AlignTop(), -2);
 }
 
 TEST(LoadedSettingsCheck, RejectsANonFiniteLabelSize)

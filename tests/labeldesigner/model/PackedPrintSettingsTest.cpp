@@ -73,9 +73,14 @@ TEST(PackedPrintSettings, NormalPrintAndCodeTableText)
         {36, 11 + 128, {1, "11"}},
         {5, 1, {0, "1"}},
         {2, 64, {1, "0"}},
+        // A sheet distance in the same field: bits 0-5 above 11 name no table and count as 0.
+        {0, 12, {1, "0"}},
+        {0, 40, {1, "0"}},
+        {0, 63 + 128, {1, "0"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DerivePrintVariables(c.DiHor, c.DiVer), c.out) << c.DiHor << " " << c.DiVer;
+        EXPECT_EQ(QByteArray::number(DecodePrintSettings({c.DiHor, c.DiVer, 0, 0}).CodeTable), c.out.CodeTableText);
     }
 }
 

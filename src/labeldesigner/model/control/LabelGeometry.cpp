@@ -46,6 +46,13 @@ std::size_t nearestIndex(double offsetPx, std::int32_t stepPx, std::size_t count
     return static_cast<std::size_t>(std::clamp(index, 0.0, double(count - 1)));
 }
 
+// A grid step larger than the label (the label was made smaller after the step was set) spans the
+// label, as the step's setter would have made it.
+float usedStep(float stepMm, float labelMm)
+{
+    return labelMm > 0 ? std::min(stepMm, labelMm) : stepMm;
+}
+
 std::vector<std::int32_t> gridEdge(std::int32_t labelPx, float labelMm, float stepMm)
 {
     std::vector<std::int32_t> edge;
@@ -96,16 +103,16 @@ void LabelGeometry::computeZoom(const LabelGeometryInput& input)
     m_labelWidthPx = lc::roundHalfEven(factor * m_in.Width * m_pixPerMmX);
     m_labelHeightPx = lc::roundHalfEven(factor * m_in.Height * m_pixPerMmY);
     BuildGridPoints();
-    m_gridStepPxX = MmToPixX(m_in.IncX) - MmToPixX(0);
-    m_gridStepPxY = MmToPixY(m_in.IncY) - MmToPixY(0);
+    m_gridStepPxX = MmToPixX(usedStep(m_in.IncX, m_in.Width)) - MmToPixX(0);
+    m_gridStepPxY = MmToPixY(usedStep(m_in.IncY, m_in.Height)) - MmToPixY(0);
     m_scaleX = static_cast<float>(m_pixPerMmX * factor * 10);
     m_scaleY = static_cast<float>(m_pixPerMmY * factor * 10);
 }
 
 void LabelGeometry::BuildGridPoints()
 {
-    m_gridColumns = gridEdge(m_labelWidthPx, m_in.Width, m_in.IncX);
-    m_gridRows = gridEdge(m_labelHeightPx, m_in.Height, m_in.IncY);
+    m_gridColumns = gridEdge(m_labelWidthPx, m_in.Width, usedStep(m_in.IncX, m_in.Width));
+    m_gridRows = gridEdge(m_labelHeightPx, m_in.Height, usedStep(m_in.IncY, m_in.Height));
 }
 
 void LabelGeometry::UpdateScrollBars(int controlWidth, int controlHeight)

@@ -126,7 +126,7 @@ void LabelRenderer::DrawHorizontalRuler(const LabelGeometry& geometry, const Lab
     const int length = m_image.width();
     drawRulerBase(painter, settings.Rulers, m_horizontalRuler.width(), true);
     drawTicks(painter, settings.Rulers, RulerTicks(settings.Rulers.OriginX(), settings.Rulers.ScaleX(), length), true);
-    drawMarker(painter, HorizontalMarkerPos(geometry, settings.BackSurf.AlignLeft()), settings.Rulers.MarkColor(),
+    drawMarker(painter, HorizontalMarkerPos(geometry, settings.BackSurf.ShownAlignLeft()), settings.Rulers.MarkColor(),
                true);
 }
 
@@ -137,7 +137,7 @@ void LabelRenderer::DrawVerticalRuler(const LabelGeometry& geometry, const Label
     drawRulerBase(painter, settings.Rulers, m_verticalRuler.height(), false);
     drawTicks(painter, settings.Rulers, RulerTicks(settings.Rulers.OriginY(), settings.Rulers.ScaleY(), length),
               false);
-    drawMarker(painter, VerticalMarkerPos(geometry, settings.BackSurf.AlignTop()), settings.Rulers.MarkColor(), false);
+    drawMarker(painter, VerticalMarkerPos(geometry, settings.BackSurf.ShownAlignTop()), settings.Rulers.MarkColor(), false);
 }
 
 void LabelRenderer::DrawCorner(const LabelSettings& settings)
@@ -177,8 +177,8 @@ void LabelRenderer::RenderLabel(const LabelGeometry& geometry, const LabelSettin
         }
         if (back.ShowAlign()) {
             painter.setPen(QPen(toQColor(back.AlignColor()), 0));
-            const double x = MmTo100(origin.X + back.AlignLeft());
-            const double y = MmTo100(origin.Y + back.AlignTop());
+            const double x = MmTo100(origin.X + back.ShownAlignLeft());
+            const double y = MmTo100(origin.Y + back.ShownAlignTop());
             painter.drawLine(QLineF(x, label.top(), x, label.bottom()));
             painter.drawLine(QLineF(label.left(), y, label.right(), y));
         }

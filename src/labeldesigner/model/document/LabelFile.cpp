@@ -141,11 +141,20 @@ std::unique_ptr<LabelDocument> readLabel(QByteArrayView bytes, RecordFormat form
     if (!check.ok()) {
         in.fail("settings", blockAt, check.Rejected);
     }
-    if (repaired != nullptr) {
-        *repaired = check.Repaired;
-    }
+    QStringList repairs = check.Repaired;
 
     ReadElementRecords(in, doc->Elements, doc->Defs);
+    // An element count smaller than the records present, or bytes appended to the file: the
+    // label opens without them, and the user must know before a save drops them.
+    if (in.remaining() > 0) {
+        repairs << QStringLiteral("%1 bytes from byte %2 on follow the last element and are not part of the label; "
+                                  "saving the label drops them")
+                       .arg(in.remaining())
+                       .arg(in.pos());
+    }
+    if (repaired != nullptr) {
+        *repaired = repairs;
+    }
     return doc;
 }
 
@@ -235,6 +244,14 @@ std::unique_ptr<LabelDocument> LoadLabelFile(const QString& path, RecordFormat f
         loadImagePictures(doc->Elements, *pictures, owner);
     }
     return doc;
+}
+
+void KeepUnstoredSettings(LabelSettings& opened, const LabelSettings& current)
+{
+    opened.Rulers.loadFields(current.Rulers.fields());
+    TPLPrintInfo::Fields print = opened.PrintInfo.fields();
+    print.Copies = current.PrintInfo.Copies();
+    opened.PrintInfo.loadFields(print);
 }
 
 void SaveLabelFile(const QString& path, LabelDocument& document)

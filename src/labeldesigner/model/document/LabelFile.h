@@ -19,7 +19,7 @@ class TPLSettingsOwner;
 // count and value is checked before it is used.
 
 // Reads a whole label. Values out of range that the settings check can bring into range are
-// repaired and listed in `repaired`; anything else wrong throws the "File error: " UserError
+// repaired and listed in `repaired`, and so are bytes after the last element record; anything else wrong throws the "File error: " UserError
 // saying what is wrong and at which byte, and nothing of the label is kept.
 std::unique_ptr<LabelDocument> ReadLabelFile(QByteArrayView bytes, RecordFormat format, TPLSettingsOwner& owner,
                                              QStringList* repaired = nullptr);
@@ -34,6 +34,10 @@ QByteArray WriteLabelFile(const LabelDocument& document, RecordFormat format = R
 std::unique_ptr<LabelDocument> LoadLabelFile(const QString& path, RecordFormat format, TPLSettingsOwner& owner,
                                              const PictureLoader* pictures = nullptr,
                                              QStringList* repaired = nullptr);
+
+// What the label file does not store (the rulers' look, the copies of each record) is the
+// control's, not the label's: a label opened into the control takes them from the one it replaces.
+void KeepUnstoredSettings(LabelSettings& opened, const LabelSettings& current);
 
 // Drops the elements too empty to keep (from the label in memory too), then writes the label in
 // the current format, whole or not at all: a failed save leaves the old file as it was.

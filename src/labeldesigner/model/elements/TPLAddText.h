@@ -40,7 +40,7 @@ public:
 
 protected:
     bool RotationInRange(std::int32_t rotation) const override { return IsRightAngle(rotation); }
-    float MaxSize() const override { return kMaxPrinterFont; }
+    bool SizeAccepted(float) const override { return true; }
 };
 
 } // namespace lc

@@ -2,20 +2,6 @@
 
 namespace lc {
 
-namespace {
-
-std::uint8_t readMultiplier(RecordReader& in, const char* field)
-{
-    const qsizetype at = in.pos();
-    const std::uint8_t v = in.u8(field);
-    if (v < 1 || v > kMaxFontMultiplier) {
-        in.fail(field, at, QStringLiteral("multiplier %1 is outside 1..%2").arg(v).arg(kMaxFontMultiplier));
-    }
-    return v;
-}
-
-} // namespace
-
 void TPLData::SaveToStream(RecordWriter& out) const
 {
     TPLElement::SaveToStream(out);
@@ -36,17 +22,23 @@ void TPLData::LoadFromStream(RecordReader& in)
     DataField = in.countedString("DataField");
     const qsizetype sizeAt = in.pos();
     Size = in.f32("Size");
-    if (Size < 0 || Size > MaxSize()) {
-        in.fail("Size", sizeAt, QStringLiteral("%1 is outside 0..%2").arg(Size).arg(MaxSize()));
+    if (!SizeAccepted(Size)) {
+        in.fail("Size", sizeAt, QStringLiteral("%1 is outside 0..%2").arg(Size).arg(kMaxElementSize));
     }
     FromDatabase = in.u8("FromDatabase");
     if (in.isOld()) {
         HMul = 1;
         VMul = 1;
     } else {
-        HMul = readMultiplier(in, "HMul");
-        VMul = readMultiplier(in, "VMul");
+        // Every byte is kept: the import stores the multipliers of printer text as they stand.
+        HMul = in.u8("HMul");
+        VMul = in.u8("VMul");
     }
+}
+
+bool TPLData::SizeAccepted(float size) const
+{
+    return size >= 0 && size <= kMaxElementSize;
 }
 
 } // namespace lc

@@ -25,15 +25,14 @@ public:
 protected:
     TPLData() = default;
 
-    // Largest Size the element can be drawn with.
-    virtual float MaxSize() const { return 1000.0f; }
+    // Whether a label file's Size is kept (finite values only reach here).
+    virtual bool SizeAccepted(float size) const;
 };
 
-// Printer fonts are numbered 0..4; a few more are kept for labels made from printer text, as long
-// as the font digit of a command stays one character.
-inline constexpr float kMaxPrinterFont = 8.0f;
-// The dialogs offer multipliers 1..8; labels made from printer text may carry up to 25, the most
-// that keeps a character cell within 255 dots.
-inline constexpr std::uint8_t kMaxFontMultiplier = 25;
+// Heights in mm of fonts and bars that a label file may hold.
+inline constexpr float kMaxElementSize = 1000.0f;
+// Printer fonts are numbered 0..4. A label made from printer text holds the command's font less
+// one, whatever the command said (-1 for font 0, 9 for font 10), and its multipliers as bytes
+// (0..255); the file keeps them, and drawing and the printer commands bound them where used.
 
 } // namespace lc

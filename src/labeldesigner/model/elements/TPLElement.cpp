@@ -63,9 +63,9 @@ bool TPLElement::HitTest(QPoint point, const LabelPixelMap&) const
 void TPLElement::AlignTo(const TPLBackSurf& backSurf, int mode)
 {
     if (mode == 0) {
-        MoveBy(static_cast<float>(double(backSurf.AlignLeft()) - X1), 0);
+        MoveBy(static_cast<float>(double(backSurf.ShownAlignLeft()) - X1), 0);
     } else if (mode == 1) {
-        MoveBy(0, static_cast<float>(double(backSurf.AlignTop()) - Y1));
+        MoveBy(0, static_cast<float>(double(backSurf.ShownAlignTop()) - Y1));
     }
 }
 

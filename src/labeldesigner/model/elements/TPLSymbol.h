@@ -17,6 +17,10 @@ public:
 
     std::uint8_t SymbolChar = 0x80;
     std::uint8_t SymbolBold = 0;
+
+protected:
+    // The symbol dialog stores any whole number typed into its angle list.
+    bool RotationInRange(std::int32_t) const override { return true; }
 };
 
 } // namespace lc

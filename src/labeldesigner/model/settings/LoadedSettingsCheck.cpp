@@ -2,9 +2,6 @@
 
 #include "labeldesigner/model/settings/ClampLength.h"
 #include "labeldesigner/model/settings/LabelSettings.h"
-#include "labeldesigner/model/settings/PackedPrintSettings.h"
-#include "shared/core/Rounding.h"
-#include "shared/core/UserError.h"
 
 #include <cmath>
 #include <limits>
@@ -45,21 +42,6 @@ public:
         return false;
     }
 
-    void codeTable(float& DiVer)
-    {
-        std::int32_t packed = 0;
-        try {
-            packed = lc::roundHalfEven(DiVer);
-        } catch (const lc::RangeError&) {
-            return; // not a packed value at all; the generator reports it when it needs it
-        }
-        const std::int32_t table = packed & 63;
-        if (table > kHighestCodeTable) {
-            m_result.Repaired << QStringLiteral("code table %1 set to 0").arg(table);
-            DiVer = static_cast<float>(packed - table);
-        }
-    }
-
 private:
     LoadedSettingsCheck& m_result;
 };
@@ -79,18 +61,14 @@ LoadedSettingsCheck checkLoadedSettings(LabelSettings& settings)
     check.length(measure.Height, TPLMeasure::kMinimumHeight, kNoUpperBound, "label height");
     check.count(measure.NuHor, 0, "label rows");
     check.count(measure.NuVer, 0, "label columns");
-    check.codeTable(measure.DiVer);
     settings.Measure.loadFields(measure);
 
+    // A step above the label's size, like an alignment line off the label, is what the setters
+    // leave behind when the label is made smaller afterwards: kept, and bounded where drawn.
     TPLGrid::Fields grid = settings.Grid.fields();
-    check.length(grid.IncX, TPLGrid::kSmallestStep, measure.Width, "grid step X");
-    check.length(grid.IncY, TPLGrid::kSmallestStep, measure.Height, "grid step Y");
+    check.length(grid.IncX, TPLGrid::kSmallestStep, kNoUpperBound, "grid step X");
+    check.length(grid.IncY, TPLGrid::kSmallestStep, kNoUpperBound, "grid step Y");
     settings.Grid.loadFields(grid);
-
-    TPLBackSurf::Fields back = settings.BackSurf.fields();
-    check.length(back.AlignLeft, 0, measure.Width, "vertical align line");
-    check.length(back.AlignTop, 0, measure.Height, "horizontal align line");
-    settings.BackSurf.loadFields(back);
 
     TPLPrintInfo::Fields print = settings.PrintInfo.fields();
     check.count(print.LabelCount, 1, "label count");

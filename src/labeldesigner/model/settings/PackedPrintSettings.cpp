@@ -22,6 +22,12 @@ std::int32_t checkedField(std::int32_t value, std::int32_t highest, const char* 
 
 } // namespace
 
+std::int32_t UsedCodeTable(std::int32_t storedBits)
+{
+    const std::int32_t table = storedBits & 63;
+    return table > kHighestCodeTable ? 0 : table;
+}
+
 PackedPrintSettings DecodePrintSettings(const PackedLayoutFields& fields)
 {
     const std::int32_t hor = lc::roundHalfEven(fields.DiHor);
@@ -30,7 +36,7 @@ PackedPrintSettings DecodePrintSettings(const PackedLayoutFields& fields)
     s.CondensedPrint = (hor & 1) != 0;
     s.SetElementCount = (hor >> 1) & 7;
     s.SetChangeParam = (hor >> 4) & 3;
-    s.CodeTable = ver & 63;
+    s.CodeTable = UsedCodeTable(ver);
     s.PaperRoll = (ver & 64) != 0;
     s.P1LabelCount = (ver & 128) != 0;
     s.Density = fields.NuHor & 127;
@@ -58,7 +64,7 @@ std::uint8_t NormalPrintFor(float DiHor)
 
 QByteArray CodeTableTextFor(float DiVer)
 {
-    return QByteArray::number(lc::roundHalfEven(DiVer) & 63);
+    return QByteArray::number(UsedCodeTable(lc::roundHalfEven(DiVer)));
 }
 
 PrintVariables DerivePrintVariables(float DiHor, float DiVer)

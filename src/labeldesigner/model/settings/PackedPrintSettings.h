@@ -35,7 +35,12 @@ struct PackedLayoutFields {
 
 inline constexpr std::int32_t kHighestCodeTable = 11;
 
-// Reads the settings back: each float is rounded (halves to even) and masked. Throws
+// The code table a stored DiVer selects. Bits 0-5 above 11 name no table: they are a sheet
+// distance that the file keeps as it is, and wherever a code table is used they count as 0.
+std::int32_t UsedCodeTable(std::int32_t storedBits);
+
+// Reads the settings back: each float is rounded (halves to even) and masked, and a code table
+// above 11 reads as 0 (UsedCodeTable). Throws
 // lc::RangeError when DiHor or DiVer is not a number or does not fit 32 bits.
 PackedPrintSettings DecodePrintSettings(const PackedLayoutFields& fields);
 

@@ -60,6 +60,16 @@ void TPLBackSurf::SetFileName(const QByteArray& value)
     m_owner->RedrawLabel();
 }
 
+float TPLBackSurf::ShownAlignLeft() const
+{
+    return clampLength(m_f.AlignLeft, 0, m_owner->Measure().Width());
+}
+
+float TPLBackSurf::ShownAlignTop() const
+{
+    return clampLength(m_f.AlignTop, 0, m_owner->Measure().Height());
+}
+
 void TPLBackSurf::SetAlignLeft(float value)
 {
     if (storeIfChanged(m_f.AlignLeft, clampLength(value, 0, m_owner->Measure().Width()))) {

@@ -47,6 +47,10 @@ public:
     const QByteArray& FileName() const { return m_f.FileName; }
     float AlignLeft() const { return m_f.AlignLeft; }
     float AlignTop() const { return m_f.AlignTop; }
+    // Where the control shows the lines and elements align to them: on the label, as the setters
+    // keep them, also when the label was made smaller after they were set (the file keeps them).
+    float ShownAlignLeft() const;
+    float ShownAlignTop() const;
     bool ShowAlign() const { return m_f.ShowAlign; }
 
     void SetKind(std::uint8_t value);

@@ -2,6 +2,7 @@
 
 #include "support/TestFiles.h"
 #include "labeldesigner/model/FakeSettingsOwner.h"
+#include "labeldesigner/model/TestPictures.h"
 #include "labeldesigner/model/document/GoldenLabel.h"
 #include "labeldesigner/model/elements/BytePatch.h"
 #include "labeldesigner/model/elements/SampleElements.h"
@@ -40,6 +41,14 @@ QString refusal(const QByteArray& bytes, RecordFormat format, TPLSettingsOwner& 
 int golden(int offsetInBlock)
 {
     return lc::testing::goldenBlockStart() + offsetInBlock;
+}
+
+// Where the common part of the golden label's element n (1..8) starts: its Color is unique.
+int commonPartAt(const QByteArray& bytes, int n)
+{
+    ByteWriter color;
+    color.u32(0x00010203u + n);
+    return int(bytes.indexOf(color.data()));
 }
 
 // Offsets in the golden file: the first record (the line) follows the block and the element count.
@@ -224,10 +233,8 @@ TEST(LabelFile, HostileValuesAreRefusedSayingWhatAndWhere)
         {"NaN grid step", [&](QByteArray& b) { patchF32(b, golden(66), nan); }, "grid step Y"},
         {"NaN element corner", [&](QByteArray& b) { patchF32(b, text + 1 + 19, nan); }, "X1"},
         {"text turned 45 degrees", [&](QByteArray& b) { patchI32(b, text + 1 + 35, 45); }, "Rotation"},
-        {"font 9", [&](QByteArray& b) { patchF32(b, textSize, 9); }, "Size"},
-        {"negative font", [&](QByteArray& b) { patchF32(b, textSize, -0.5f); }, "Size"},
-        {"multiplier 0", [&](QByteArray& b) { b[textSize + 5] = 0; }, "HMul"},
-        {"multiplier 26", [&](QByteArray& b) { b[textSize + 6] = 26; }, "VMul"},
+        {"NaN font", [&](QByteArray& b) { patchF32(b, textSize, nan); }, "Size"},
+        {"barcode turned 45 degrees", [&](QByteArray& b) { patchI32(b, commonPartAt(b, 3) + 35, 45); }, "Rotation"},
     };
     FakeSettingsOwner owner;
     for (const Case& c : cases) {
@@ -246,19 +253,105 @@ TEST(LabelFile, AFileOfTheOtherFormatIsRefusedNotMisread)
     EXPECT_FALSE(refusal(goldenLabelFile({false}), RecordFormat::Old, owner).isEmpty());
 }
 
-TEST(LabelFile, SettingsTheCheckCanRepairAreRepairedAndListed)
+TEST(LabelFile, WhatNoProgramWritesIsRepairedAndListedAndLeftoverBytesAreReported)
 {
+    using lc::testing::patchF32;
+    using lc::testing::patchI32;
+    const int count = golden(lc::testing::kElementCountOffset);
+    const qsizetype end = goldenLabelFile().size();
+    const qsizetype lastRecord = commonPartAt(goldenLabelFile(), 8) - 1;
+    struct Case {
+        const char* what;
+        std::function<void(QByteArray&)> patch;
+        QStringList repaired;
+        int elements;
+    };
+    const std::vector<Case> cases = {
+        // A 5 mm wide label: the smallest width is 10. The vertical align line, 12.5 mm in, now
+        // lies off the label and stays where it is.
+        {"width 5", [](QByteArray& b) { patchF32(b, golden(0), 5); }, {QStringLiteral("label width 5 set to 10")}, 8},
+        {"bytes appended", [](QByteArray& b) { b += "junk"; },
+         {QStringLiteral("4 bytes from byte %1 on follow the last element and are not part of the label; "
+                         "saving the label drops them").arg(end)}, 8},
+        {"count one short", [&](QByteArray& b) { patchI32(b, count, 7); },
+         {QStringLiteral("%1 bytes from byte %2 on follow the last element and are not part of the label; "
+                         "saving the label drops them").arg(end - lastRecord).arg(lastRecord)}, 7},
+    };
     FakeSettingsOwner owner;
-    QByteArray bytes = goldenLabelFile();
-    lc::testing::patchF32(bytes, golden(0), 5); // a 5 mm wide label: the smallest width is 10
-    QStringList repaired;
-    const auto doc = ReadLabelFile(bytes, RecordFormat::Current, owner, &repaired);
-    EXPECT_EQ(doc->Settings.Measure.Width(), 10.0f);
-    // The golden label's vertical align line, 12.5 mm in, now lies off the label: it is brought
-    // onto the label's right edge.
-    EXPECT_EQ(doc->Settings.BackSurf.AlignLeft(), 10.0f);
-    EXPECT_EQ(repaired, (QStringList{QStringLiteral("label width 5 set to 10"),
-                                     QStringLiteral("vertical align line 12.5 set to 10")}));
+    for (const Case& c : cases) {
+        QByteArray bytes = goldenLabelFile();
+        c.patch(bytes);
+        QStringList repaired;
+        const auto doc = ReadLabelFile(bytes, RecordFormat::Current, owner, &repaired);
+        EXPECT_EQ(repaired, c.repaired) << c.what;
+        EXPECT_EQ(doc->Elements.Count(), c.elements) << c.what;
+        EXPECT_EQ(doc->Settings.BackSurf.AlignLeft(), 12.5f) << c.what;
+    }
+}
+
+TEST(LabelFile, WhatTheProgramItselfWritesOpensAndSavesByteIdentical)
+{
+    using lc::testing::patchF32;
+    using lc::testing::patchI32;
+    const int textSize = commonPartAt(goldenLabelFile(), 2) + 44 + (4 + 5) + (4 + 4);
+    struct Case {
+        const char* what;
+        std::function<void(QByteArray&)> patch;
+    };
+    const std::vector<Case> cases = {
+        // The vertical distance of a sheet label, whose low bits are not a code table.
+        {"DiVer 12", [](QByteArray& b) { patchF32(b, golden(20), 12); }},
+        {"DiVer 15", [](QByteArray& b) { patchF32(b, golden(20), 15); }},
+        {"DiVer 40", [](QByteArray& b) { patchF32(b, golden(20), 40); }},
+        {"DiVer 63", [](QByteArray& b) { patchF32(b, golden(20), 63); }},
+        // Set before the label was made smaller.
+        {"grid step X past the label", [](QByteArray& b) { patchF32(b, golden(62), 80); }},
+        {"grid step Y far past the label", [](QByteArray& b) { patchF32(b, golden(66), 1e6f); }},
+        {"vertical align line past the label", [](QByteArray& b) { patchF32(b, golden(49), 70); }},
+        {"horizontal align line past the label", [](QByteArray& b) { patchF32(b, golden(53), 41); }},
+        // The symbol dialog takes any whole number.
+        {"symbol at 450 degrees", [](QByteArray& b) { patchI32(b, commonPartAt(b, 5) + 35, 450); }},
+        {"symbol at -720 degrees", [](QByteArray& b) { patchI32(b, commonPartAt(b, 5) + 35, -720); }},
+        // The import writes the font less one and the multipliers as the printer text had them.
+        {"font -1", [&](QByteArray& b) { patchF32(b, textSize, -1); }},
+        {"font 9", [&](QByteArray& b) { patchF32(b, textSize, 9); }},
+        {"multipliers 0 and 255", [&](QByteArray& b) {
+             b[textSize + 5] = 0;
+             b[textSize + 6] = char(255);
+         }},
+    };
+    FakeSettingsOwner owner;
+    for (const Case& c : cases) {
+        QByteArray bytes = goldenLabelFile();
+        c.patch(bytes);
+        ASSERT_NE(bytes, goldenLabelFile()) << c.what;
+        QStringList repaired;
+        const auto doc = ReadLabelFile(bytes, RecordFormat::Current, owner, &repaired);
+        EXPECT_TRUE(repaired.isEmpty()) << c.what << ": " << repaired.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(WriteLabelFile(*doc), bytes) << c.what;
+    }
+    EXPECT_TRUE(owner.errorTexts.isEmpty());
+}
+
+TEST(LabelFile, PicturesNamedInAnotherCaseAreFoundAndKept)
+{
+    // Made on Windows: the label says "back.bmp" and "logo.bmp", the disk holds "Back.BMP" and
+    // "LOGO.bmp".
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    lc::testing::writeTestPicture(dir.filePath(QStringLiteral("Back.BMP")));
+    lc::testing::writeTestPicture(dir.filePath(QStringLiteral("LOGO.bmp")));
+    const QString path = dir.filePath(QStringLiteral("label.eti"));
+    writeFileBytes(path, goldenLabelFile());
+
+    FakeSettingsOwner owner;
+    QtPictureLoader pictures;
+    pictures.SetBaseDirectory(dir.path());
+    const auto doc = LoadLabelFile(path, RecordFormat::Current, owner, &pictures);
+    EXPECT_TRUE(owner.errorTexts.isEmpty()) << owner.errorTexts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(doc->Elements.Count(), 8);
+    EXPECT_FALSE(doc->Settings.BackSurf.Picture().isNull());
+    EXPECT_EQ(WriteLabelFile(*doc), goldenLabelFile()) << "the stored names stay as they were";
 }
 
 namespace {

@@ -188,10 +188,7 @@ TEST(ElementRecord, HostileValuesAreRefusedNamingTheField)
         {"Rotation", [&](QByteArray& b) { patchI32(b, 1 + 35, -90); }},
         {"FontName", [&](QByteArray& b) { patchI32(b, 1 + 44, -1); }},
         {"FontName", [&](QByteArray& b) { patchI32(b, 1 + 44, 0x7FFFFFFF); }},
-        {"Size", [&](QByteArray& b) { patchF32(b, kSizeAt, -1); }},
-        {"Size", [&](QByteArray& b) { patchF32(b, kSizeAt, 9); }},
-        {"HMul", [&](QByteArray& b) { b[kSizeAt + 5] = 0; }},
-        {"VMul", [&](QByteArray& b) { b[kSizeAt + 6] = 26; }},
+        {"Size", [&](QByteArray& b) { patchF32(b, kSizeAt, nan); }},
         {"Text", [&](QByteArray& b) { patchI32(b, kSizeAt + 7, 1000); }},
     };
     TPLText text;
@@ -210,21 +207,36 @@ TEST(ElementRecord, HostileValuesAreRefusedNamingTheField)
     }
 }
 
-TEST(ElementRecord, ValuesAtTheEdgesOfTheirRangesAreKept)
+TEST(ElementRecord, ValuesTheProgramWritesAreKept)
 {
-    TPLSymbol symbol;
-    symbol.Rotation = 45; // the symbol dialog takes any angle
-    symbol.Size = 0;
-    EXPECT_EQ(readRecord(record(symbol))->Rotation, 45);
+    // The symbol dialog takes any whole number as the angle.
+    for (const std::int32_t angle : {45, 450, -720, std::numeric_limits<std::int32_t>::min()}) {
+        TPLSymbol symbol;
+        symbol.Rotation = angle;
+        symbol.Size = 0;
+        EXPECT_EQ(record(*readRecord(record(symbol))), record(symbol)) << angle;
+    }
+    // The import stores the font less one and the multipliers of printer text as they stand.
+    struct PrinterFont {
+        float size;
+        std::uint8_t hMul;
+        std::uint8_t vMul;
+    };
+    for (const PrinterFont& f : {PrinterFont{-1, 0, 255}, PrinterFont{9, 26, 0}, PrinterFont{99, 1, 1}}) {
+        TPLText text;
+        text.Text = "x";
+        text.Size = f.size;
+        text.HMul = f.hMul;
+        text.VMul = f.vMul;
+        text.Rotation = 270;
+        EXPECT_EQ(record(*readRecord(record(text))), record(text)) << f.size;
+        TPLAddText field;
+        field.Size = f.size;
+        field.HMul = f.hMul;
+        EXPECT_EQ(record(*readRecord(record(field))), record(field)) << f.size;
+    }
 
-    TPLText text;
-    text.Text = "x";
-    text.Size = kMaxPrinterFont;
-    text.HMul = kMaxFontMultiplier;
-    text.VMul = 1;
-    text.Rotation = 270;
-    EXPECT_EQ(record(*readRecord(record(text))), record(text));
-
+    // No dialog or import turns a barcode by anything but right angles.
     TPLBarCode barcode;
     barcode.Rotation = 45;
     EXPECT_THROW(readRecord(record(barcode)), RecordError);
