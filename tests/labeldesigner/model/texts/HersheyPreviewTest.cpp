@@ -270,3 +270,13 @@ TEST(TextPreview, TheScreenShowsTheStrokesInTheTextsPixelRectangle)
     EXPECT_GT(inside, 20);
     EXPECT_EQ(outside, 0);
 }
+
+TEST(TextPreview, OnThePrinterATextLandsAtTheOriginPlusItsCornersIn100thsOfAMm)
+{
+    lc::TPLText text;
+    text.X1 = 1;
+    text.Y1 = 2;
+    text.X2 = 3.5f;
+    text.Y2 = 4.25f;
+    EXPECT_EQ(lc::PrinterTextRect100(text, lc::TPLPoint{10, 20}), QRect(QPoint(1100, 2200), QPoint(1349, 2424)));
+}
