@@ -1,16 +1,24 @@
 // A full repaint of the label control: both rulers, the label with its grid, the element list's
 // drawing passes, and the copy of the off-screen image to the window. The label is 56 x 25 mm at
-// "200 %" with a 1 mm grid shown and 200 elements of every kind. The elements take their screen
-// places but draw no picture of their own yet, so the figure is the renderer plus the DrawAll
-// dispatch.
+// "200 %" with a 1 mm grid shown and 200 elements of every kind.
+//
+// Lines, rectangles and images: 200 of them at "200 %" drawn by the control's element pass, against
+// a bare QPainter drawing the same primitives with the same transform into an image of the same
+// size. The element pass should stay within 1.5 times the bare figure.
 #include "labeldesigner/app/TPLLab.h"
+#include "labeldesigner/model/control/PaintColor.h"
+#include "labeldesigner/model/control/ScreenElementPainter.h"
 #include "labeldesigner/model/elements/ElementKind.h"
 #include "labeldesigner/model/elements/SampleElements.h"
+#include "labeldesigner/model/geometry/MmUnits.h"
 
 #include <QApplication>
+#include <QTransform>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 using namespace lc;
 
@@ -68,6 +76,121 @@ void BM_ScrollStepZoom400(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ScrollStepZoom400)->Unit(benchmark::kMillisecond);
+
+// Lines, boxes and images in turn, spread over the 56 x 25 mm label; the images share one picture.
+void fillGraphics(TPLLab& lab)
+{
+    lab.LoadMainWindowDefaults();
+    lab.SetZoom(zm200);
+    QImage picture(64, 32, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 0; y < 32; y += 2) {
+        std::fill_n(reinterpret_cast<QRgb*>(picture.scanLine(y)), 64, qRgb(0, 0, 0));
+    }
+    for (int i = 0; i < kElements; ++i) {
+        const float x = float(i % 10) * 5 + 1;
+        const float y = float((i / 10) % 5) * 4.5f + 1;
+        std::unique_ptr<TPLElement> element;
+        switch (i % 3) {
+        case 0:
+            element = std::make_unique<TPLLine>();
+            element->PenWidth = 0.3f;
+            break;
+        case 1:
+            element = std::make_unique<TPLRect>();
+            element->Transparent = static_cast<std::uint8_t>(i % 2);
+            element->BackColor = 0x00E0E0E0;
+            element->PenWidth = 0.2f;
+            break;
+        default: {
+            auto image = std::make_unique<TPLImage>();
+            image->FileName = "logo.bmp";
+            image->Picture = picture;
+            element = std::move(image);
+        }
+        }
+        element->X1 = x;
+        element->Y1 = y;
+        element->X2 = x + 4;
+        element->Y2 = i % 3 == 0 ? y : y + 3;
+        lab.Elements().Add(std::move(element));
+    }
+}
+
+struct GraphicsScene {
+    GraphicsScene()
+    {
+        lab.SetErrorReporter([](const lc::UserError&) {});
+        fillGraphics(lab);
+        lab.show();
+        lab.resize(1024, 768);
+        lab.RenderAll(0);
+        const double unitsToPixels = double(lab.Geometry().LabelWidthPx()) / MmTo100(lab.Measure().Width());
+        transform = QTransform::fromScale(unitsToPixels, unitsToPixels);
+        origin = TPLPoint{-lab.PixToMmX(0), -lab.PixToMmY(0)};
+        target = QImage(lab.Image().size(), QImage::Format_RGB32);
+    }
+
+    TPLLab lab;
+    QTransform transform;
+    TPLPoint origin;
+    QImage target;
+};
+
+// The control's element pass over the label: what a repaint adds for these elements.
+void BM_GraphicsElementPassZoom200(benchmark::State& state)
+{
+    GraphicsScene scene;
+    for (auto _ : state) {
+        scene.target.fill(Qt::white);
+        QPainter painter(&scene.target);
+        painter.setTransform(scene.transform);
+        ScreenElementPainter elements(painter, scene.lab.Geometry());
+        scene.lab.Elements().DrawAll(elements, DrawRequest{scene.origin, dtScreen, false});
+        painter.end();
+        benchmark::DoNotOptimize(scene.target.constBits());
+    }
+    state.counters["elements"] = kElements;
+}
+BENCHMARK(BM_GraphicsElementPassZoom200)->Unit(benchmark::kMicrosecond);
+
+// The same primitives straight through QPainter, the baseline of the figure above.
+void BM_BareQPainterGraphicsZoom200(benchmark::State& state)
+{
+    GraphicsScene scene;
+    const auto at = [&](float x, float y) {
+        return QPointF(MmTo100(double(scene.origin.X) + x), MmTo100(double(scene.origin.Y) + y));
+    };
+    for (auto _ : state) {
+        scene.target.fill(Qt::white);
+        QPainter painter(&scene.target);
+        painter.setTransform(scene.transform);
+        for (const auto& element : scene.lab.Elements()) {
+            const QRectF box = QRectF(at(element->X1, element->Y1), at(element->X2, element->Y2)).normalized();
+            const double pen = MmTo100(element->PenWidth);
+            switch (element->Kind()) {
+            case ekLine:
+                painter.setPen(QPen(toQColor(element->Color), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                painter.drawLine(box.topLeft(), box.topRight());
+                break;
+            case ekRect:
+                if (element->Transparent != 1) {
+                    painter.fillRect(box, toQColor(element->BackColor));
+                }
+                painter.setPen(QPen(toQColor(element->Color), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+                break;
+            default:
+                painter.drawImage(box, static_cast<const TPLImage&>(*element).Picture);
+            }
+        }
+        painter.end();
+        benchmark::DoNotOptimize(scene.target.constBits());
+    }
+    state.counters["elements"] = kElements;
+}
+BENCHMARK(BM_BareQPainterGraphicsZoom200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

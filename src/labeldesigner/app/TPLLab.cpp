@@ -411,7 +411,10 @@ void TPLLab::ShowLoadedDocument(std::unique_ptr<lc::LabelDocument> document)
 
 void TPLLab::SaveToFile(const QString& fileName)
 {
-    const lc::CommandFileSet written = lc::SaveWithPrinterFiles(*m_document, fileName, lc::PrinterType);
+    // Picture names are taken from the folder of the label they were read with; a new label's
+    // from the folder it is saved in.
+    const PictureLoader* pictures = m_pictures.BaseDirectory().isEmpty() ? nullptr : &m_pictures;
+    const lc::CommandFileSet written = lc::SaveWithPrinterFiles(*m_document, fileName, lc::PrinterType, pictures);
     lc::CodeTableText = written.CodeTableText;
     if (m_document->Elements.Current() == nullptr) {
         ClearSelection();

@@ -1,6 +1,9 @@
 #include "labeldesigner/model/control/ScreenElementPainter.h"
 
 #include "labeldesigner/model/barcode/BarCodePicture.h"
+#include "labeldesigner/model/elements/ImageDrawing.h"
+#include "labeldesigner/model/elements/LineDrawing.h"
+#include "labeldesigner/model/elements/RectDrawing.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/elements/TPLBarCode.h"
 #include "labeldesigner/model/elements/TPLImage.h"
@@ -33,8 +36,18 @@ void ScreenElementPainter::placeOnScreen(TPLElement& element) const
     }
 }
 
-void ScreenElementPainter::PaintLine(TPLLine& element, const DrawRequest&)
+void ScreenElementPainter::drawPicture(const std::function<void()>& draw) const
 {
+    try {
+        draw();
+    } catch (const RangeError&) {
+        // A corner too far out for the drawing units: nothing of it could be seen anyway.
+    }
+}
+
+void ScreenElementPainter::PaintLine(TPLLine& element, const DrawRequest& request)
+{
+    drawPicture([&] { DrawLine(m_painter, element, request.Offset); });
     placeOnScreen(element);
 }
 
@@ -60,8 +73,9 @@ void ScreenElementPainter::PaintBarCode(TPLBarCode& element, const DrawRequest& 
     }
 }
 
-void ScreenElementPainter::PaintRect(TPLRect& element, const DrawRequest&)
+void ScreenElementPainter::PaintRect(TPLRect& element, const DrawRequest& request)
 {
+    drawPicture([&] { DrawRect(m_painter, element, request.Offset); });
     placeOnScreen(element);
 }
 
@@ -75,8 +89,9 @@ void ScreenElementPainter::PaintAddText(TPLAddText& element, const DrawRequest&)
     placeOnScreen(element);
 }
 
-void ScreenElementPainter::PaintImage(TPLImage& element, const DrawRequest&)
+void ScreenElementPainter::PaintImage(TPLImage& element, const DrawRequest& request)
 {
+    drawPicture([&] { DrawImage(m_painter, element, request.Offset); });
     placeOnScreen(element);
 }
 

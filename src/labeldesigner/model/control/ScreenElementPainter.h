@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include <functional>
+
 class QPainter;
 
 namespace lc {
@@ -14,8 +16,9 @@ class TPLElement;
 
 // The label control's element painter: the painter is set up in 0.01 mm with the label's corner
 // at the request's offset. Every element it paints also records where it stands on the screen
-// (Bounds, in control pixels), which hit tests and the selection rely on. The element kinds'
-// own pictures are added kind by kind; until then an element only takes its screen place.
+// (Bounds, in control pixels), which hit tests and the selection rely on. Each kind draws through
+// its own picture function, which the printer and the preview use as well; a kind without one yet
+// only takes its screen place.
 class ScreenElementPainter final : public ElementPainter {
 public:
     // The print variables give printer-font texts their cell widening and glyph table.
@@ -37,6 +40,7 @@ public:
 
 private:
     void placeOnScreen(TPLElement& element) const;
+    void drawPicture(const std::function<void()>& draw) const;
 
     QPainter& m_painter;
     const LabelPixelMap& m_lab;

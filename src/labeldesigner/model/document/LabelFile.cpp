@@ -8,6 +8,8 @@
 #include "labeldesigner/model/settings/TPLSettingsOwner.h"
 #include "shared/text/Cp1251.h"
 
+#include <QSet>
+
 #include <vector>
 
 namespace lc {
@@ -96,22 +98,19 @@ void loadBackgroundPicture(TPLBackSurf& backSurf, const PictureLoader& pictures)
     backSurf.SetFileName(name);
 }
 
-// An image whose picture cannot be read is reported and left out of the label; the next save
-// writes the label without it.
+// An image whose picture cannot be read stays in the label, drawn as a crossed box and saved back
+// as it was read; each unreadable file is reported once.
 void loadImagePictures(TPLObject& elements, const PictureLoader& pictures, TPLSettingsOwner& owner)
 {
-    std::vector<const TPLElement*> unreadable;
+    QSet<QByteArray> reported;
     for (const auto& element : elements) {
         if (element->Kind() == ekImage) {
             auto& image = static_cast<TPLImage&>(*element);
-            if (!image.LoadPicture(pictures)) {
+            if (!image.LoadPicture(pictures) && !reported.contains(image.FileName)) {
+                reported.insert(image.FileName);
                 owner.ReportError(fileError(cp1251::decode(image.FileName)));
-                unreadable.push_back(&image);
             }
         }
-    }
-    for (const TPLElement* image : unreadable) {
-        elements.Remove(image);
     }
 }
 

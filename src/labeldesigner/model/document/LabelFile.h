@@ -29,7 +29,8 @@ QByteArray WriteLabelFile(const LabelDocument& document, RecordFormat format = R
 
 // Opens the file for reading only and reads it. With a picture loader the background picture and
 // the images' pictures are loaded too: a background that cannot be read is reported to the owner
-// and the label still opens; an image whose picture cannot be read is reported and left out.
+// and the label still opens; an image whose picture cannot be read is reported (once per file) and
+// kept, without a picture, so that a save writes it back unchanged.
 // Errors name the file.
 std::unique_ptr<LabelDocument> LoadLabelFile(const QString& path, RecordFormat format, TPLSettingsOwner& owner,
                                              const PictureLoader* pictures = nullptr,

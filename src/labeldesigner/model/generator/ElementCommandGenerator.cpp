@@ -1,6 +1,9 @@
 #include "labeldesigner/model/generator/ElementCommandGenerator.h"
 
 #include "labeldesigner/model/barcode/BarCodeCommands.h"
+#include "labeldesigner/model/elements/ImageCommands.h"
+#include "labeldesigner/model/elements/LineCommands.h"
+#include "labeldesigner/model/elements/RectCommands.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/elements/TPLBarCode.h"
 #include "labeldesigner/model/elements/TPLImage.h"
@@ -9,8 +12,14 @@
 #include "labeldesigner/model/elements/TPLText.h"
 #include "labeldesigner/model/generator/FieldCommands.h"
 #include "labeldesigner/model/generator/TextCommands.h"
+#include "labeldesigner/model/settings/PictureLoader.h"
 
 namespace lc {
+
+ElementCommandGenerator::ElementCommandGenerator(CommandSink& sink, const PictureLoader* pictures)
+    : m_sink(sink), m_pictures(pictures != nullptr ? *pictures : defaultPictureLoader())
+{
+}
 
 // Each element's own printer commands follow its number here, one printer language at a time.
 
@@ -35,13 +44,18 @@ void ElementCommandGenerator::WriteBarCode(TPLBarCode& element)
 void ElementCommandGenerator::WriteLine(TPLLine& element)
 {
     element.ObjectNo = m_sink.TakeGraphicObjectNo(1);
+    WriteLineCommands(m_sink, element);
 }
 
 void ElementCommandGenerator::WriteRect(TPLRect& element)
 {
     element.ObjectNo = m_sink.TakeGraphicObjectNo(4);
+    WriteRectCommands(m_sink, element);
 }
 
-void ElementCommandGenerator::WriteImage(TPLImage&) {}
+void ElementCommandGenerator::WriteImage(TPLImage& element)
+{
+    WriteImageCommands(m_sink, element, m_pictures);
+}
 
 } // namespace lc

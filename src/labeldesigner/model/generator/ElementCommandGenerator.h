@@ -5,13 +5,17 @@
 
 namespace lc {
 
+class PictureLoader;
+
 // The generator's side of an element's WriteCommands: gives the element its running number for
 // this save and writes its commands into the sink. Texts, fields and barcodes share one number
 // (a field or barcode names its printer variable "V" + that number); lines and rectangles count
 // on another; an image keeps the logo number of its dialog.
 class ElementCommandGenerator : public ElementCommandWriter {
 public:
-    explicit ElementCommandGenerator(CommandSink& sink) : m_sink(sink) {}
+    // Image files named by the label are looked for through `pictures`; without one, as the
+    // names stand (relative to the working directory).
+    explicit ElementCommandGenerator(CommandSink& sink, const PictureLoader* pictures = nullptr);
 
     void WriteText(TPLText& element) override;
     void WriteAddText(TPLAddText& element) override;
@@ -22,6 +26,7 @@ public:
 
 private:
     CommandSink& m_sink;
+    const PictureLoader& m_pictures;
 };
 
 } // namespace lc

@@ -22,6 +22,11 @@ bool hasSuffix(const QString& name, QLatin1String suffix)
 
 } // namespace
 
+QString PictureLoader::PathOf(const QByteArray& fileName) const
+{
+    return lc::cp1251::decode(fileName);
+}
+
 QString QtPictureLoader::PathOf(const QByteArray& fileName) const
 {
     const QString name = lc::cp1251::decode(fileName);

@@ -15,6 +15,9 @@ public:
 
     // A null image when the file cannot be read as a picture.
     virtual QImage Load(const QByteArray& fileName) const = 0;
+
+    // Where the named file is looked for (the printer commands of an image need its file's size).
+    virtual QString PathOf(const QByteArray& fileName) const;
 };
 
 // BMP, JPEG, PNG and GIF through Qt's readers, PCX through our own bounded decoder. Metafiles
@@ -30,7 +33,7 @@ public:
     // The file a stored picture name stands for: the exact name first, then a file in the same
     // folder whose name differs only in case (labels made on Windows name "Logo_1.Bmp" for the
     // disk's "logo_1.bmp"). The exact path when neither exists.
-    QString PathOf(const QByteArray& fileName) const;
+    QString PathOf(const QByteArray& fileName) const override;
     // The picture file's bytes, read safely; throws the "File error: " UserError.
     QByteArray ReadPictureFile(const QByteArray& fileName) const;
 

@@ -394,7 +394,7 @@ TEST(LabelFile, LoadOpensAReadOnlyFileAndReportsAMissingBackgroundPicture)
     EXPECT_EQ(WriteLabelFile(*doc), goldenLabelFile());
 }
 
-TEST(LabelFile, AnImageWhosePictureCannotBeReadIsLeftOut)
+TEST(LabelFile, AnImageWhosePictureCannotBeReadIsReportedAndKept)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("label.eti"));
@@ -404,8 +404,10 @@ TEST(LabelFile, AnImageWhosePictureCannotBeReadIsLeftOut)
     pictures.existing = {lc::testing::kGoldenBackground};
     const auto doc = LoadLabelFile(path, RecordFormat::Current, owner, &pictures);
     EXPECT_EQ(owner.errorTexts, QStringList{QStringLiteral("File error: logo.bmp")});
-    ASSERT_EQ(doc->Elements.Count(), 7);
-    EXPECT_EQ(doc->Elements.at(6).Kind(), ekParagraph);
+    ASSERT_EQ(doc->Elements.Count(), 8);
+    ASSERT_EQ(doc->Elements.at(6).Kind(), ekImage);
+    EXPECT_TRUE(static_cast<const TPLImage&>(doc->Elements.at(6)).Picture.isNull());
+    EXPECT_EQ(WriteLabelFile(*doc), goldenLabelFile()) << "the next save keeps it";
 }
 
 TEST(LabelFile, LoadErrorsNameTheFileAndWhatIsWrong)

@@ -34,12 +34,7 @@ public:
 
 TPLLine lineFrom(float x1, float y1, float x2, float y2)
 {
-    TPLLine line;
-    line.X1 = x1;
-    line.Y1 = y1;
-    line.X2 = x2;
-    line.Y2 = y2;
-    return line;
+    return lc::testing::elementAt<TPLLine>(x1, y1, x2, y2);
 }
 
 } // namespace
@@ -51,6 +46,7 @@ TEST(ElementGeometry, LineIsHitWithinTwoPixelsAndBetweenItsEnds)
     const TPLLine vertical = lineFrom(3, 1, 3, 4);   // pixels (30,10)..(30,40)
     const TPLLine backwards = lineFrom(5, 2, 1, 2);
     const TPLLine dot = lineFrom(1, 1, 1, 1);
+    const TPLLine sloped = lineFrom(1, 1, 5, 3);     // pixels (10,10)..(50,30), through (30,20)
     struct Case {
         const TPLLine* line;
         QPoint point;
@@ -62,7 +58,8 @@ TEST(ElementGeometry, LineIsHitWithinTwoPixelsAndBetweenItsEnds)
         {&horizontal, {50, 20}, true},  {&horizontal, {9, 20}, false},  {&horizontal, {51, 20}, false},
         {&vertical, {32, 25}, true},    {&vertical, {33, 25}, false},   {&vertical, {30, 41}, false},
         {&vertical, {30, 9}, false},    {&backwards, {30, 21}, true},   {&backwards, {55, 20}, false},
-        {&dot, {10, 10}, false},
+        {&sloped, {30, 20}, true},      {&sloped, {30, 22}, true},      {&sloped, {30, 23}, false},
+        {&sloped, {52, 31}, false},     {&sloped, {8, 9}, false},       {&dot, {10, 10}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.line->HitTest(c.point, lab), c.hit) << c.point.x() << "," << c.point.y();

@@ -125,4 +125,17 @@ inline std::unique_ptr<TPLElement> sampleElement(std::uint8_t kind, int seed = 0
     return element;
 }
 
+// A new element of the class with its corners (or a line's ends) set and every other field at its
+// default.
+template <typename Element>
+Element elementAt(float x1, float y1, float x2, float y2)
+{
+    Element element;
+    element.X1 = x1;
+    element.Y1 = y1;
+    element.X2 = x2;
+    element.Y2 = y2;
+    return element;
+}
+
 } // namespace lc::testing

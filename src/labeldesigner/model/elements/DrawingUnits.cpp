@@ -1,0 +1,37 @@
+#include "labeldesigner/model/elements/DrawingUnits.h"
+
+#include "labeldesigner/model/elements/TPLElement.h"
+#include "labeldesigner/model/geometry/MmUnits.h"
+
+#include "labeldesigner/model/control/PaintColor.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lc {
+
+QPointF PointIn100(TPLPoint offset, float x, float y)
+{
+    return QPointF(MmTo100(double(offset.X) + x), MmTo100(double(offset.Y) + y));
+}
+
+QRectF BoxIn100(const TPLElement& element, TPLPoint offset)
+{
+    return QRectF(PointIn100(offset, element.X1, element.Y1), PointIn100(offset, element.X2, element.Y2)).normalized();
+}
+
+double PenIn100(float penWidthMm)
+{
+    return std::max(0, MmTo100(penWidthMm));
+}
+
+QPen SolidPen(const QPainter& painter, TColor color, double width, Qt::PenCapStyle cap, Qt::PenJoinStyle join)
+{
+    const double pixelsPerUnit = std::sqrt(std::fabs(painter.deviceTransform().determinant()));
+    const double drawnWidth = width * pixelsPerUnit < 1.0 ? 0.0 : width; // 0: one device pixel
+    return QPen(toQColor(color), drawnWidth, Qt::SolidLine, cap, join);
+}
+
+} // namespace lc
