@@ -1,6 +1,7 @@
 // A full repaint of the label control: both rulers, the label with its grid, the element list's
 // drawing passes, and the copy of the off-screen image to the window. The label is 56 x 25 mm at
-// "200 %" with a 1 mm grid shown and 200 elements of every kind.
+// "200 %" with a 1 mm grid shown and 200 elements of every kind. Another case opens a label far
+// larger than any screen.
 //
 // Lines, rectangles and images: 200 of them at "200 %" drawn by the control's element pass, against
 // a bare QPainter drawing the same primitives with the same transform into an image of the same
@@ -8,6 +9,7 @@
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/model/control/PaintColor.h"
 #include "labeldesigner/model/control/ScreenElementPainter.h"
+#include "labeldesigner/model/document/LabelFile.h"
 #include "labeldesigner/model/elements/ElementKind.h"
 #include "labeldesigner/model/elements/SampleElements.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
@@ -15,10 +17,12 @@
 #include <QApplication>
 #include <QTransform>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 
 using namespace lc;
 
@@ -191,6 +195,60 @@ void BM_BareQPainterGraphicsZoom200(benchmark::State& state)
     state.counters["elements"] = kElements;
 }
 BENCHMARK(BM_BareQPainterGraphicsZoom200)->Unit(benchmark::kMicrosecond);
+// An empty label of the given size with a 1 mm grid shown, saved as a label file.
+QString writeGridLabel(const QTemporaryDir& dir, const QString& name, float size)
+{
+    TPLLab source;
+    source.SetErrorReporter([](const lc::UserError&) {});
+    TPLMeasure::Fields measure = source.Measure().fields();
+    measure.Width = size;
+    measure.Height = size;
+    source.Measure().loadFields(measure);
+    TPLGrid::Fields grid = source.Grid().fields();
+    grid.IncX = 1;
+    grid.IncY = 1;
+    grid.Show = true;
+    source.Grid().loadFields(grid);
+    const QString path = dir.filePath(name);
+    lc::SaveLabelFile(path, source.Document());
+    return path;
+}
+
+// Opening, zooming and repainting a 2e7 x 2e7 mm label with a 1 mm grid, against the same for a
+// 56 x 56 mm label in the same run: what the control computes must follow what the window shows,
+// not the label's area. The counter "ratio" is the large label's time over the small one's; the
+// target is at most 2.
+void BM_HugeLabelAgainst56mm(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString huge = writeGridLabel(dir, QStringLiteral("huge.eti"), 2e7f);
+    const QString small = writeGridLabel(dir, QStringLiteral("small.eti"), 56);
+    TPLLab lab;
+    lab.SetErrorReporter([](const lc::UserError& e) { qFatal("%s", qPrintable(e.text())); });
+    lab.show();
+    lab.resize(1024, 768);
+    using Clock = std::chrono::steady_clock;
+    const auto openZoomPaint = [&](const QString& path) {
+        const auto start = Clock::now();
+        lab.LoadFromFile(path);
+        lab.SetZoom(zm300);
+        lab.SetZoom(zm200);
+        lab.RenderAll(0);
+        benchmark::DoNotOptimize(lab.Image().constBits());
+        return Clock::now() - start;
+    };
+    Clock::duration large{};
+    Clock::duration bare{};
+    for (auto _ : state) {
+        large += openZoomPaint(huge);
+        bare += openZoomPaint(small);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["huge_ms"] = std::chrono::duration<double, std::milli>(large).count() / n;
+    state.counters["56mm_ms"] = std::chrono::duration<double, std::milli>(bare).count() / n;
+    state.counters["ratio"] = static_cast<double>(large.count()) / static_cast<double>(bare.count());
+}
+BENCHMARK(BM_HugeLabelAgainst56mm)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -53,21 +53,37 @@ float usedStep(float stepMm, float labelMm)
     return labelMm > 0 ? std::min(stepMm, labelMm) : stepMm;
 }
 
-std::vector<std::int32_t> gridEdge(std::int32_t labelPx, float labelMm, float stepMm)
+} // namespace
+
+GridEdge::GridEdge(std::int32_t labelPx, float labelMm, float stepMm)
+    : m_labelPx(labelPx), m_labelMm(labelMm), m_stepMm(stepMm)
 {
-    std::vector<std::int32_t> edge;
-    if (!(labelMm > 0) || !(stepMm > 0)) {
-        return edge;
+    if (labelMm > 0 && stepMm > 0) {
+        m_count = static_cast<std::size_t>(std::trunc(double(labelMm) / double(stepMm))) + 1;
     }
-    const auto steps = lc::truncToInt(double(labelMm) / double(stepMm));
-    edge.reserve(static_cast<std::size_t>(steps) + 1);
-    for (std::int32_t i = 0; i <= steps; ++i) {
-        edge.push_back(offsetPx(labelPx, double(i) * double(stepMm), labelMm));
-    }
-    return edge;
 }
 
-} // namespace
+std::int32_t GridEdge::operator[](std::size_t i) const
+{
+    return offsetPx(m_labelPx, double(i) * double(m_stepMm), m_labelMm);
+}
+
+std::size_t GridEdge::lowerBound(std::int64_t px) const
+{
+    // The offsets grow with the index, so the point is found by halving.
+    std::size_t first = 0;
+    std::size_t count = m_count;
+    while (count > 0) {
+        const std::size_t half = count / 2;
+        if ((*this)[first + half] < px) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    return first;
+}
 
 double ZoomFactor(TPLZoom zoom)
 {
@@ -111,8 +127,8 @@ void LabelGeometry::computeZoom(const LabelGeometryInput& input)
 
 void LabelGeometry::BuildGridPoints()
 {
-    m_gridColumns = gridEdge(m_labelWidthPx, m_in.Width, usedStep(m_in.IncX, m_in.Width));
-    m_gridRows = gridEdge(m_labelHeightPx, m_in.Height, usedStep(m_in.IncY, m_in.Height));
+    m_gridColumns = GridEdge(m_labelWidthPx, m_in.Width, usedStep(m_in.IncX, m_in.Width));
+    m_gridRows = GridEdge(m_labelHeightPx, m_in.Height, usedStep(m_in.IncY, m_in.Height));
 }
 
 void LabelGeometry::UpdateScrollBars(int controlWidth, int controlHeight)

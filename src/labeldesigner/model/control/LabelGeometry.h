@@ -32,6 +32,28 @@ struct LabelGeometryInput {
     float IncY = 1;
 };
 
+// One edge of the grid point table: point i lies the pixels of i grid steps from the label's
+// edge. The points are computed when asked, so that a label of kilometres with a 1 mm grid costs
+// no more than the points the window shows.
+class GridEdge {
+public:
+    GridEdge() = default;
+    GridEdge(std::int32_t labelPx, float labelMm, float stepMm);
+
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    std::int32_t operator[](std::size_t i) const;
+    std::int32_t back() const { return (*this)[m_count - 1]; }
+    // The first point at or after the pixel offset; size() when there is none.
+    std::size_t lowerBound(std::int64_t px) const;
+
+private:
+    std::int32_t m_labelPx = 0;
+    float m_labelMm = 0;
+    float m_stepMm = 0;
+    std::size_t m_count = 0;
+};
+
 // Millimetres of the label and pixels of the label control, for one zoom, grid and scroll
 // position. No widgets: the control feeds it its resolution and client size.
 class LabelGeometry : public lc::LabelPixelMap {
@@ -84,8 +106,8 @@ public:
     // The grid point table: point (i, j) lies GridColumnsPx()[i], GridRowsPx()[j] pixels right of
     // and below the label's top-left corner. Every column shares its x and every row its y, so
     // the table is kept as its two edges.
-    const std::vector<std::int32_t>& GridColumnsPx() const { return m_gridColumns; }
-    const std::vector<std::int32_t>& GridRowsPx() const { return m_gridRows; }
+    const GridEdge& GridColumnsPx() const { return m_gridColumns; }
+    const GridEdge& GridRowsPx() const { return m_gridRows; }
 
 private:
     void computeZoom(const LabelGeometryInput& input);
@@ -101,8 +123,8 @@ private:
     std::int32_t m_gridStepPxY = 0;
     float m_scaleX = 50;
     float m_scaleY = 50;
-    std::vector<std::int32_t> m_gridColumns;
-    std::vector<std::int32_t> m_gridRows;
+    GridEdge m_gridColumns;
+    GridEdge m_gridRows;
     ScrollAxis m_horz{0, 0, 100, 1, 10};
     ScrollAxis m_vert{0, 0, 100, 1, 1};
 };

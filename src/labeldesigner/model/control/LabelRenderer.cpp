@@ -19,9 +19,6 @@ namespace {
 
 constexpr QImage::Format kFormat = QImage::Format_RGB32;
 
-// The ruler numbers' font colour: the stored ruler font keeps no colour of its own.
-constexpr TColor kRulerTextColor = clBlack;
-
 QImage blankImage(int width, int height)
 {
     return QImage(std::max(width, 1), std::max(height, 1), kFormat);
@@ -51,7 +48,7 @@ void drawTicks(QPainter& painter, const TPLRulers& rulers, const std::vector<Rul
                          tickColor);
     }
     painter.setFont(rulers.Font());
-    painter.setPen(toQColor(kRulerTextColor));
+    painter.setPen(tickColor); // the ticks' colour is the numbers' too
     const QFontMetrics metrics(rulers.Font());
     for (const RulerTick& tick : ticks) {
         if (tick.Number.isEmpty()) {
@@ -199,19 +196,23 @@ void LabelRenderer::DrawGrid(const LabelGeometry& geometry, const LabelSettings&
     const std::int64_t dx = kLabelOffsetPx - geometry.Horizontal().Position;
     const std::int64_t dy = kLabelOffsetPx - geometry.Vertical().Position;
     // Only the points inside the label's area of the control: scrolled-away points would land on
-    // the rulers, and a long label has far more points than the window shows. The table's edges
-    // grow monotonically, so the visible part is found by search.
-    const auto visible = [](const std::vector<std::int32_t>& edge, std::int64_t shift, int end) {
-        const auto first = std::lower_bound(edge.begin(), edge.end(), kLabelOffsetPx - shift);
-        const auto last = std::lower_bound(first, edge.end(), end - shift);
-        return std::pair(first, last);
+    // the rulers, and a long label has far more points than the window shows.
+    const auto visible = [](const GridEdge& edge, std::int64_t shift, int end) {
+        std::vector<int> pixels;
+        for (std::size_t i = edge.lowerBound(kLabelOffsetPx - shift); i < edge.size(); ++i) {
+            const std::int64_t pixel = edge[i] + shift;
+            if (pixel >= end) {
+                break;
+            }
+            pixels.push_back(static_cast<int>(pixel));
+        }
+        return pixels;
     };
-    const auto [firstColumn, lastColumn] = visible(geometry.GridColumnsPx(), dx, m_image.width());
-    const auto [firstRow, lastRow] = visible(geometry.GridRowsPx(), dy, m_image.height());
-    for (auto row = firstRow; row != lastRow; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(*row + dy)));
-        for (auto column = firstColumn; column != lastColumn; ++column) {
-            line[*column + dx] = color;
+    const std::vector<int> columns = visible(geometry.GridColumnsPx(), dx, m_image.width());
+    for (const int y : visible(geometry.GridRowsPx(), dy, m_image.height())) {
+        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        for (const int x : columns) {
+            line[x] = color;
         }
     }
 }

@@ -10,12 +10,14 @@ using namespace lc;
 
 namespace {
 
-LabelGeometry geometryAt(TPLZoom zoom, float width = 56, float height = 25)
+LabelGeometry geometryAt(TPLZoom zoom, float width = 56, float height = 25, float incX = 1, float incY = 1)
 {
     LabelGeometryInput input;
     input.Zoom = zoom;
     input.Width = width;
     input.Height = height;
+    input.IncX = incX;
+    input.IncY = incY;
     LabelGeometry geometry;
     geometry.ApplyZoom(input);
     return geometry;
@@ -155,6 +157,28 @@ TEST(LabelGeometry, GridStepsThatDoNotDivideTheLabel)
     EXPECT_EQ(g.GridRowsPx()[8], 181);       // Round(189 x 24 / 25) = Round(181.44)
     EXPECT_EQ(g.GridStepPxX(), 76);
     EXPECT_EQ(g.GridStepPxY(), 23); // Round(22.68)
+}
+
+TEST(LabelGeometry, GridOfAHugeLabelAndStepsPastTheLabel)
+{
+    // 2e7 mm with a 1 mm grid: twenty million points a side, none of them built until asked.
+    const LabelGeometry g = geometryAt(zm200, 2e7f, 2e7f);
+    const GridEdge& columns = g.GridColumnsPx();
+    ASSERT_EQ(columns.size(), 20000001u);
+    EXPECT_EQ(columns.back(), g.LabelWidthPx());
+    const std::size_t middle = columns.lowerBound(g.LabelWidthPx() / 2);
+    EXPECT_GE(columns[middle], g.LabelWidthPx() / 2);
+    EXPECT_LT(columns[middle - 1], g.LabelWidthPx() / 2);
+    EXPECT_EQ(columns.lowerBound(-5), 0u);
+    EXPECT_EQ(columns.lowerBound(std::int64_t(g.LabelWidthPx()) + 1), columns.size());
+
+    // A step left larger than the label after it shrank spans the label, as its setter would
+    // have made it.
+    const LabelGeometry shrunk = geometryAt(zm200, 56, 25, 80, 1e6f);
+    EXPECT_EQ(shrunk.GridColumnsPx().size(), 2u);
+    EXPECT_EQ(shrunk.GridRowsPx().size(), 2u);
+    EXPECT_EQ(shrunk.GridStepPxX(), shrunk.LabelWidthPx());
+    EXPECT_EQ(shrunk.GridStepPxY(), shrunk.LabelHeightPx());
 }
 
 TEST(LabelGeometry, LabelTooLargeForPixelsIsARangeError)

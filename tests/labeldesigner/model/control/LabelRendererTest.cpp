@@ -140,6 +140,28 @@ TEST_F(LabelRendererTest, RulerTicksAndNumbers)
     EXPECT_GT(inked, 0);
 }
 
+TEST_F(LabelRendererTest, RulerNumbersTakeTheTickColour)
+{
+    owner.settings.Rulers.SetTickColor(kGreen);
+    TPLBackSurf::Fields back = owner.settings.BackSurf.fields();
+    back.AlignLeft = 50; // the markers away from the numbers
+    back.AlignTop = 20;
+    owner.settings.BackSurf.loadFields(back);
+    const QImage& image = render();
+    EXPECT_EQ(image.pixel(48, 12), rgb(kGreen));
+    // The "0" above its tick, and the "10" at 48 + 76 on the horizontal ruler: inked, and
+    // nowhere black.
+    int inked = 0;
+    for (int y = 2; y <= 11; ++y) {
+        for (int x = 40; x <= 140; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            EXPECT_NE(pixel, rgb(clBlack)) << x << "," << y;
+            inked += pixel != rgb(clSilver) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 0);
+}
+
 TEST_F(LabelRendererTest, MarkersStandOnTheAlignmentLines)
 {
     TPLBackSurf::Fields back = owner.settings.BackSurf.fields();
