@@ -337,7 +337,8 @@ void TPLLab::RenderAll(int which)
 void TPLLab::DrawElements(QPainter& painter, TPLPoint origin)
 {
     lc::ScreenElementPainter elements(painter, m_geometry, DerivedPrintVariables());
-    m_document->Elements.DrawAll(elements, lc::DrawRequest{origin, lc::dtScreen, m_dataActive});
+    const lc::DataRecord* record = m_dataActive ? m_dataTable.get() : nullptr;
+    m_document->Elements.DrawAll(elements, lc::DrawRequest{origin, lc::dtScreen, m_dataActive, record});
 }
 
 void TPLLab::NewLabel()
@@ -465,6 +466,7 @@ void TPLLab::SetDataActive(bool value)
 {
     if (value && m_dataTable && !m_dataTable->IsOpen()) {
         m_dataTable->Open();
+        m_dataTable->First();
     } else if (!value && m_dataTable && m_dataTable->IsOpen()) {
         m_dataTable->Close();
     }

@@ -1,6 +1,7 @@
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/model/control/PaintColor.h"
 #include "labeldesigner/model/data/LabelDataTable.h"
+#include "support/MemoryDataTable.h"
 #include "shared/core/UserError.h"
 
 #include <QScrollBar>
@@ -24,22 +25,24 @@ void sizeClient(TPLLab& lab, QSize client)
     ASSERT_EQ(lab.viewport()->size(), client);
 }
 
-struct CountingTable : lc::LabelDataTable {
+struct CountingTable : lc::testing::MemoryDataTable {
     int* opens;
     int* closes;
-    bool open = false;
-    CountingTable(int* o, int* c) : opens(o), closes(c) {}
-    void Open() override
-    {
-        ++*opens;
-        open = true;
-    }
+    CountingTable(int* o, int* c) : MemoryDataTable(MemoryDataTable::Numbered(1)), opens(o), closes(c) {}
     void Close() override
     {
-        ++*closes;
-        open = false;
+        if (IsOpen()) {
+            ++*closes;
+        }
+        MemoryDataTable::Close();
     }
-    bool IsOpen() const override { return open; }
+
+protected:
+    void OpenTable() override
+    {
+        ++*opens;
+        MemoryDataTable::OpenTable();
+    }
 };
 
 } // namespace

@@ -4,3 +4,9 @@ lc_add_test(labelmodel_data_tests
           ${CMAKE_CURRENT_LIST_DIR}/RefreshDataRefsTest.cpp
   LIBS lc_labelmodel
   LABELS labelfile)
+
+lc_add_test(labelmodel_datatable_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataTableTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/DataFilterTest.cpp
+  LIBS lc_labelmodel
+  LABELS printing)
