@@ -4,6 +4,8 @@
 #include "labeldesigner/model/generator/PrinterFontCommands.h"
 #include "shared/core/Rounding.h"
 
+#include <cmath>
+
 namespace lc {
 
 namespace {
@@ -45,7 +47,12 @@ QByteArray EscPosTextBytes(const CommandFrame& frame, const TPLDataText& element
     const double xs = frame.EscPosDotsPerMmX;
     const double ys = frame.EscPosDotsPerMmY;
 
-    std::int32_t d = epson ? truncToInt((static_cast<double>(element.Size) + 1) * ys) : truncToInt(3 * ys);
+    // The baseline offset only reaches the printer in 16-bit sums, so a font of any size that a
+    // label made from printer text holds is taken modulo 65536 rather than refused.
+    std::int64_t d = truncToInt(3 * ys);
+    if (epson) {
+        d = static_cast<std::int64_t>(std::fmod(std::trunc((static_cast<double>(element.Size) + 1) * ys), 65536.0));
+    }
     std::uint8_t mode = 0;
     if (text.SmallFontBit && element.Size <= 1.0f) {
         mode |= 1;

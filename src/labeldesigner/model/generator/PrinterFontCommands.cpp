@@ -5,11 +5,16 @@
 #include "shared/core/UserError.h"
 #include "shared/text/Cp1251.h"
 
+#include <cmath>
+
 namespace lc {
 
 namespace {
 
 constexpr int kDotsPerMm = 8;
+// Fonts 0..99 as the commands write them (the element's Size is the font less one).
+constexpr float kLowestFontSize = -1.0f;
+constexpr float kHighestFontSize = 98.0f;
 
 std::int32_t dots(float mm)
 {
@@ -29,12 +34,12 @@ UserError cannotWrite(const QString& name, const QString& why)
 // The TSPL font digit of Trunc(Size); the printer has no font above 5.
 char tsplFontDigit(const TPLDataText& element, const QString& name)
 {
-    const std::int32_t font = truncToInt(element.Size);
     static constexpr char kDigits[] = {'1', '2', '2', '3', '4', '5'};
-    if (font < 0 || font > 5) {
+    const double font = std::trunc(static_cast<double>(element.Size));
+    if (!(font >= 0 && font <= 5)) {
         throw cannotWrite(name, QStringLiteral("the TSPL printer has no font %1").arg(font));
     }
-    return kDigits[font];
+    return kDigits[static_cast<int>(font)];
 }
 
 } // namespace
@@ -75,13 +80,14 @@ EplAnchor EplAnchorOf(const TPLDataText& element)
     }
 }
 
-char FontDigit(const TPLDataText& element, const QString& name)
+QByteArray FontNumber(const TPLDataText& element, const QString& name)
 {
-    const std::int32_t font = roundHalfEven(element.Size);
-    if (font < 0 || font > 8) {
-        throw cannotWrite(name, QStringLiteral("the printer has no font %1").arg(font));
+    // A label made from printer text holds that text's font less one, whatever it was, so the
+    // number written back is the one it came with; only a number no command can hold stops.
+    if (!(element.Size >= kLowestFontSize && element.Size <= kHighestFontSize)) {
+        throw cannotWrite(name, QStringLiteral("the printer has no font %1").arg(element.Size + 1));
     }
-    return static_cast<char>('1' + font);
+    return num(roundHalfEven(element.Size) + 1);
 }
 
 char MultiplierDigit(std::uint8_t multiplier, const QString& name)
@@ -97,14 +103,14 @@ QByteArray EplTextHead(const TPLDataText& element, const QString& name)
     const EplAnchor anchor = EplAnchorOf(element);
     const bool reversed = IsReversed(element);
     const char style = reversed ? (element.Bold ? 'W' : 'R') : (element.Bold ? 'B' : 'N');
-    return 'A' + num(anchor.X) + ',' + num(anchor.Y) + ',' + anchor.RotationCode + ',' + FontDigit(element, name) +
+    return 'A' + num(anchor.X) + ',' + num(anchor.Y) + ',' + anchor.RotationCode + ',' + FontNumber(element, name) +
            ',' + MultiplierDigit(element.HMul, name) + ',' + MultiplierDigit(element.VMul, name) + ',' + style + ',';
 }
 
 QByteArray SamsungTextHead(const TPLDataText& element, const QString& name)
 {
     const EplAnchor anchor = EplAnchorOf(element);
-    return 'T' + num(anchor.X) + ',' + num(anchor.Y) + ',' + FontDigit(element, name) + ',' +
+    return 'T' + num(anchor.X) + ',' + num(anchor.Y) + ',' + FontNumber(element, name) + ',' +
            MultiplierDigit(element.HMul, name) + ',' + MultiplierDigit(element.VMul, name) + ",0," +
            anchor.RotationCode + ',' + (IsReversed(element) ? 'R' : 'N') + ',' + (element.Bold ? 'B' : 'N') + ',';
 }

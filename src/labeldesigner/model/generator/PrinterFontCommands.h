@@ -38,8 +38,9 @@ struct EplAnchor {
 };
 EplAnchor EplAnchorOf(const TPLDataText& element);
 
-// The printer font digit "1".."9" (font Round(Size) + 1).
-char FontDigit(const TPLDataText& element, const QString& name);
+// The printer font of the commands, Round(Size) + 1 in decimal: "1".."5" for fonts 0..4, and
+// what a label made from printer text brought along ("0" up to "99").
+QByteArray FontNumber(const TPLDataText& element, const QString& name);
 // "0" + the multiplier.
 char MultiplierDigit(std::uint8_t multiplier, const QString& name);
 

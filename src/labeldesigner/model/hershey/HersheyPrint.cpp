@@ -103,14 +103,17 @@ QImage MyPrint(const HersheyGlyphs& glyphs, QByteArrayView text, QByteArrayView 
                              .arg(text.size()));
     }
     QImage image(static_cast<int>(text.size() * cell.Width), cell.Height, QImage::Format_Mono);
-    if (image.isNull() && cell.Width > 0 && cell.Height > 0) {
+    if (cell.Width == 0 || cell.Height == 0) {
+        return image; // no dots to draw or turn
+    }
+    if (image.isNull()) {
         throw RangeError(QStringLiteral("Range check error: no memory for a printer-font preview"));
     }
     image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
     image.fill(0);
 
     const HersheyTable table = HersheyTableFor(codeTable);
-    if (table != HersheyTable::None && !image.isNull()) {
+    if (table != HersheyTable::None) {
         MonoCanvas canvas(image);
         const int step = cell.Width & ~1;
         const int cy = cell.Height / 2;

@@ -24,14 +24,17 @@ constexpr int kDotsPerMm = 8;
 
 HersheyCell PrinterFontCell(const TPLDataText& element, std::uint8_t normalPrint)
 {
-    const int font = std::clamp(roundHalfEven(element.Size), 0, 4);
+    // Fonts outside 0..4 (a label made from printer text keeps any) take the nearest cell, and a
+    // multiplier of 0 counts as 1, so that every text shows and can be picked.
+    const int font = roundHalfEven(std::clamp(element.Size, 0.0f, 4.0f));
     FontCell cell = kFontCells[font];
     if (normalPrint == 1) {
         cell.Width += 2;
         cell.Height += 2;
     }
-    return HersheyCell{static_cast<std::uint16_t>(cell.Width * element.HMul),
-                       static_cast<std::uint16_t>(cell.Height * element.VMul),
+    const int hMul = std::max<int>(element.HMul, 1);
+    const int vMul = std::max<int>(element.VMul, 1);
+    return HersheyCell{static_cast<std::uint16_t>(cell.Width * hMul), static_cast<std::uint16_t>(cell.Height * vMul),
                        static_cast<std::int16_t>(element.Rotation)};
 }
 

@@ -176,13 +176,18 @@ TEST(TextPreview, CellsByFontNormalPrintAndMultipliers)
     lc::HersheyCell cell = lc::PrinterFontCell(text, 1);
     EXPECT_EQ(cell.Width, 68);
     EXPECT_EQ(cell.Height, 100);
+    text.HMul = 0; // a label made from printer text may hold it; the preview shows it as 1
+    text.VMul = 255;
+    cell = lc::PrinterFontCell(text, 1);
+    EXPECT_EQ(cell.Width, 34);
+    EXPECT_EQ(cell.Height, 50 * 255);
 
     const struct {
         float size;
         std::uint16_t width;
         std::uint16_t height;
     } fonts[] = {{0, 8, 12}, {0.5f, 8, 12}, {1, 10, 16}, {1.5f, 12, 20}, {2.5f, 12, 20}, {3, 14, 24}, {4, 32, 48},
-                 {7, 32, 48}, {8, 32, 48}};
+                 {7, 32, 48}, {-1, 8, 12}, {1e30f, 32, 48}};
     for (const auto& f : fonts) {
         lc::TPLText t;
         t.Size = f.size;

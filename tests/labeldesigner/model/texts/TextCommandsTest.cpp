@@ -95,6 +95,15 @@ TEST(TextCommands, EplLinesAnchorByRotationAndCarryTheStyleLetter)
                      "A80,40,0,1,2,9,N,\"Price\""},
                     {"a CR LF inside writes no extra line", [](lc::TPLText& t) { t.Text = "Pri\r\nce\x1B"; },
                      "A80,40,0,3,1,1,N,\"Price\""},
+                    // A label made from printer text keeps that text's font less one and its
+                    // multipliers, and writes them back as they came.
+                    {"imported font 0", [](lc::TPLText& t) { t.Size = -1; }, "A80,40,0,0,1,1,N,\"Price\""},
+                    {"imported font 10, multiplier 0",
+                     [](lc::TPLText& t) {
+                         t.Size = 9;
+                         t.VMul = 0;
+                     },
+                     "A80,40,0,10,1,0,N,\"Price\""},
                 });
 }
 
@@ -146,6 +155,9 @@ TEST(TextCommands, ValuesNoCommandCanHoldStopTheSaveNamingTheText)
         {lc::ptSamsungSRP770, [](lc::TPLText& t) { t.VMul = 25; }},
         {lc::ptLpq58Tspl, [](lc::TPLText& t) { t.HMul = 12; }},
         {lc::ptLpq58Tspl, [](lc::TPLText& t) { t.Size = 6; }},
+        {lc::ptLpq58Tspl, [](lc::TPLText& t) { t.Size = -1; }},
+        {lc::ptQAX, [](lc::TPLText& t) { t.Size = 99; }},
+        {lc::ptSamsungSRP770, [](lc::TPLText& t) { t.Size = 1e30f; }},
     };
     for (const auto& c : cases) {
         lc::TPLText text = sampleText();
@@ -223,6 +235,14 @@ TEST(TextCommands, EscPosModeByteSpacingReverseAndSixteenBitPositions)
     lc::CommandSink wrapped = sinkFor(lc::ptLpq58EscPos);
     lc::WriteTextCommands(wrapped, text);
     EXPECT_EQ(wrapped.Execute().mid(20, 4), rawBytes({0x1B, 0x24, 0xF0, 0xFF}));
+
+    // Any font a label holds reaches code 3's baseline offset in 16 bits: (4095 + 1) x 360 / 25.4
+    // = 58,053.5, and 58,053 + Y 70 = 58,123 = 0xE30B.
+    text = sampleText("AB");
+    text.Size = 4095;
+    lc::CommandSink epson = sinkFor(lc::ptEpsonTML90);
+    lc::WriteTextCommands(epson, text);
+    EXPECT_EQ(epson.Execute().mid(24, 4), rawBytes({0x1D, 0x5C, 0x0B, 0xE3}));
 }
 
 TEST(TextCommands, EpsonTextIsRecodedToItsCyrillicPage)
