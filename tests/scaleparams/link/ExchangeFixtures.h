@@ -1,0 +1,55 @@
+#pragma once
+
+#include "scaleparams/records/PluRecord.h"
+#include "shared/link/FrameCodec.h"
+#include "shared/link/ScaleReply.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace lc::testing {
+
+// Bytes written out one by one, so the expected messages read like the tables they come from.
+inline QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (const int v : values) {
+        out.append(static_cast<char>(v));
+    }
+    return out;
+}
+
+// The messages of a queue, one per entry.
+inline QList<QByteArray> splitQueue(const QByteArray& queue)
+{
+    QList<QByteArray> messages;
+    for (qsizetype pos = 0; pos < queue.size();) {
+        const qsizetype size = static_cast<std::uint8_t>(queue[pos]) + 1;
+        messages.append(queue.mid(pos, size));
+        pos += size;
+    }
+    return messages;
+}
+
+// A reply as the scale codes it: address 0, then the bytes given from Cmd on, then the sum.
+inline ScaleReply replyOf(FrameCoding coding, const QByteArray& fromCmd)
+{
+    QByteArray message = fromCmd;
+    message.prepend(static_cast<char>(fromCmd.size()));
+    const ReplyDecoding decoded = decodeReply(coding, encodeFrame(coding, 0, message));
+    EXPECT_TRUE(decoded.reply.has_value()) << decoded.fault.toStdString();
+    return *decoded.reply;
+}
+
+inline std::unique_ptr<PluTable> emptyTable(int maxPlu)
+{
+    auto table = std::make_unique<PluTable>();
+    table->MaxPluCount = static_cast<std::uint16_t>(maxPlu);
+    return table;
+}
+
+} // namespace lc::testing

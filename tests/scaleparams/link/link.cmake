@@ -1,0 +1,6 @@
+lc_add_test(scaleparams_article_exchange_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ZukJovQueuesTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/ZukJovRepliesTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/ScaleInfoTest.cpp
+  LIBS lc_scaleparams
+  LABELS articleexchange)
