@@ -3,8 +3,5 @@
 # (a label file to open, for example).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/install-deps.sh"
-build="$root/build/release"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLC_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target labelcraft scalecraft
-exec "$build/src/programs/labelcraft" "$@"
+"$root/scripts/build-release.sh"
+exec "$root/build/release/src/programs/labelcraft" "$@"

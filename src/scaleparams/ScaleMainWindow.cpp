@@ -1,16 +1,243 @@
 #include "scaleparams/ScaleMainWindow.h"
 
+#include "scaleparams/ScalecraftWindows.h"
+#include "scaleparams/forms/FormUploadSend.h"
+#include "scaleparams/records/ArticleTextFormat.h"
+#include "shared/core/UserError.h"
+#include "shared/globals/ProgramGlobals.h"
 #include "shared/lang/ProgramLanguage.h"
+#include "shared/text/Cp1251.h"
+#include "shared/text/CyrCodePage.h"
+#include "shared/widgets/PortSettingsDialog.h"
+#include "shared/widgets/TFormAbout.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
 
 namespace lc {
 
-TFormLabelEditor::TFormLabelEditor(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+// The panel's text is drawn in the Windows font of the original window, through the font
+// substitution set up for the program.
+constexpr int kPanelFontPixels = 17;
+
+} // namespace
+
+TFormLabelEditor::TFormLabelEditor(const ScalecraftWindows& windows, QWidget* parent)
+    : QMainWindow(parent),
+      Panel1(new QLabel(QStringLiteral("Везна ZUK xx "), this)),
+      OpenDialog2(new QFileDialog(this)),
+      Edit1(nullptr),
+      QAX3(nullptr),
+      m_windows(windows)
 {
     setObjectName(QStringLiteral("FormLabelEditor"));
     setWindowTitle(QStringLiteral("Параметри везни ZUK и JOV"));
-    lc::LoadProgramLanguage(this);
-    lc::TranslateFromLangIni(this);
     resize(377, 279);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QFont panelFont(QStringLiteral("MS Sans Serif"));
+    panelFont.setPixelSize(kPanelFontPixels);
+    panelFont.setBold(true);
+    Panel1->setFont(panelFont);
+    QPalette panelPalette = Panel1->palette();
+    panelPalette.setColor(QPalette::WindowText, Qt::red);
+    Panel1->setPalette(panelPalette);
+    setCentralWidget(Panel1);
+
+    OpenDialog2->setObjectName(QStringLiteral("OpenDialog2"));
+    OpenDialog2->setWindowTitle(QStringLiteral("Open Report Form"));
+    OpenDialog2->setNameFilter(QStringLiteral("Label (*.txt)"));
+    OpenDialog2->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog2->setAcceptMode(QFileDialog::AcceptOpen);
+
+    BuildMenu();
+    UpdateConverterCommands();
+    FormCreate();
+}
+
+void TFormLabelEditor::BuildMenu()
+{
+    using Handler = void (TFormLabelEditor::*)();
+    // A row without a handler is a window still to be built: its item is there, but disabled.
+    struct Row {
+        QWidget* Owner; // a submenu or the menu bar
+        const char* Name;
+        const char16_t* Caption;
+        Handler Click;
+    };
+
+    Edit1 = menuBar()->addMenu(QStringLiteral("Везна ZUK/JOV"));
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    QAX3 = menuBar()->addMenu(QStringLiteral("Везна QAX"));
+    QAX3->setObjectName(QStringLiteral("QAX3"));
+
+    const Row rows[] = {
+        {Edit1, "ArticleParameters1", u"Артикули", nullptr},
+        {Edit1, "N3", u"Форма ЕТИКЕТ", &TFormLabelEditor::N3Click},
+        {Edit1, "N9", u"Форма КЛ.БЕЛЕЖКА", &TFormLabelEditor::N9Click},
+        {Edit1, "N5", u"Форма ОТЧЕТ", &TFormLabelEditor::N5Click},
+        {Edit1, "PLU1", u"PLU №<->Етикет №", nullptr},
+        {Edit1, "Aggregateparameters1", u"Общо предназначение", nullptr},
+        {Edit1, "Monthabbre1", u"Съкращения", nullptr},
+        {Edit1, "N6", u"Параметри БРОЕНЕ", nullptr},
+        {Edit1, "N2", u"Дата/Час", nullptr},
+        {Edit1, "N7", u"Четене ТЕГЛО", nullptr},
+        {Edit1, "Viewtotals1", u"Натрупвания ZUK", nullptr},
+        {Edit1, "ViewTotals2", u"Натрупвания JOV", nullptr},
+        {Edit1, "N4", u"-", nullptr},
+        {Edit1, "Setcomport1", u"Сериен порт/Net IP", &TFormLabelEditor::Setcomport1Click},
+        {Edit1, "N1", u"Изход", &TFormLabelEditor::N1Click},
+        {QAX3, "QAX4", u"Артикули", nullptr},
+        {QAX3, "QAX0", u"Служебни", nullptr},
+        {QAX3, "QAX1", u"Департаменти", nullptr},
+        {QAX3, "QAX2", u"Групи", nullptr},
+        {QAX3, "KZ1", u"Параметри KZ ", nullptr},
+        {QAX3, "N8", u"Натрупвания", nullptr},
+        {menuBar(), "About1", u"За програмата", &TFormLabelEditor::About1Click},
+    };
+    for (const Row& row : rows) {
+        const QString caption = QString::fromUtf16(row.Caption);
+        auto* action = new QAction(caption, row.Owner);
+        action->setObjectName(QString::fromLatin1(row.Name));
+        if (caption == u"-") {
+            action->setSeparator(true);
+        } else if (row.Click != nullptr) {
+            connect(action, &QAction::triggered, this, row.Click);
+        } else {
+            action->setEnabled(false);
+        }
+        row.Owner->addAction(action);
+    }
+}
+
+void TFormLabelEditor::UpdateConverterCommands()
+{
+    // The converters hand their files to the send dialog.
+    for (const char* converter : {"N3", "N9", "N5"}) {
+        if (auto* action = findChild<QAction*>(QString::fromLatin1(converter))) {
+            action->setEnabled(m_windows.FormSend != nullptr);
+        }
+    }
+}
+
+void TFormLabelEditor::FormCreate()
+{
+    LoadProgramLanguage(this);
+    TranslateFromLangIni(this);
+}
+
+void TFormLabelEditor::SetStartFolder(const QString& folder)
+{
+    m_startFolder = folder;
+}
+
+void TFormLabelEditor::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        FormActivate();
+    }
+}
+
+void TFormLabelEditor::FormActivate()
+{
+    QByteArray fileType;
+    TFormComport::GETCOMPROPERTIES(ComNumber, BaudRate, fileType, IPMask);
+    TextFileType = cp1251::decode(fileType);
+    InitCyrTables();
+    UpdateConverterCommands();
+    // The receipt and report forms are uploaded by the service menu of the scale's own software;
+    // their commands stay out of sight.
+    for (const char* hidden : {"N9", "N5"}) {
+        if (auto* action = findChild<QAction*>(QString::fromLatin1(hidden))) {
+            action->setVisible(false);
+        }
+    }
+}
+
+void TFormLabelEditor::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TFormLabelEditor::FormClose()
+{
+    TFormComport::SETCOMPROPERTIES(ComNumber, BaudRate, IPMask, cp1251::encode(TextFileType));
+}
+
+int TFormLabelEditor::ShowModal(QDialog* window)
+{
+    const int result = window->exec();
+    // This window is active again once the command that showed the window has finished with its
+    // result, as when the window system hands the focus back.
+    QMetaObject::invokeMethod(this, &TFormLabelEditor::FormActivate, Qt::QueuedConnection);
+    return result;
+}
+
+void TFormLabelEditor::Setcomport1Click()
+{
+    if (ShowModal(m_windows.FormComport) == QDialog::Accepted) {
+        // An empty format leaves the QAX editor's stored text-file format as it is.
+        TFormComport::SETCOMPROPERTIES(ComNumber, BaudRate, IPMask, {});
+    }
+}
+
+void TFormLabelEditor::About1Click()
+{
+    ShowModal(m_windows.FormAbout);
+}
+
+void TFormLabelEditor::N1Click()
+{
+    close();
+}
+
+void TFormLabelEditor::N3Click()
+{
+    RunConverter(FormConverter::Label);
+}
+
+void TFormLabelEditor::N5Click()
+{
+    RunConverter(FormConverter::Report);
+}
+
+void TFormLabelEditor::N9Click()
+{
+    RunConverter(FormConverter::Receipt);
+}
+
+void TFormLabelEditor::RunConverter(FormConverter converter)
+{
+    if (m_windows.FormSend == nullptr || ShowModal(OpenDialog2) != QDialog::Accepted) {
+        return;
+    }
+    const QString source = OpenDialog2->selectedFiles().value(0);
+    if (source.isEmpty() || !QFileInfo::exists(source)) {
+        return;
+    }
+    try {
+        SendFormUpload(ConvertFormSource(converter, source), *m_windows.FormSend);
+    } catch (const UserError& error) {
+        QMessageBox::critical(this, QApplication::applicationDisplayName(), error.text());
+    }
 }
 
 } // namespace lc

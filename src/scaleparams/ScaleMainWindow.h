@@ -1,14 +1,60 @@
 #pragma once
 
+#include "scaleparams/forms/FormConverters.h"
+
 #include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QDialog;
+class QFileDialog;
+class QLabel;
+class QMenu;
 
 namespace lc {
 
+class ScalecraftWindows;
+
 // Scalecraft's main window: a menu of the scale tables' editors over a panel naming the scale.
+// Every command opens its window modally; the window keeps no data of its own.
 class TFormLabelEditor : public QMainWindow {
     Q_OBJECT
+
 public:
-    explicit TFormLabelEditor(QWidget* parent = nullptr);
+    explicit TFormLabelEditor(const ScalecraftWindows& windows, QWidget* parent = nullptr);
+
+    // The folder named on the command line: where the article editor's file dialogs start.
+    void SetStartFolder(const QString& folder);
+
+    QLabel* Panel1;
+    QFileDialog* OpenDialog2; // the source of the three form converters
+    QMenu* Edit1;             // "Везна ZUK/JOV"
+    QMenu* QAX3;              // "Везна QAX"
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenu();
+    void UpdateConverterCommands();
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+
+    // Shows a window modally; its return activates this window again.
+    int ShowModal(QDialog* window);
+
+    void N1Click();
+    void N3Click();
+    void N5Click();
+    void N9Click();
+    void RunConverter(FormConverter converter);
+    void Setcomport1Click();
+    void About1Click();
+
+    const ScalecraftWindows& m_windows;
+    QString m_startFolder;
 };
 
 } // namespace lc

@@ -1,5 +1,6 @@
 #include "labeldesigner/app/LabelMainWindow.h"
 #include "scaleparams/ScaleMainWindow.h"
+#include "scaleparams/ScalecraftWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,8 @@ TEST(Startup, BothMainWindowsBuildAndShowOffscreen)
     EXPECT_EQ(labelWindow.windowTitle(), QStringLiteral("Label editor for Scale ZUK Version 4"));
     EXPECT_TRUE(labelWindow.isVisible());
 
-    TFormLabelEditor scaleWindow;
+    ScalecraftWindows scaleWindows;
+    TFormLabelEditor& scaleWindow = *scaleWindows.FormLabelEditor;
     scaleWindow.show();
     EXPECT_EQ(scaleWindow.windowTitle(), QStringLiteral("Параметри везни ZUK и JOV"));
     EXPECT_TRUE(scaleWindow.isVisible());

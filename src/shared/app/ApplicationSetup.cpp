@@ -1,6 +1,7 @@
 #include "shared/app/ApplicationSetup.h"
 
 #include "shared/app/BuildInfo.h"
+#include "shared/app/WindowsFonts.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ void setUpApplication(QApplication& app, const QString& title)
     app.setApplicationName(QStringLiteral("labelcraft"));
     app.setApplicationDisplayName(title);
     app.setApplicationVersion(ProgramVersion());
+    InstallWindowsFontSubstitutes();
 }
 
 } // namespace lc

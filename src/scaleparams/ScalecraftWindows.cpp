@@ -1,0 +1,41 @@
+#include "scaleparams/ScalecraftWindows.h"
+
+#include "scaleparams/ScaleMainWindow.h"
+#include "scaleparams/editors/MemoryLayoutDialog.h"
+#include "shared/widgets/PortSettingsDialog.h"
+#include "shared/widgets/TFormAbout.h"
+#include "shared/widgets/TFormDirectEdit.h"
+
+namespace lc {
+
+template <typename Window>
+Window* ScalecraftWindows::Create()
+{
+    // The dialogs belong to the main window, so that they open over it.
+    auto window = std::make_unique<Window>(FormLabelEditor);
+    Window* created = window.get();
+    m_windows.push_back(std::move(window));
+    return created;
+}
+
+ScalecraftWindows::ScalecraftWindows()
+{
+    auto main = std::make_unique<TFormLabelEditor>(*this);
+    FormLabelEditor = main.get();
+    m_windows.push_back(std::move(main));
+
+    FormAbout = Create<TFormAbout>();
+    FormComport = Create<TFormComport>();
+    FormJVRazpr = Create<TFormJVRazpr>();
+    FormDirectEdit = Create<TFormDirectEdit>();
+}
+
+ScalecraftWindows::~ScalecraftWindows()
+{
+    // The dialogs go before the main window that they belong to.
+    while (!m_windows.empty()) {
+        m_windows.pop_back();
+    }
+}
+
+} // namespace lc

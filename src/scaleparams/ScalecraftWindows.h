@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace lc {
+
+class FormSendControls;
+class TFormAbout;
+class TFormComport;
+class TFormDirectEdit;
+class TFormJVRazpr;
+class TFormLabelEditor;
+
+// Scalecraft's windows: one of each, created at start-up in this order, the main window first,
+// reused for every command and freed in the reverse order when the program ends. A window that is
+// still to be built has its place marked; the main window's menu item for it stays disabled.
+class ScalecraftWindows {
+public:
+    ScalecraftWindows();
+    ~ScalecraftWindows();
+    ScalecraftWindows(const ScalecraftWindows&) = delete;
+    ScalecraftWindows& operator=(const ScalecraftWindows&) = delete;
+
+    TFormLabelEditor* FormLabelEditor = nullptr;
+    // TFormTotals, the ZUK totals, comes here.
+    TFormAbout* FormAbout = nullptr;
+    TFormComport* FormComport = nullptr;
+    // TEdAggform, the common parameters, departments and groups, comes here.
+    TFormJVRazpr* FormJVRazpr = nullptr;
+    // TSendZUKForm, the send dialog, comes here.
+    // TEdMonthform, the abbreviations, comes here.
+    // TEdCountersForm, the counters, date and time, live weight and PLU-to-label table, comes here.
+    // TFormQAXActivate, the QAX service settings, comes here.
+    // TEdForm, the ZUK/JOV articles, comes here.
+    // TEdFormQAX, the QAX articles, comes here.
+    // TFormTotalsJV, the JOV totals, comes here.
+    TFormDirectEdit* FormDirectEdit = nullptr;
+    // TEdKZForm, the KZ parameters, comes here.
+
+    // What the form converters hand their files to: the send dialog, or none until it is built.
+    // Tests put a recording stand-in here.
+    FormSendControls* FormSend = nullptr;
+
+private:
+    template <typename Window>
+    Window* Create();
+
+    std::vector<std::unique_ptr<QWidget>> m_windows; // in creation order
+};
+
+} // namespace lc

@@ -1,0 +1,4 @@
+lc_add_test(scaleparams_main_window_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ScaleMainWindowTest.cpp
+  LIBS lc_scaleparams
+  LABELS scalecraft)
