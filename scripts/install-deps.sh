@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   netpbm fonts-liberation fonts-dejavu-core
-  zint zbar-tools
+  zint zbar-tools poppler-utils
 )
 
 missing=()

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrinter>
 #include <QScrollBar>
 
 #include <vector>
@@ -459,6 +460,7 @@ void TPLLab::SetDataTable(std::unique_ptr<lc::LabelDataTable> table)
         m_dataTable->Close();
     }
     m_dataTable = std::move(table);
+    m_dataTableSource.reset();
     m_dataActive = false;
 }
 

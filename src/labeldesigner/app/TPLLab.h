@@ -11,15 +11,22 @@
 #include "labeldesigner/model/settings/TPLSettingsOwner.h"
 
 #include <QAbstractScrollArea>
+#include <QPicture>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
+
+class QPrinter;
 
 namespace lc {
 
 class LabelDataTable;
+class SheetSink;
 class UserError;
+using PreviewPicture = QPicture;
 
 // What the selection overlay shows (mouse editing sets it).
 enum class TPLSelectionState : std::uint8_t { None, Line, Box, BoxWithHandles };
@@ -148,6 +155,28 @@ public:
     // Throws lc::UserError when the table cannot be opened (data then stays off).
     void SetDataActive(bool value);
 
+    // Sheet printing and the preview. The printer is the system's default printer (CUPS) until
+    // the caller points it elsewhere (another printer, or a PDF file).
+    QPrinter& Printer();
+    // Opens the label's table for a job when UseDatabase is set and the label names a database
+    // and a table; its failure is shown and the job runs without data.
+    bool OpenDataTable();
+    // The paper and orientation of the print settings onto the printer.
+    void ApplyPrinterSetup();
+    // The paper of a Windows paper code; a code the printer refuses is told and changes nothing.
+    void SetPrinterPaper(std::int32_t paperCode);
+    // Prints the sheets; false (and the reason shown) when nothing was printed or the printer failed.
+    bool Print();
+    // Builds the preview pages and shows them in the preview window.
+    void Preview();
+    // Builds the preview pages as Print would print them; false (and the reason shown) when the
+    // job has nothing to place.
+    bool BuildPreviewPages();
+    int PreviewPageCount() const { return static_cast<int>(m_previewPages.size()); }
+    // Pages count from 1; none outside 1..PreviewPageCount.
+    const PreviewPicture* PreviewPage(int index) const;
+    void ClearPreviewPages() { m_previewPages.clear(); }
+
     // Who shows the failures the settings objects report; a message box unless replaced.
     void SetErrorReporter(std::function<void(const lc::UserError&)> reporter) { m_reportError = std::move(reporter); }
 
@@ -189,6 +218,9 @@ private:
     // failures reported, then the whole control redrawn.
     void applyLayout(TPLZoom zoom);
     void reportFailures(const std::function<void()>& step);
+    // Runs one print or preview job on the sink, with the table opened for it and closed (or
+    // left as the screen had it) afterwards; false when the job failed or had nothing to place.
+    bool runSheetJob(lc::SheetSink& sink);
 
     QtPictureLoader m_pictures;
     std::unique_ptr<lc::LabelDocument> m_document;
@@ -205,6 +237,10 @@ private:
     bool m_syncingBars = false;
     bool m_dataActive = false;
     std::unique_ptr<lc::LabelDataTable> m_dataTable;
+    // What the table was made from, when the control made it from the label's source.
+    std::optional<lc::LabelTableSource> m_dataTableSource;
+    std::unique_ptr<QPrinter> m_printer;
+    std::vector<std::unique_ptr<PreviewPicture>> m_previewPages;
     std::function<void(const lc::UserError&)> m_reportError;
 };
 

@@ -1,0 +1,68 @@
+#include "labeldesigner/model/control/PageElementPainter.h"
+
+#include "labeldesigner/model/barcode/BarCodePicture.h"
+#include "labeldesigner/model/elements/ImageDrawing.h"
+#include "labeldesigner/model/elements/LineDrawing.h"
+#include "labeldesigner/model/elements/RectDrawing.h"
+#include "labeldesigner/model/elements/TPLText.h"
+#include "labeldesigner/model/hershey/TextPreview.h"
+#include "shared/core/UserError.h"
+
+namespace lc {
+
+namespace {
+
+// An element too far off the label for 0.01 mm units leaves no mark; the rest of the label is
+// still printed.
+template <typename Draw>
+void drawUnlessOutOfRange(Draw&& draw)
+{
+    try {
+        draw();
+    } catch (const RangeError&) {
+    }
+}
+
+} // namespace
+
+void PageElementPainter::PaintLine(TPLLine& element, const DrawRequest& request)
+{
+    drawUnlessOutOfRange([&] { DrawLine(m_painter, element, request.Offset); });
+}
+
+void PageElementPainter::PaintText(TPLText& element, const DrawRequest& request)
+{
+    drawUnlessOutOfRange([&] {
+        const TextPreview preview = PreviewPrinterText(element, element.Text, m_print);
+        DrawTextPreview(m_painter, PrinterTextRect100(element, request.Offset), preview);
+    });
+}
+
+void PageElementPainter::PaintBarCode(TPLBarCode& element, const DrawRequest& request)
+{
+    drawUnlessOutOfRange([&] { PaintBarCodePicture(m_painter, element, request.Offset, DrawnSample(element, request)); });
+}
+
+void PageElementPainter::PaintRect(TPLRect& element, const DrawRequest& request)
+{
+    drawUnlessOutOfRange([&] { DrawRect(m_painter, element, request.Offset); });
+}
+
+void PageElementPainter::PaintSymbol(TPLSymbol&, const DrawRequest&)
+{
+}
+
+void PageElementPainter::PaintAddText(TPLAddText&, const DrawRequest&)
+{
+}
+
+void PageElementPainter::PaintImage(TPLImage& element, const DrawRequest& request)
+{
+    drawUnlessOutOfRange([&] { DrawImage(m_painter, element, request.Offset); });
+}
+
+void PageElementPainter::PaintParagraph(TPLParagraph&, const DrawRequest&)
+{
+}
+
+} // namespace lc
