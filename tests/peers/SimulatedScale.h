@@ -12,6 +12,10 @@
 
 namespace lc::sim {
 
+// Why a serial test was skipped where openSerial found no pseudo-terminal.
+inline constexpr char kNoPseudoTerminal[] =
+    "No pseudo-terminal can be opened on this machine, so the serial link is not tested here.";
+
 // A scale on 127.0.0.x: it listens on UDP (an ephemeral port) and, when asked, on a
 // pseudo-terminal whose other end the link opens as its serial port. It answers in the coding it
 // received, from the SimScaleCore that tests configure.
@@ -26,7 +30,9 @@ public:
     QHostAddress address() const { return m_socket.localAddress(); }
     std::uint16_t port() const { return m_socket.localPort(); }
 
-    // Opens the pseudo-terminal; returns the device the link opens (empty on failure).
+    // Opens the pseudo-terminal; returns the device the link opens (empty where none can be
+    // opened, as in containers without /dev/ptmx: the serial tests then skip with
+    // kNoPseudoTerminal).
     QString openSerial();
     // Serial answers go out in two writes with a pause between, so the link sees the reply split.
     void setSplitSerialReplies(int pauseMs) { m_splitPauseMs = pauseMs; }

@@ -59,6 +59,8 @@ void ScaleLink::startTransfer(const QByteArray& messages, bool readRequested, st
         requireFitsCoding(coding(), message);
         rest = rest.sliced(message.size());
     }
+    // The window's controls hand in what they hold now (a typed address not yet confirmed).
+    emit transferStarting();
     m_queue = messages;
     m_queueTotal = messages.size();
     m_readRequested = readRequested;
@@ -88,7 +90,7 @@ void ScaleLink::SendPayload(std::uint8_t flags)
     m_refusalShown = false;
     m_sends = 0;
     recomputeCoding();
-    TransmitFrame();
+    transmitOrFinish();
 }
 
 void ScaleLink::TransmitFrame()
@@ -160,18 +162,22 @@ void ScaleLink::ReceiveData(const QByteArray& raw)
         return;
     }
     const ScaleReply& reply = *decoded.reply;
+    // A damaged frame from the scale the frame went to may be the awaited answer with a damaged
+    // command byte: where sums are tested it ends the transfer at once, before any other check.
+    if (m_policy.testSum && !reply.sumMatches()) {
+        m_replyTimer.stop();
+        m_awaiting = false;
+        fail(linktext::sumError(), TransferOutcome::SumError);
+        return;
+    }
     const char cmd = outstandingCmd();
-    // A late duplicate of an earlier frame, or an answer to something else, must not take the
-    // place of the reply still awaited.
-    if (reply.cmd() != cmd) {
+    // A late duplicate of an earlier frame, a reply sent twice, or an answer to something else
+    // must not take the place of the reply still awaited.
+    if (!answersMessage(QByteArrayView(m_queue).first(firstMessageSize(m_queue)), reply)) {
         return;
     }
     m_replyTimer.stop();
     m_awaiting = false;
-    if (m_policy.testSum && !reply.sumMatches()) {
-        fail(linktext::sumError(), TransferOutcome::SumError);
-        return;
-    }
     const bool ok = reply.status() == 0 || (m_readRequested && readAccepted(reply));
     m_queue.remove(0, firstMessageSize(m_queue));
     m_sends = 0;
@@ -224,6 +230,18 @@ void ScaleLink::sendNextOrFinish()
     } else {
         finishQueue();
     }
+}
+
+void ScaleLink::transmitOrFinish()
+{
+    // Nothing queued after the opening message (or a wrapper alone): the transfer ends as an
+    // emptied queue does, instead of waiting for a frame that never goes out.
+    if (firstMessageSize(m_queue) == 0) {
+        m_queue.clear();
+        finishQueue();
+        return;
+    }
+    TransmitFrame();
 }
 
 void ScaleLink::refuse(const ScaleReply& reply, char cmd)
@@ -291,7 +309,8 @@ void ScaleLink::onReplyTimeout()
         m_pauseTimer.start(m_policy.timings.pauseAfterOpen);
         return;
     }
-    if (m_badReplySeen) {
+    // Windows that test no sums know no "CKS Error ...": what they dropped is no reply at all.
+    if (m_badReplySeen && m_policy.testSum) {
         fail(linktext::sumError(), TransferOutcome::BadReply);
         return;
     }
@@ -301,7 +320,7 @@ void ScaleLink::onReplyTimeout()
 
 void ScaleLink::onPauseElapsed()
 {
-    TransmitFrame();
+    transmitOrFinish();
 }
 
 void ScaleLink::fail(const QString& text, TransferOutcome outcome)

@@ -103,6 +103,8 @@ signals:
     void buttonsEnabledChanged(bool enabled);
     void frameSent(const QByteArray& frame);
     void transferEnded(lc::TransferOutcome outcome);
+    // A window command starts a transfer; nothing is queued or sent yet.
+    void transferStarting();
 
 private:
     void onReplyTimeout();
@@ -110,6 +112,7 @@ private:
     void accept(const ScaleReply& reply);
     void refuse(const ScaleReply& reply, char cmd);
     void sendNextOrFinish();
+    void transmitOrFinish();
     void finishQueue();
     void completeReady();
     void fail(const QString& text, TransferOutcome outcome);

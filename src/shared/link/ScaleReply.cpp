@@ -140,4 +140,18 @@ ReplyDecoding decodeReply(FrameCoding coding, QByteArrayView raw)
     return accepted(coding, raw, std::move(*bytes));
 }
 
+bool answersMessage(QByteArrayView message, const ScaleReply& reply)
+{
+    if (message.size() < 2 || reply.cmd() != message[1]) {
+        return false;
+    }
+    const bool memoryRead = message.size() == 7 && message[0] == 6 && message[2] == 1;
+    constexpr qsizetype kCountIndex = 5;
+    if (!memoryRead || reply.lastIndex() <= kCountIndex) {
+        return true;
+    }
+    return reply.byte(3) == static_cast<std::uint8_t>(message[4]) && reply.byte(4) == static_cast<std::uint8_t>(message[5]) &&
+           reply.byte(kCountIndex) == static_cast<std::uint8_t>(message[6]);
+}
+
 } // namespace lc

@@ -60,6 +60,12 @@ ReplyDecoding decodeReply(FrameCoding coding, QByteArrayView raw);
 // The bytes of any frame of any length (address, message bytes after Len, sum): how the simulated
 // scale reads what we send. None, with the fault, when the frame cannot be decoded.
 std::optional<QByteArray> decodeFrameBytes(FrameCoding coding, QByteArrayView raw, QString* fault = nullptr);
+// Whether a good reply answers the message outstanding: the same command letter and, for a
+// memory read [6, Cmd, 1, slot, offset low, offset high, count], the same AddrLo, AddrHi and Count
+// (a reply too short to carry them, a refusal, is not compared). A reply a scale sends twice, or a
+// late one after a resend, then never stands in for the next read with the same letter.
+bool answersMessage(QByteArrayView message, const ScaleReply& reply);
+
 // Whether the last of the decoded bytes of a frame (address, message bytes after Len, sum) is the
 // FrameSum of the bytes before it.
 bool frameSumMatches(QByteArrayView bytes);

@@ -32,13 +32,20 @@ QString UdpTransport::bindLocalPort(std::uint16_t port)
     }
     m_socket.close();
     if (!m_socket.bind(m_bindAddress, port)) {
-        return bindFailureText(port, m_socket.error(), m_socket.errorString());
+        m_bindFailure = bindFailureText(port, m_socket.error(), m_socket.errorString());
+        return m_bindFailure;
     }
+    m_bindFailure.clear();
     return {};
 }
 
 QString UdpTransport::sendFrame(const QByteArray& frame, bool)
 {
+    // The scale answers to the port it was configured for: a frame from any other port would
+    // only run into the time-out, and the failure would hide the bind message that names the fix.
+    if (!m_bindFailure.isEmpty()) {
+        return m_bindFailure;
+    }
     const QHostAddress host(m_remoteHost);
     if (host.isNull()) {
         return QStringLiteral("No scale address to send to: \"%1\"").arg(m_remoteHost);

@@ -18,7 +18,8 @@ public:
     explicit UdpTransport(QHostAddress bindAddress = QHostAddress(QHostAddress::AnyIPv4), QObject* parent = nullptr);
 
     // Binds the socket (again) to a local port, 0 for any. Returns an empty string, or the status
-    // text that says why the port cannot be had and, below 1024, how to allow it.
+    // text that says why the port cannot be had and, below 1024, how to allow it. Until a later
+    // bind succeeds, frames are not sent and sendFrame returns that text.
     QString bindLocalPort(std::uint16_t port);
     std::uint16_t localPort() const { return m_socket.localPort(); }
     bool isBound() const { return m_socket.state() == QAbstractSocket::BoundState; }
@@ -47,6 +48,7 @@ private:
     QHostAddress m_sentToHost;
     std::uint16_t m_sentToPort = 0;
     bool m_discoveryListening = false;
+    QString m_bindFailure;
 };
 
 // The status text for a local port that cannot be bound.

@@ -17,7 +17,9 @@ QString describe(QByteArrayView section, QByteArrayView key, QByteArrayView valu
              cp1251::decode(value));
 }
 
-void readNumber(const IniFile& ini, QByteArrayView key, std::int32_t& target, QStringList& warnings)
+// A number in lowest..highest; anything else leaves the default and says so.
+void readNumber(const IniFile& ini, QByteArrayView key, std::int32_t lowest, std::int32_t highest,
+                std::int32_t& target, QStringList& warnings)
 {
     const QByteArray text = ini.value(kSerialPortSection, key, {});
     if (text.isEmpty()) {
@@ -25,7 +27,13 @@ void readNumber(const IniFile& ini, QByteArrayView key, std::int32_t& target, QS
     }
     bool ok = false;
     const int number = text.toInt(&ok, 10);
-    if (ok) {
+    if (ok && (number < lowest || number > highest)) {
+        warnings.append(QStringLiteral("%1 is outside %2..%3; %4 is used instead.")
+                            .arg(describe(kSerialPortSection, key, text))
+                            .arg(lowest)
+                            .arg(highest)
+                            .arg(target));
+    } else if (ok) {
         target = number;
     } else {
         warnings.append(QStringLiteral("%1 is not a number; %2 is used instead.")
@@ -40,8 +48,8 @@ PortSettingsRead readPortSettings(const IniFile& labelIni)
 {
     PortSettingsRead read;
     PortSettings& s = read.settings;
-    readNumber(labelIni, kComNumberKey, s.comNumber, read.warnings);
-    readNumber(labelIni, kBaudRateKey, s.baudRate, read.warnings);
+    readNumber(labelIni, kComNumberKey, kNetworkComNumber, kMaxComNumber, s.comNumber, read.warnings);
+    readNumber(labelIni, kBaudRateKey, kBaudRates.front(), kMaxBaudRate, s.baudRate, read.warnings);
 
     const QByteArray mask = labelIni.value(kEthernetSection, kIpMaskKey, {});
     if (!mask.isEmpty()) {

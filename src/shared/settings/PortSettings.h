@@ -25,6 +25,8 @@ inline constexpr QByteArrayView kTypeKey = "Type";
 inline constexpr std::int32_t kNetworkComNumber = 0; // ComNumber 0: talk over Ethernet
 inline constexpr std::int32_t kMaxComNumber = 20;
 inline constexpr std::array<std::int32_t, 8> kBaudRates = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+// Speeds outside the list are taken from Label.INI up to this one (a serial port may know them).
+inline constexpr std::int32_t kMaxBaudRate = 4000000;
 
 struct PortSettings {
     std::int32_t comNumber = 1;
@@ -40,8 +42,8 @@ struct PortSettingsRead {
     QStringList warnings;
 };
 
-// A missing or empty value gives its default silently; a value that is there but unusable gives
-// the default and a warning.
+// A missing or empty value gives its default silently; a value that is there but unusable (not a
+// number, a COM number outside 0..20, a speed below 1200) gives the default and a warning.
 PortSettingsRead readPortSettings(const IniFile& labelIni);
 
 // Writes "Com number", "BaudRate" and "IPMask", and "Type" only when fileType is not empty. An

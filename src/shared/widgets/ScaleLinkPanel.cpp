@@ -90,6 +90,9 @@ ScaleLinkPanel::ScaleLinkPanel(ScaleLink& link, LinkConnection& connection, QWid
     connect(NDCombo->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { NDComboChange(NDCombo->currentText()); });
     connect(PlatformCheck, &QCheckBox::toggled, &link, &ScaleLink::setPlatformChecked);
+    // A send started by a shortcut or by a button that takes no focus leaves the typed address
+    // unconfirmed: the address shown is the one used.
+    connect(&link, &ScaleLink::transferStarting, this, &ScaleLinkPanel::takeTypedAddress);
 
     connect(&link, &ScaleLink::statusChanged, this, &ScaleLinkPanel::showStatus);
     connect(&link, &ScaleLink::progressChanged, Gauge1, &QProgressBar::setValue);
@@ -148,6 +151,14 @@ void ScaleLinkPanel::NDButtonClick()
 void ScaleLinkPanel::NDComboChange(const QString& text)
 {
     m_connection.comboChanged(text);
+}
+
+void ScaleLinkPanel::takeTypedAddress()
+{
+    const QString text = NDCombo->currentText();
+    if (m_connection.ethernet() && !text.isEmpty() && text != m_connection.udp().remoteHost()) {
+        NDComboChange(text);
+    }
 }
 
 void ScaleLinkPanel::showEthernet(bool on)

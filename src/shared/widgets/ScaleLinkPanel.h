@@ -48,6 +48,7 @@ private:
     void EthernetCheckBoxClick(bool checked);
     void NDButtonClick();
     void NDComboChange(const QString& text);
+    void takeTypedAddress();
     void showEthernet(bool on);
     void showStatus(const QString& text, StatusTone tone);
     void fillCombo(const QStringList& addresses);

@@ -104,6 +104,9 @@ TEST(LinkConnectionTest, ASerialComNumberOpensItsDeviceAndTransfers)
 {
     ConnectionRig rig(sim::answeredPolicy(LinkWindow::SendZuk));
     rig.connection.activate(3, 9600, QString());
+    if (!rig.connection.serial().isOpen() && rig.status.contains(QStringLiteral("COM3 has no serial device"))) {
+        GTEST_SKIP() << sim::kNoPseudoTerminal;
+    }
     EXPECT_FALSE(rig.connection.ethernet());
     EXPECT_TRUE(rig.connection.serial().isOpen());
     ASSERT_TRUE(rig.run(scaleMessage('H')));
@@ -120,6 +123,9 @@ TEST(LinkConnectionTest, SwitchingToEthernetClosesTheSerialPort)
 {
     ConnectionRig rig(sim::testPolicy(LinkWindow::Counters));
     rig.connection.activate(3, 9600, QString());
+    if (!rig.connection.serial().isOpen() && rig.status.contains(QStringLiteral("COM3 has no serial device"))) {
+        GTEST_SKIP() << sim::kNoPseudoTerminal;
+    }
     ASSERT_TRUE(rig.connection.serial().isOpen());
     rig.connection.setEthernet(true);
     EXPECT_FALSE(rig.connection.serial().isOpen());

@@ -8,6 +8,8 @@
 #include "shared/link/ScaleLink.h"
 #include "shared/link/ScaleMessage.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -184,7 +186,9 @@ TEST_P(EveryWindowTest, ABadSumIsACksErrorWhereTheWindowTestsSums)
 }
 
 // Something that is no reply at all is dropped; when nothing good follows, the failure says a bad
-// reply came rather than none. Windows that send again recover with the next send.
+// reply came rather than none where the window tests sums, and "No connection ..." where it knows
+// no sums (a dropped oversized datagram is no reply). Windows that send again recover with the
+// next send.
 TEST_P(EveryWindowTest, HostileRepliesAreRefusedNeverThrown)
 {
     const QList<QByteArray> hostile = {QByteArray(300, 0x44), QByteArray("\x04\x0D\x14\x10\x03", 5),
@@ -196,9 +200,13 @@ TEST_P(EveryWindowTest, HostileRepliesAreRefusedNeverThrown)
         if (rig.policy.maxSends > 1) {
             EXPECT_EQ(*rig.outcome, TransferOutcome::Ready) << raw.toHex().toStdString();
             EXPECT_EQ(rig.transport.sentFrames().size(), 1 + 5);
-        } else {
+        } else if (rig.policy.testSum) {
             EXPECT_EQ(*rig.outcome, TransferOutcome::BadReply) << raw.toHex().toStdString();
             EXPECT_EQ(rig.status, linktext::sumError());
+            EXPECT_EQ(rig.transport.sentFrames().size(), 1);
+        } else {
+            EXPECT_EQ(*rig.outcome, TransferOutcome::NoConnection) << raw.toHex().toStdString();
+            EXPECT_EQ(rig.status, linktext::noConnection());
             EXPECT_EQ(rig.transport.sentFrames().size(), 1);
         }
         EXPECT_FALSE(rig.link.busy());
@@ -492,4 +500,69 @@ TEST(ScaleLinkEngineTest, ANewTransferIsNotEndedByThePauseOfTheLastOne)
     ASSERT_TRUE(rig.waitForEnd());
     EXPECT_EQ(*rig.outcome, TransferOutcome::NoConnection);
     EXPECT_FALSE(rig.statusHistory.contains(linktext::ready()));
+}
+
+TEST(ScaleLinkEngineTest, ADamagedReplyIsACksErrorAtOnceNotALostOne)
+{
+    // The scale's answer to the opening reset, its command byte damaged on the way: the sum no
+    // longer fits, and the transfer ends without waiting for the time-out.
+    Rig rig(sim::answeredPolicy(LinkWindow::SendZuk));
+    rig.answering = false;
+    rig.link.startTransfer(twoWrites(), false);
+    ASSERT_EQ(rig.transport.sentFrames().size(), 1);
+    QByteArray damaged = encodeFrame(FrameCoding::Escape, 0, scaleMessage('<', QByteArray(1, '\0')));
+    ASSERT_EQ(damaged[3], '<' + 20); // 04 0D, the address, then Cmd, each 20 above its value
+    damaged[3] = char('=' + 20);
+    rig.transport.deliver(damaged);
+    ASSERT_TRUE(rig.outcome.has_value());
+    EXPECT_EQ(*rig.outcome, TransferOutcome::SumError);
+    EXPECT_EQ(rig.status, linktext::sumError());
+    EXPECT_FALSE(rig.link.busy());
+}
+
+TEST(ScaleLinkEngineTest, AReplySentTwiceDoesNotShiftTheReads)
+{
+    // Every answer arrives twice: the second copy comes while the next read with the same letter
+    // is out, and carries the address and count of the read before.
+    Rig rig(sim::answeredPolicy(LinkWindow::SendZuk));
+    QByteArray memory;
+    for (int i = 0; i < 64; ++i) {
+        memory += char(i);
+    }
+    rig.scale.setMemory('>', 3, memory);
+    rig.transport.setResponder([&](const QByteArray& frame) -> std::optional<QByteArray> {
+        std::optional<sim::SimAnswer> answer = rig.scale.handleFrame(frame);
+        if (!answer) {
+            return std::nullopt;
+        }
+        QTimer::singleShot(0, &rig.transport, [&rig, raw = answer->frame] { rig.transport.deliver(raw); });
+        return answer->frame;
+    });
+    QList<std::uint16_t> addresses;
+    QByteArray read;
+    rig.link.ProcessReply = [&](const ScaleReply& reply) {
+        if (reply.cmd() == '>') {
+            addresses.append(reply.dataAddress());
+            read += reply.data();
+        }
+    };
+    QByteArray reads;
+    for (std::uint16_t offset : {0, 16, 32, 48}) {
+        reads += sim::memoryReadMessage('>', 3, offset, 16);
+    }
+    ASSERT_TRUE(rig.run(reads, true));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(addresses, (QList<std::uint16_t>{0, 16, 32, 48}));
+    EXPECT_EQ(read, memory);
+}
+
+TEST(ScaleLinkEngineTest, ATransferWithNothingAfterTheOpeningEnds)
+{
+    for (const std::uint8_t flags : {0, 1, 3}) {
+        Rig rig(sim::answeredPolicy(LinkWindow::SendZuk));
+        ASSERT_TRUE(rig.run(QByteArray(), false, flags)) << int(flags);
+        EXPECT_EQ(*rig.outcome, TransferOutcome::Ready) << int(flags);
+        EXPECT_TRUE(rig.buttonsEnabled) << int(flags);
+        EXPECT_EQ(rig.status, linktext::ready());
+    }
 }

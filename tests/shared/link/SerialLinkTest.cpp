@@ -48,7 +48,9 @@ TEST(SerialLinkTest, ATransferOverAPseudoTerminalInEitherCoding)
 {
     for (bool escape : {true, false}) {
         SerialRig rig(sim::answeredPolicy(LinkWindow::SendZuk));
-        ASSERT_FALSE(rig.device.isEmpty());
+        if (rig.device.isEmpty()) {
+            GTEST_SKIP() << sim::kNoPseudoTerminal;
+        }
         ASSERT_EQ(rig.transport.open(rig.device, 9600, rig.policy.serialXonXoff), QString());
         rig.link.setPlatformChecked(escape);
         ASSERT_TRUE(rig.run(threeWrites()));
@@ -61,6 +63,9 @@ TEST(SerialLinkTest, ATransferOverAPseudoTerminalInEitherCoding)
 TEST(SerialLinkTest, AReplySplitAcrossTwoReadsIsHandledOnceAfterItsEndByte)
 {
     SerialRig rig(sim::answeredPolicy(LinkWindow::ArticlesQax));
+    if (rig.device.isEmpty()) {
+        GTEST_SKIP() << sim::kNoPseudoTerminal;
+    }
     rig.scale.setSplitSerialReplies(20);
     ASSERT_EQ(rig.transport.open(rig.device, 9600, false), QString());
     ASSERT_TRUE(rig.run(threeWrites()));
@@ -73,6 +78,9 @@ TEST(SerialLinkTest, AReplySplitAcrossTwoReadsIsHandledOnceAfterItsEndByte)
 TEST(SerialLinkTest, BytesWithoutAnEndAreRefusedNotWaitedFor)
 {
     SerialRig rig(sim::badReplyPolicy(LinkWindow::SendZuk));
+    if (rig.device.isEmpty()) {
+        GTEST_SKIP() << sim::kNoPseudoTerminal;
+    }
     rig.scale.core().queueHostileReply(QByteArray(300, 'A'));
     ASSERT_EQ(rig.transport.open(rig.device, 9600, true), QString());
     ASSERT_TRUE(rig.run(threeWrites()));

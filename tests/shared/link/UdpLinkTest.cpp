@@ -7,6 +7,7 @@
 #include "shared/link/ScaleMessage.h"
 #include "shared/link/UdpTransport.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -120,4 +121,28 @@ TEST(UdpLinkTest, APrivilegedPortFailureSaysHowToAllowIt)
     EXPECT_TRUE(text.contains(QStringLiteral("net.ipv4.ip_unprivileged_port_start=1001")));
     EXPECT_FALSE(bindFailureText(5001, QAbstractSocket::AddressInUseError, QStringLiteral("in use"))
                      .contains(QStringLiteral("setcap")));
+}
+
+TEST(UdpLinkTest, APortThatCannotBeBoundSendsNothingAndKeepsItsMessage)
+{
+    // The scale answers to the configured port; from any other port nothing would come back.
+    UdpRig rig(sim::answeredPolicy(LinkWindow::SendZuk));
+    QUdpSocket holder;
+    ASSERT_TRUE(holder.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress));
+    const QString why = rig.transport.bindLocalPort(holder.localPort());
+    ASSERT_FALSE(why.isEmpty());
+    rig.link.showStatus(why, StatusTone::Failure);
+
+    rig.link.startTransfer(write(1, 0, "abc"), false);
+    ASSERT_TRUE(rig.outcome.has_value());
+    EXPECT_EQ(*rig.outcome, TransferOutcome::SendFailed);
+    EXPECT_EQ(rig.status, why);
+    EXPECT_FALSE(rig.link.busy());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rig.scale.core().records().isEmpty());
+
+    // Once a port is bound, the same transfer goes out.
+    ASSERT_EQ(rig.transport.bindLocalPort(0), QString());
+    ASSERT_TRUE(rig.run(write(1, 0, "abc")));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
 }

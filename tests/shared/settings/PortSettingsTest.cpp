@@ -32,6 +32,8 @@ TEST(PortSettings, ReadsFixtures)
         {"missing.INI", 1, 9600, "Standard", "192.168.1", 0},
         // Unusable values give their defaults, each with a warning; an empty one is only missing.
         {"non-numeric.INI", 1, 9600, "Standard", "192.168.1", 2},
+        // Numbers no port has: a negative COM number and a speed of 0.
+        {"out-of-range.INI", 1, 9600, "Standard", "192.168.1", 2},
         // The prefix without points that older versions stored, in a file with LF endings.
         {"legacy-lf.INI", 2, 9600, "Standard", "192.168.1", 1},
     };
@@ -53,6 +55,14 @@ TEST(PortSettings, WarningsNameTheValueAndTheDefault)
     EXPECT_EQ(read.warnings[0], QStringLiteral("Label.INI: [Serial port] Com number=COM3 is not a number; 1 is used instead."));
     EXPECT_EQ(read.warnings[1], QStringLiteral("Label.INI: [Ethernet] IPMask=192.168.300 is not a network prefix such as "
                                                "192.168.1; 192.168.1 is used instead."));
+}
+
+TEST(PortSettings, NumbersNoPortHasAreWarnedAbout)
+{
+    const auto read = lc::readPortSettings(IniFile::fromBytes(lc::test::settingsFixture("out-of-range.INI")));
+    ASSERT_EQ(read.warnings.size(), 2);
+    EXPECT_EQ(read.warnings[0], QStringLiteral("Label.INI: [Serial port] Com number=-7 is outside 0..20; 1 is used instead."));
+    EXPECT_EQ(read.warnings[1], QStringLiteral("Label.INI: [Serial port] BaudRate=0 is outside 1200..4000000; 9600 is used instead."));
 }
 
 TEST(PortSettings, WritesOnlyItsKeysAndKeepsTheRestByteForByte)

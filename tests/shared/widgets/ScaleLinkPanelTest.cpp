@@ -4,6 +4,7 @@
 #include "shared/link/LinkConnection.h"
 #include "shared/link/LinkTexts.h"
 #include "shared/link/ScaleLink.h"
+#include "shared/link/ScaleMessage.h"
 #include "shared/widgets/ScaleLinkPanel.h"
 
 #include <QCheckBox>
@@ -153,4 +154,24 @@ TEST(ScaleLinkPanelTest, ATypedAddressBecomesTheRemoteHostWhenComplete)
     rig.panel.NDCombo->setEditText(QStringLiteral("127.0.0.7"));
     emit rig.panel.NDCombo->lineEdit()->editingFinished();
     EXPECT_EQ(rig.connection.udp().remoteHost(), QStringLiteral("127.0.0.7"));
+}
+
+TEST(ScaleLinkPanelTest, ATransferStartedWithoutLeavingTheComboGoesToTheTypedAddress)
+{
+    // A shortcut or a button that takes no focus starts the send: the address typed is the one used.
+    sim::SimulatedScale scale;
+    LinkPolicy policy = sim::answeredPolicy(LinkWindow::QaxService);
+    policy.ports.remote = scale.port();
+    PanelRig rig(policy);
+    rig.panel.activate(0, 9600, "127.0.0");
+    rig.panel.NDCombo->setEditText(QStringLiteral("127.0.0.9"));
+    emit rig.panel.NDCombo->lineEdit()->editingFinished();
+    rig.panel.NDCombo->setEditText(scale.address().toString()); // typed, not confirmed
+    std::optional<TransferOutcome> outcome;
+    rig.link.onTransferEnd = [&](TransferOutcome o) { outcome = o; };
+    rig.link.startTransfer(scaleMessage('H'), false);
+    EXPECT_EQ(rig.connection.udp().remoteHost(), scale.address().toString());
+    ASSERT_TRUE(sim::waitUntil([&] { return outcome.has_value(); }));
+    EXPECT_EQ(*outcome, TransferOutcome::Ready);
+    EXPECT_FALSE(scale.core().records().isEmpty());
 }
