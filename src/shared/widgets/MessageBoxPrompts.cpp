@@ -1,0 +1,48 @@
+#include "shared/widgets/MessageBoxPrompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace lc {
+
+namespace {
+
+QString title()
+{
+    return QApplication::applicationDisplayName();
+}
+
+} // namespace
+
+bool MessageBoxPrompts::confirm(const QString& text)
+{
+    return QMessageBox::question(m_parent, title(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void MessageBoxPrompts::error(const QString& text)
+{
+    QMessageBox::critical(m_parent, title(), text);
+}
+
+void MessageBoxPrompts::warning(const QString& text)
+{
+    QMessageBox::warning(m_parent, title(), text);
+}
+
+void MessageBoxPrompts::information(const QString& text)
+{
+    QMessageBox::information(m_parent, title(), text);
+}
+
+QString MessageBoxPrompts::openFileName(const QString& caption, const QString& directory, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(m_parent, caption, directory, filter);
+}
+
+QString MessageBoxPrompts::saveFileName(const QString& caption, const QString& directory, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(m_parent, caption, directory, filter);
+}
+
+} // namespace lc

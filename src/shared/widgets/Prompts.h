@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace lc {
+
+// The questions, messages and file dialogs a window puts to the user. Windows and the logic behind
+// them ask through this interface, so tests answer in place of the user; MessageBoxPrompts is the
+// real one.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // A confirmation with Yes and No; true for Yes.
+    virtual bool confirm(const QString& text) = 0;
+    virtual void error(const QString& text) = 0;
+    virtual void warning(const QString& text) = 0;
+    virtual void information(const QString& text) = 0;
+    // The chosen file, or an empty string when the user cancels.
+    virtual QString openFileName(const QString& caption, const QString& directory, const QString& filter) = 0;
+    virtual QString saveFileName(const QString& caption, const QString& directory, const QString& filter) = 0;
+};
+
+} // namespace lc
