@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace lc::testing {
 
 // A file under tests/fixtures, e.g. "labelfile/golden.eti".
@@ -36,6 +38,16 @@ inline void writeFileBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
+}
+
+// Bytes written as numbers, for expected bytes taken from a table of a format or protocol.
+inline QByteArray byteList(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (const int v : values) {
+        out.append(char(v));
+    }
+    return out;
 }
 
 } // namespace lc::testing

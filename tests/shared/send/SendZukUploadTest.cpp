@@ -12,19 +12,11 @@
 #include <utility>
 
 using namespace lc;
+using lc::testing::byteList;
 using lc::testing::ScriptedPrompts;
 using lc::testing::writeFileBytes;
 
 namespace {
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (const int v : values) {
-        out.append(char(v));
-    }
-    return out;
-}
 
 // The objects a queue of write messages puts into memory, by command and slot, checked record by
 // record: each record continues where the one before it ended.
@@ -51,7 +43,7 @@ QMap<std::pair<char, int>, QByteArray> objectsOf(const QByteArray& queue)
 QByteArray formObject(const QByteArray& content, char channel = '1')
 {
     const qsizetype length = content.size() + 3;
-    return bytes({0xAA, int(length & 0xFF), int(length >> 8), '^', 'R', channel}) + content;
+    return byteList({0xAA, int(length & 0xFF), int(length >> 8), '^', 'R', channel}) + content;
 }
 
 // Blank lines in front, a frame line, a Cyrillic text with a degree sign, variable lines further
@@ -153,8 +145,8 @@ TEST_F(SendZukUploadTest, LogosAreLeftOutWhenTheImageChoiceIsDisabledOrTheListIs
 
 TEST_F(SendZukUploadTest, EscPosPairWithTheCutterOnAndOff)
 {
-    const QByteArray form = bytes({0x1B, 0x4C, 0xC0, 0x0A});
-    const QByteArray execute = bytes({0x0C});
+    const QByteArray form = byteList({0x1B, 0x4C, 0xC0, 0x0A});
+    const QByteArray execute = byteList({0x0C});
     write(QStringLiteral("shop.epf"), form);
     write(QStringLiteral("shop.epe"), execute);
     UploadRequest r = request(ptEpsonTML90);
@@ -163,10 +155,10 @@ TEST_F(SendZukUploadTest, EscPosPairWithTheCutterOnAndOff)
     auto objects = upload(r);
     EXPECT_EQ(objects.value({'>', 3}), formObject(form, '2'));
     EXPECT_EQ(objects.value({'?', 3}),
-              formObject(execute + bytes({0x1C, 0x28, 0x4C, 0x02, 0x00, 0x42, 0x30, 0x1D, 0x56, 0x01}), '2'));
+              formObject(execute + byteList({0x1C, 0x28, 0x4C, 0x02, 0x00, 0x42, 0x30, 0x1D, 0x56, 0x01}), '2'));
     r.Cutter = false;
     objects = upload(r);
-    EXPECT_EQ(objects.value({'?', 3}), formObject(execute + bytes({0x1C, 0x28, 0x4C, 0x02, 0x00, 0x41, 0x30}), '2'));
+    EXPECT_EQ(objects.value({'?', 3}), formObject(execute + byteList({0x1C, 0x28, 0x4C, 0x02, 0x00, 0x41, 0x30}), '2'));
 }
 
 TEST_F(SendZukUploadTest, ReportFormsGoToSlotPAndATextReportIsTheFileItself)
@@ -264,7 +256,7 @@ TEST_F(SendZukUploadTest, ImagesGoAsGMessagesWithTheirSizeQuestion)
     r.Number = 2;
     std::optional<QByteArray> queue = BuildImageUpload(r, prompts);
     ASSERT_TRUE(queue.has_value());
-    EXPECT_EQ(objectsOf(*queue).value({'G', 2}), bytes({0xBB, 0xD0, 0x07}) + QByteArray(2000, 'x'));
+    EXPECT_EQ(objectsOf(*queue).value({'G', 2}), byteList({0xBB, 0xD0, 0x07}) + QByteArray(2000, 'x'));
     EXPECT_TRUE(prompts.log.isEmpty());
 
     write(QStringLiteral("small.pcx"), QByteArray(2001, 'x'));
@@ -277,12 +269,12 @@ TEST_F(SendZukUploadTest, ImagesGoAsGMessagesWithTheirSizeQuestion)
 TEST_F(SendZukUploadTest, EscPosImagesAreTheRastersBesideTheLabel)
 {
     write(QStringLiteral("shop.img"), "0\r\n0\r\n0\r\npicture.bmp\r\n");
-    write(QStringLiteral("Logo0.eps"), bytes({0x1D, 0x2A, 1, 1, 0xFF}));
+    write(QStringLiteral("Logo0.eps"), byteList({0x1D, 0x2A, 1, 1, 0xFF}));
     UploadRequest r = request(ptLpq58EscPos);
     r.Number = 0;
     const std::optional<QByteArray> queue = BuildImageUpload(r, prompts);
     ASSERT_TRUE(queue.has_value());
-    EXPECT_EQ(*queue, bytes({6 + 8, 'G', 0, 0, 0, 0, 8, 0xBB, 5, 0, 0x1D, 0x2A, 1, 1, 0xFF}));
+    EXPECT_EQ(*queue, byteList({6 + 8, 'G', 0, 0, 0, 0, 8, 0xBB, 5, 0, 0x1D, 0x2A, 1, 1, 0xFF}));
 }
 
 TEST_F(SendZukUploadTest, ImageFailures)
