@@ -75,13 +75,13 @@ QByteArray SimScaleCore::answerBody(const QByteArray& message, std::uint8_t& sta
     if (message[2] == 0) {
         const QByteArray data = message.mid(7, count);
         if (memory.size() < offset + data.size()) {
-            memory.resize(offset + data.size(), '\0');
+            memory.resize(offset + data.size(), m_erased);
         }
         memory.replace(offset, data.size(), data);
         return {};
     }
     QByteArray data = memory.mid(offset, count);
-    data.resize(count, '\0');
+    data.resize(count, m_erased);
     if (data.size() + 4 + 3 > kMaxMessageBody) {
         status = 0xFF;
         return {};

@@ -50,6 +50,8 @@ public:
     QByteArray memory(char cmd, std::uint8_t slot) const { return m_memory.value(key(cmd, slot)); }
     void setMemory(char cmd, std::uint8_t slot, QByteArray bytes) { m_memory[key(cmd, slot)] = std::move(bytes); }
     void setCommandHandler(char cmd, CommandHandler handler) { m_handlers[cmd] = std::move(handler); }
+    // What memory that was never written reads as (0 by default).
+    void setErasedByte(char byte) { m_erased = byte; }
 
     // Faults.
     void dropFirst(int frames) { m_dropLeft = frames; }
@@ -76,6 +78,7 @@ private:
     QByteArray m_discoveryAnswer = QByteArrayLiteral("ZUK");
     QHash<int, QByteArray> m_memory;
     QHash<char, CommandHandler> m_handlers;
+    char m_erased = '\0';
     struct Refusal {
         std::uint8_t status;
         int times;

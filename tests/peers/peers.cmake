@@ -4,6 +4,8 @@ add_library(lc_sim_scale STATIC
   ${CMAKE_CURRENT_LIST_DIR}/EventLoopWait.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkProbe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinkProbe.h
+  ${CMAKE_CURRENT_LIST_DIR}/SendZukScale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SendZukScale.h
   ${CMAKE_CURRENT_LIST_DIR}/SimScaleCore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SimScaleCore.h
   ${CMAKE_CURRENT_LIST_DIR}/SimulatedScale.cpp

@@ -41,6 +41,21 @@ QString lookUp(const QString& fileName, bool needWritableDirectory)
 
 } // namespace
 
+QString writableProgramDirectory(const QString& programDir)
+{
+    const QString overridden = qEnvironmentVariable(kConfigDirVariable);
+    if (!overridden.isEmpty()) {
+        return overridden;
+    }
+    const QString program = programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir;
+    if (QFileInfo(program).isDir() && QFileInfo(program).isWritable()) {
+        return program;
+    }
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(config);
+    return config;
+}
+
 QString settingsFilePath(const QString& fileName)
 {
     return lookUp(fileName, true);

@@ -19,6 +19,12 @@ QString settingsFilePath(const QString& fileName);
 // install ships its language files there).
 QString readOnlySettingsFilePath(const QString& fileName);
 
+// Where a file that the program writes "beside itself" goes (the send dialog's read-back files):
+// the directory named by LABELCRAFT_CONFIG_DIR when it is set; else the program's directory
+// (programDir, or the executable's when it is empty) when it is writable; else the user's
+// configuration directory, made when missing.
+QString writableProgramDirectory(const QString& programDir);
+
 // The file in the directory whose name matches without regard to case, or dir/fileName when none
 // does.
 QString fileInDirectory(const QString& directory, const QString& fileName);
