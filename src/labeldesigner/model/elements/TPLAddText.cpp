@@ -1,5 +1,8 @@
 #include "labeldesigner/model/elements/TPLAddText.h"
 
+#include "labeldesigner/model/data/DataRefs.h"
+#include "shared/core/UserError.h"
+
 namespace lc {
 
 void TPLAddText::SaveToStream(RecordWriter& out) const
@@ -25,6 +28,19 @@ void TPLAddText::LoadFromStream(RecordReader& in)
 FieldCodeParts TPLAddText::MakeDataCode(int setElementCount) const
 {
     return WithAlternativeTexts(FieldCode(FieldKind(), FieldFormat(), Prefix, Suffix, DataRef, setElementCount));
+}
+
+QByteArray TPLAddText::ShownText() const
+{
+    QByteArray value;
+    try {
+        value = FieldDisplayValue(Text, DataRef);
+    } catch (const UserError&) {
+        // A damaged length in the definition must not stop the label from being drawn; the save
+        // names the field when it matters.
+        value = Text;
+    }
+    return Prefix + value + Suffix;
 }
 
 } // namespace lc

@@ -30,6 +30,10 @@ public:
     // around it (see FieldCode). The element's own Prefix and Suffix are never changed.
     FieldCodeParts MakeDataCode(int setElementCount) const;
 
+    // What the preview shows: Prefix, the sample value justified and filled as the definition in
+    // DataRef asks, and Suffix. A definition that cannot be read shows the sample as it is.
+    QByteArray ShownText() const;
+
     QByteArray Prefix = QByteArrayLiteral("__ ");
     QByteArray Suffix = QByteArrayLiteral(" __");
     // Empty, a scale parameter reference ("D00..."), or a variable or counter definition line
