@@ -4,6 +4,7 @@
 #include "labeldesigner/model/elements/ImageDrawing.h"
 #include "labeldesigner/model/elements/LineDrawing.h"
 #include "labeldesigner/model/elements/RectDrawing.h"
+#include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/elements/TPLText.h"
 #include "labeldesigner/model/hershey/TextPreview.h"
 #include "shared/core/UserError.h"
@@ -32,8 +33,13 @@ void PageElementPainter::PaintLine(TPLLine& element, const DrawRequest& request)
 
 void PageElementPainter::PaintText(TPLText& element, const DrawRequest& request)
 {
+    paintPrinterText(element, element.Text, request);
+}
+
+void PageElementPainter::paintPrinterText(TPLDataText& element, QByteArrayView printed, const DrawRequest& request)
+{
     drawUnlessOutOfRange([&] {
-        const TextPreview preview = PreviewPrinterText(element, element.Text, m_print);
+        const TextPreview preview = PreviewPrinterText(element, printed, m_print);
         DrawTextPreview(m_painter, PrinterTextRect100(element, request.Offset), preview);
     });
 }
@@ -52,8 +58,9 @@ void PageElementPainter::PaintSymbol(TPLSymbol&, const DrawRequest&)
 {
 }
 
-void PageElementPainter::PaintAddText(TPLAddText&, const DrawRequest&)
+void PageElementPainter::PaintAddText(TPLAddText& element, const DrawRequest& request)
 {
+    paintPrinterText(element, element.ShownText(), request);
 }
 
 void PageElementPainter::PaintImage(TPLImage& element, const DrawRequest& request)

@@ -3,9 +3,13 @@
 #include "labeldesigner/model/elements/ElementPainter.h"
 #include "labeldesigner/model/settings/PackedPrintSettings.h"
 
+#include <QByteArrayView>
+
 class QPainter;
 
 namespace lc {
+
+class TPLDataText;
 
 // The element painter of the printer's pages and the preview's pages: the painter is set up in
 // 0.01 mm from the printable area's corner, and each element draws through the same picture
@@ -26,6 +30,9 @@ public:
     void PaintParagraph(TPLParagraph& element, const DrawRequest& request) override;
 
 private:
+    // A printer-font text or field: its printed bytes previewed in its font, in its place on the page.
+    void paintPrinterText(TPLDataText& element, QByteArrayView printed, const DrawRequest& request);
+
     QPainter& m_painter;
     PrintVariables m_print;
 };

@@ -53,7 +53,12 @@ void ScreenElementPainter::PaintLine(TPLLine& element, const DrawRequest& reques
 
 void ScreenElementPainter::PaintText(TPLText& element, const DrawRequest&)
 {
-    const TextPreview preview = PreviewPrinterText(element, element.Text, m_print);
+    paintPrinterText(element, element.Text);
+}
+
+void ScreenElementPainter::paintPrinterText(TPLDataText& element, QByteArrayView printed)
+{
+    const TextPreview preview = PreviewPrinterText(element, printed, m_print);
     placeOnScreen(element);
     // The picture goes into the control pixels of its corners, not the painter's 0.01 mm.
     m_painter.save();
@@ -86,7 +91,7 @@ void ScreenElementPainter::PaintSymbol(TPLSymbol& element, const DrawRequest&)
 
 void ScreenElementPainter::PaintAddText(TPLAddText& element, const DrawRequest&)
 {
-    placeOnScreen(element);
+    paintPrinterText(element, element.ShownText());
 }
 
 void ScreenElementPainter::PaintImage(TPLImage& element, const DrawRequest& request)

@@ -3,15 +3,17 @@
 #include "labeldesigner/model/elements/ElementPainter.h"
 #include "labeldesigner/model/settings/PackedPrintSettings.h"
 
-#include <utility>
+#include <QByteArrayView>
 
 #include <functional>
+#include <utility>
 
 class QPainter;
 
 namespace lc {
 
 class LabelPixelMap;
+class TPLDataText;
 class TPLElement;
 
 // The label control's element painter: the painter is set up in 0.01 mm with the label's corner
@@ -41,6 +43,9 @@ public:
 private:
     void placeOnScreen(TPLElement& element) const;
     void drawPicture(const std::function<void()>& draw) const;
+    // A printer-font text or field: its printed bytes previewed in its font, stretched into its
+    // place on the screen.
+    void paintPrinterText(TPLDataText& element, QByteArrayView printed);
 
     QPainter& m_painter;
     const LabelPixelMap& m_lab;

@@ -1,4 +1,5 @@
 #include "labeldesigner/model/elements/SampleElements.h"
+#include "labeldesigner/model/elements/TenPixelsPerMm.h"
 
 #include "labeldesigner/model/FakeSettingsOwner.h"
 #include "shared/core/Rounding.h"
@@ -25,12 +26,7 @@ TEST(ElementGeometry, MoveByShiftsBothCorners)
 
 namespace {
 
-// 10 pixels per millimetre, no scrolling.
-class TenPixelsPerMm : public LabelPixelMap {
-public:
-    std::int32_t MmToPixX(double mm) const override { return static_cast<std::int32_t>(mm * 10); }
-    std::int32_t MmToPixY(double mm) const override { return static_cast<std::int32_t>(mm * 10); }
-};
+using lc::testing::TenPixelsPerMm;
 
 TPLLine lineFrom(float x1, float y1, float x2, float y2)
 {

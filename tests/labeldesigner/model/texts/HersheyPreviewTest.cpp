@@ -1,5 +1,6 @@
 #include "labeldesigner/model/control/ScreenElementPainter.h"
 #include "labeldesigner/model/elements/TPLText.h"
+#include "labeldesigner/model/elements/TenPixelsPerMm.h"
 #include "labeldesigner/model/hershey/HersheyGlyphs.h"
 #include "labeldesigner/model/hershey/HersheyPrint.h"
 #include "labeldesigner/model/hershey/TextPreview.h"
@@ -233,16 +234,6 @@ TEST(TextPreview, TheFarCornerFollowsThePictureAndAHugeTextIsABox)
     EXPECT_FLOAT_EQ(text.Y2, 2.0f + 1200.0f / 8);
 }
 
-namespace {
-
-class TenPixelsPerMm : public lc::LabelPixelMap {
-public:
-    std::int32_t MmToPixX(double mm) const override { return static_cast<std::int32_t>(mm * 10); }
-    std::int32_t MmToPixY(double mm) const override { return static_cast<std::int32_t>(mm * 10); }
-};
-
-} // namespace
-
 TEST(TextPreview, TheScreenShowsTheStrokesInTheTextsPixelRectangle)
 {
     QImage screen(200, 200, QImage::Format_ARGB32);
@@ -252,7 +243,7 @@ TEST(TextPreview, TheScreenShowsTheStrokesInTheTextsPixelRectangle)
     text.Size = 1;
     text.X1 = 2;
     text.Y1 = 3;
-    TenPixelsPerMm pixels;
+    lc::testing::TenPixelsPerMm pixels;
     {
         QPainter painter(&screen);
         painter.scale(0.1, 0.1); // the control draws in 0.01 mm; the preview goes by pixels
