@@ -12,3 +12,8 @@ lc_add_test(datagrid_tests
           ${CMAKE_CURRENT_LIST_DIR}/DataGridDrawingTest.cpp
   LIBS lc_scaleparams Qt6::Test
   LABELS datagrid)
+
+lc_add_test(editlistbox_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/EditListBoxTest.cpp
+  LIBS lc_scaleparams Qt6::Test
+  LABELS editlistbox)
