@@ -6,6 +6,7 @@
 #include "labeldesigner/model/data/DataRecord.h"
 #include "labeldesigner/model/elements/LabelPixelMap.h"
 #include "labeldesigner/model/elements/TPLBarCode.h"
+#include "labeldesigner/model/fonts/FontSubstitution.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
 #include "shared/core/UserError.h"
 #include "shared/text/Cp1251.h"
@@ -20,20 +21,9 @@ namespace lc {
 
 namespace {
 
-// "CourierCyr" is a Windows font; labels name it, and Linux draws it with a monospaced font that
-// has Cyrillic letters.
 QFont humanReadableFont(const TPLBarCode& element, int cellHeight)
 {
-    QFont font;
-    font.setFamilies({cp1251::decode(element.FontName), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("DejaVu Sans Mono")});
-    font.setStyleHint(QFont::TypeWriter);
-    // The text is sized by its cell (ascent and descent), as Windows sizes a font by a positive
-    // height; Qt sizes it by the em.
-    constexpr int probe = 1000;
-    font.setPixelSize(probe);
-    const double cell = QFontMetricsF(font).height();
-    font.setPixelSize(std::max(1, int(double(cellHeight) * probe / (cell > 0 ? cell : probe))));
+    QFont font = WindowsFont(element.FontName, cellHeight);
     font.setLetterSpacing(QFont::AbsoluteSpacing, element.Spacing);
     return font;
 }

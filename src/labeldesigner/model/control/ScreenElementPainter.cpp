@@ -3,7 +3,9 @@
 #include "labeldesigner/model/barcode/BarCodePicture.h"
 #include "labeldesigner/model/elements/ImageDrawing.h"
 #include "labeldesigner/model/elements/LineDrawing.h"
+#include "labeldesigner/model/elements/ParagraphDrawing.h"
 #include "labeldesigner/model/elements/RectDrawing.h"
+#include "labeldesigner/model/elements/SymbolDrawing.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/elements/TPLBarCode.h"
 #include "labeldesigner/model/elements/TPLImage.h"
@@ -84,9 +86,13 @@ void ScreenElementPainter::PaintRect(TPLRect& element, const DrawRequest& reques
     placeOnScreen(element);
 }
 
-void ScreenElementPainter::PaintSymbol(TPLSymbol& element, const DrawRequest&)
+void ScreenElementPainter::PaintSymbol(TPLSymbol& element, const DrawRequest& request)
 {
-    placeOnScreen(element);
+    try {
+        element.Bounds = SymbolScreenBounds(element, DrawSymbol(m_painter, element, request.Offset), m_lab);
+    } catch (const RangeError&) {
+        element.Bounds = PixelRect{};
+    }
 }
 
 void ScreenElementPainter::PaintAddText(TPLAddText& element, const DrawRequest&)
@@ -100,8 +106,9 @@ void ScreenElementPainter::PaintImage(TPLImage& element, const DrawRequest& requ
     placeOnScreen(element);
 }
 
-void ScreenElementPainter::PaintParagraph(TPLParagraph& element, const DrawRequest&)
+void ScreenElementPainter::PaintParagraph(TPLParagraph& element, const DrawRequest& request)
 {
+    drawPicture([&] { DrawParagraph(m_painter, element, request.Offset, DrawnParagraphText(element, request)); });
     placeOnScreen(element);
 }
 

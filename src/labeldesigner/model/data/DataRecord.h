@@ -17,4 +17,8 @@ public:
     virtual std::optional<QByteArray> FieldValue(QByteArrayView fieldName) const = 0;
 };
 
+// A field value read as a Boolean: true for a logical field's T or Y, and for a text or number that
+// reads as a non-zero number, "T", "Y", "true" or "yes" (any case, blanks around it ignored).
+bool ReadsAsTrue(QByteArrayView value);
+
 } // namespace lc

@@ -82,17 +82,7 @@ QByteArray LabelDataTable::FieldText(QByteArrayView fieldName) const
 
 bool LabelDataTable::FieldBoolean(QByteArrayView fieldName) const
 {
-    const QByteArray text = FieldText(fieldName).trimmed();
-    if (text.isEmpty()) {
-        return false;
-    }
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    if (ok) {
-        return number != 0;
-    }
-    const QByteArray lower = text.toLower();
-    return lower == "t" || lower == "y" || lower == "true" || lower == "yes";
+    return ReadsAsTrue(FieldText(fieldName));
 }
 
 } // namespace lc

@@ -50,7 +50,7 @@ public:
     // The current record's value of the field; empty when there is no such field or no record.
     QByteArray FieldText(QByteArrayView fieldName) const;
     // True for a logical field's T or Y, and for a text or number that reads as a non-zero
-    // number, "T", "Y", "true" or "yes" (any case).
+    // number, "T", "Y", "true" or "yes" (any case): ReadsAsTrue of its value.
     bool FieldBoolean(QByteArrayView fieldName) const;
 
 protected:

@@ -34,4 +34,15 @@ QPen SolidPen(const QPainter& painter, TColor color, double width, Qt::PenCapSty
     return QPen(toQColor(color), drawnWidth, Qt::SolidLine, cap, join);
 }
 
+void DrawInsideFrame(QPainter& painter, const QRectF& box, TColor color, float penWidthMm)
+{
+    // The frame's middle runs half a pen in from each edge.
+    const double pen = std::min({PenIn100(penWidthMm), box.width(), box.height()});
+    painter.save();
+    painter.setPen(SolidPen(painter, color, pen, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+    painter.restore();
+}
+
 } // namespace lc

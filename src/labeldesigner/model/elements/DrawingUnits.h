@@ -30,4 +30,8 @@ double PenIn100(float penWidthMm);
 // instead, and a 0.1 mm line would all but vanish at the smaller zooms.
 QPen SolidPen(const QPainter& painter, TColor color, double width, Qt::PenCapStyle cap, Qt::PenJoinStyle join);
 
+// Outlines the box with a frame PenWidth wide that lies inside it, so that nothing lands outside
+// the box; a pen wider than the box fills it.
+void DrawInsideFrame(QPainter& painter, const QRectF& box, TColor color, float penWidthMm);
+
 } // namespace lc

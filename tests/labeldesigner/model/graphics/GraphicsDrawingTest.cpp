@@ -6,6 +6,7 @@
 #include "labeldesigner/model/elements/TPLImage.h"
 #include "labeldesigner/model/elements/TPLLine.h"
 #include "labeldesigner/model/elements/TPLRect.h"
+#include "labeldesigner/model/PaintProbes.h"
 
 #include <QPainter>
 
@@ -15,32 +16,13 @@
 
 namespace {
 
-constexpr QRgb kPaper = 0xFFFFFFFF;
+using lc::testing::inkOnlyWithin;
+using lc::testing::kPaper;
 
-// A 100 x 80 pixel picture of the label's corner at `pixelsPerMm`, with a painter set up in
-// 0.01 mm as the label control, the printer and the preview set theirs.
+// A 100 x 80 pixel picture of the label's corner.
 QImage drawn(double pixelsPerMm, const std::function<void(QPainter&)>& draw)
 {
-    QImage image(100, 80, QImage::Format_RGB32);
-    image.fill(kPaper);
-    QPainter painter(&image);
-    painter.scale(pixelsPerMm / 100, pixelsPerMm / 100);
-    draw(painter);
-    painter.end();
-    return image;
-}
-
-// True when every pixel outside the rectangle is still paper.
-bool inkOnlyWithin(const QImage& image, const QRect& within)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (!within.contains(x, y) && image.pixel(x, y) != kPaper) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return lc::testing::drawnPicture(100, 80, pixelsPerMm, draw);
 }
 
 } // namespace
