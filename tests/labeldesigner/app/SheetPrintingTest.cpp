@@ -4,12 +4,12 @@
 #include "labeldesigner/model/data/LabelDataTable.h"
 #include "shared/core/UserError.h"
 #include "support/MemoryDataTable.h"
+#include "support/TestTools.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -45,15 +45,6 @@ struct Reports {
     }
 };
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 bool darkAt(const QImage& page, double xMm, double yMm, double dpi)
 {
     const QPoint pixel(int(xMm * dpi / 25.4), int(yMm * dpi / 25.4));
@@ -80,7 +71,7 @@ TEST(SheetPrinting, APdfPrintPutsTheLabelWhereTheMarginsSayOnTheTurnedPaper)
     ASSERT_TRUE(lab.Print()) << reports.texts.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(reports.texts.isEmpty()) << reports.texts.join(QLatin1Char('\n')).toStdString();
 
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = lc::testing::runTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n")))) << info.toStdString();
     // A4 turned: 842 x 595 points.
     const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts")).match(info);
@@ -90,8 +81,8 @@ TEST(SheetPrinting, APdfPrintPutsTheLabelWhereTheMarginsSayOnTheTurnedPaper)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page rot: +0\n")))) << info.toStdString();
 
     const double dpi = 100;
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
-                                     dir.filePath(QStringLiteral("page"))});
+    lc::testing::runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                                      QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
     const QImage page(dir.filePath(QStringLiteral("page.png")));
     ASSERT_FALSE(page.isNull());
     EXPECT_NEAR(page.width(), 297 * dpi / 25.4, 2);

@@ -3,7 +3,9 @@
 #include "labeldesigner/model/barcode/BarCodePicture.h"
 #include "labeldesigner/model/elements/ImageDrawing.h"
 #include "labeldesigner/model/elements/LineDrawing.h"
+#include "labeldesigner/model/elements/ParagraphDrawing.h"
 #include "labeldesigner/model/elements/RectDrawing.h"
+#include "labeldesigner/model/elements/SymbolDrawing.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/elements/TPLText.h"
 #include "labeldesigner/model/hershey/TextPreview.h"
@@ -54,8 +56,11 @@ void PageElementPainter::PaintRect(TPLRect& element, const DrawRequest& request)
     drawUnlessOutOfRange([&] { DrawRect(m_painter, element, request.Offset); });
 }
 
-void PageElementPainter::PaintSymbol(TPLSymbol&, const DrawRequest&)
+void PageElementPainter::PaintSymbol(TPLSymbol& element, const DrawRequest& request)
 {
+    if (SymbolPrinted(element, request)) {
+        drawUnlessOutOfRange([&] { DrawSymbol(m_painter, element, request.Offset); });
+    }
 }
 
 void PageElementPainter::PaintAddText(TPLAddText& element, const DrawRequest& request)
@@ -68,8 +73,9 @@ void PageElementPainter::PaintImage(TPLImage& element, const DrawRequest& reques
     drawUnlessOutOfRange([&] { DrawImage(m_painter, element, request.Offset); });
 }
 
-void PageElementPainter::PaintParagraph(TPLParagraph&, const DrawRequest&)
+void PageElementPainter::PaintParagraph(TPLParagraph& element, const DrawRequest& request)
 {
+    drawUnlessOutOfRange([&] { DrawParagraph(m_painter, element, request.Offset, DrawnParagraphText(element, request)); });
 }
 
 } // namespace lc

@@ -2,49 +2,23 @@
 // what they cannot read with a message.
 #include "labeldesigner/model/data/DbfDataTable.h"
 #include "labeldesigner/model/data/MakeLabelDataTable.h"
+#include "labeldesigner/model/data/ShopDatabase.h"
 #include "labeldesigner/model/data/SqliteDataTable.h"
 #include "labeldesigner/model/document/LabelDocument.h"
 #include "shared/core/ByteStream.h"
 #include "shared/core/UserError.h"
 #include "support/TestFiles.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace lc;
+using lc::testing::Article;
+using lc::testing::kArticles;
+using lc::testing::makeSqlite;
 
 namespace {
-
-struct Article {
-    QByteArray Name;
-    int Price;
-    bool Fresh;
-};
-
-const QList<Article> kArticles = {{"Apple", 12, true}, {"Apricot", 30, false}, {"Banana", 7, true}};
-
-void makeSqlite(const QString& path)
-{
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("maker"));
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Goods (Name TEXT, Price INTEGER, Fresh BOOLEAN)")));
-        for (const Article& a : kArticles) {
-            query.prepare(QStringLiteral("INSERT INTO Goods VALUES (?, ?, ?)"));
-            query.addBindValue(QString::fromLatin1(a.Name));
-            query.addBindValue(a.Price);
-            query.addBindValue(a.Fresh ? 1 : 0);
-            ASSERT_TRUE(query.exec());
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("maker"));
-}
 
 struct DbfColumn {
     QByteArray Name;

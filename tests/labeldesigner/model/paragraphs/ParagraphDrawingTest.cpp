@@ -1,6 +1,7 @@
 // Paragraphs drawn off-screen as every target draws them (0.01 mm units, ten pixels per mm).
 #include "labeldesigner/model/PaintProbes.h"
 #include "labeldesigner/model/control/ScreenElementPainter.h"
+#include "labeldesigner/model/data/DataRecord.h"
 #include "labeldesigner/model/elements/ParagraphDrawing.h"
 #include "labeldesigner/model/elements/SampleElements.h"
 #include "labeldesigner/model/elements/TPLParagraph.h"
@@ -122,12 +123,19 @@ TEST(ParagraphDrawing, ALongTextWrapsBetweenWordsInsideTheBox)
 namespace {
 
 
+// An open table's current record, whatever field is asked for.
+class AnyFieldRecord : public lc::DataRecord {
+public:
+    std::optional<QByteArray> FieldValue(QByteArrayView) const override { return QByteArray("Apple"); }
+};
+
 QImage drawnOnScreen(lc::TPLParagraph& paragraph, bool dataMode)
 {
     const TenPixelsPerMm lab;
+    const AnyFieldRecord record;
     return lc::testing::drawnPicture(200, 120, 10, [&](QPainter& p) {
         lc::ScreenElementPainter screen(p, lab);
-        paragraph.Draw(screen, lc::DrawRequest{lc::TPLPoint{}, lc::dtScreen, dataMode, nullptr});
+        paragraph.Draw(screen, lc::DrawRequest{lc::TPLPoint{}, lc::dtScreen, dataMode, dataMode ? &record : nullptr});
     });
 }
 
@@ -146,7 +154,7 @@ TEST(ParagraphDrawing, OnTheScreenABoundParagraphShowsItsFieldNameAndKeepsItsTex
     auto named = paragraph;
     named.Text = "NAME";
     named.FromDatabase = 0;
-    EXPECT_EQ(shown, drawnOnScreen(named, true)) << "the field name in data mode";
+    EXPECT_EQ(shown, drawnOnScreen(named, true)) << "the field name in data mode, not the record's value";
     EXPECT_EQ(drawnOnScreen(paragraph, false), drawn(paragraph, "Own text")) << "its own text otherwise";
     EXPECT_NE(shown, drawnOnScreen(paragraph, false));
 }
