@@ -2,6 +2,7 @@
 #include "support/TestFiles.h"
 #include "labeldesigner/model/FakeSettingsOwner.h"
 #include "labeldesigner/app/LabelMainWindow.h"
+#include "labeldesigner/app/OpenedLabel.h"
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/model/document/LabelDocument.h"
 #include "labeldesigner/model/document/LabelFile.h"
@@ -10,7 +11,6 @@
 #include "labeldesigner/model/elements/TPLRect.h"
 #include "shared/core/UserError.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -59,12 +59,7 @@ TEST(GraphicsOnScreen, ALabelOpenedFromTheCommandLineShowsItsLinesBoxesAndImages
     const QString path = writeLabel(dir);
     TForma1 window;
     QStringList reported;
-    window.PLLab1->SetErrorReporter([&](const UserError& error) { reported << error.text(); });
-    window.SetStartupFile(path);
-    window.resize(1000, 800);
-    window.show();
-    QCoreApplication::processEvents(); // lays out the central widget
-    TPLLab& lab = *window.PLLab1;
+    TPLLab& lab = lc::testing::openFromCommandLine(window, path, reported);
     // At 400 % the three elements, 12 mm from the corner, need about 250 pixels.
     ASSERT_GE(lab.Image().width(), 300);
     ASSERT_GE(lab.Image().height(), 300);

@@ -2,6 +2,7 @@
 // show in the label control, and a PDF print holds each record's value and the symbol for the
 // records whose field is true.
 #include "labeldesigner/app/LabelMainWindow.h"
+#include "labeldesigner/app/OpenedLabel.h"
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/model/FakeSettingsOwner.h"
 #include "labeldesigner/model/data/ShopDatabase.h"
@@ -13,7 +14,6 @@
 #include "support/TestFiles.h"
 #include "support/TestTools.h"
 
-#include <QCoreApplication>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -84,12 +84,7 @@ TEST(ParagraphsOnLabel, AnOpenedLabelShowsThemOnTheScreenAndPrintsEachRecord)
 
     TForma1 window;
     QStringList reported;
-    window.PLLab1->SetErrorReporter([&](const UserError& error) { reported << error.text(); });
-    window.SetStartupFile(path);
-    window.resize(1000, 800);
-    window.show();
-    QCoreApplication::processEvents();
-    TPLLab& lab = *window.PLLab1;
+    TPLLab& lab = lc::testing::openFromCommandLine(window, path, reported);
     ASSERT_EQ(lab.Elements().Count(), 2);
 
     // On the screen: the symbol's letter right of and below its corner, the paragraph's text in
