@@ -2,8 +2,6 @@
 
 // Pictures drawn off-screen as every target draws them (0.01 mm units), and probes of their pixels.
 
-#include "labeldesigner/model/elements/LabelPixelMap.h"
-
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -54,12 +52,5 @@ inline QRect inkBounds(const QImage& image, const std::function<bool(QRgb)>& isI
     }
     return bounds;
 }
-
-// The label control at ten pixels per millimetre, the label's corner at pixel 0.
-class TenPixelsPerMm : public LabelPixelMap {
-public:
-    std::int32_t MmToPixX(double mm) const override { return std::int32_t(mm * 10); }
-    std::int32_t MmToPixY(double mm) const override { return std::int32_t(mm * 10); }
-};
 
 } // namespace lc::testing

@@ -14,7 +14,7 @@ class TPLDataText;
 // The element painter of the printer's pages and the preview's pages: the painter is set up in
 // 0.01 mm from the printable area's corner, and each element draws through the same picture
 // function as on the screen, at the request's offset. Nothing is stored in the elements for hit
-// tests. A kind that has no picture function yet draws nothing.
+// tests.
 class PageElementPainter final : public ElementPainter {
 public:
     // The print variables give printer-font texts their cell widening and glyph table.

@@ -19,8 +19,7 @@ class TPLElement;
 // The label control's element painter: the painter is set up in 0.01 mm with the label's corner
 // at the request's offset. Every element it paints also records where it stands on the screen
 // (Bounds, in control pixels), which hit tests and the selection rely on. Each kind draws through
-// its own picture function, which the printer and the preview use as well; a kind without one yet
-// only takes its screen place.
+// its own picture function, which the printer and the preview use as well.
 class ScreenElementPainter final : public ElementPainter {
 public:
     // The print variables give printer-font texts their cell widening and glyph table.

@@ -1,5 +1,6 @@
 // Paragraphs drawn off-screen as every target draws them (0.01 mm units, ten pixels per mm).
 #include "labeldesigner/model/PaintProbes.h"
+#include "labeldesigner/model/elements/TenPixelsPerMm.h"
 #include "labeldesigner/model/control/ScreenElementPainter.h"
 #include "labeldesigner/model/data/DataRecord.h"
 #include "labeldesigner/model/elements/ParagraphDrawing.h"

@@ -1,5 +1,6 @@
 // Symbols drawn off-screen as every target draws them, and their place on the screen.
 #include "labeldesigner/model/PaintProbes.h"
+#include "labeldesigner/model/elements/TenPixelsPerMm.h"
 #include "labeldesigner/model/control/ScreenElementPainter.h"
 #include "labeldesigner/model/elements/SymbolDrawing.h"
 #include "labeldesigner/model/elements/TPLSymbol.h"
