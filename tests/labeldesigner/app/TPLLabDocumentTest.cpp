@@ -61,6 +61,13 @@ TEST(TPLLabDocument, OpensALabelFileAndShowsIt)
             EXPECT_GT(element->Bounds.Width(), 0);
             continue;
         }
+        if (element->Kind() == lc::ekSymbol) {
+            // A symbol covers its character's cell from (X1, Y1); X2 and Y2 play no part.
+            EXPECT_EQ(element->Bounds.Left, lab.MmToPixX(element->X1));
+            EXPECT_EQ(element->Bounds.Top, lab.MmToPixY(element->Y1));
+            EXPECT_GT(element->Bounds.Height(), 0);
+            continue;
+        }
         EXPECT_EQ(element->Bounds.Left, lab.MmToPixX(std::min(element->X1, element->X2)));
         EXPECT_EQ(element->Bounds.Bottom, lab.MmToPixY(std::max(element->Y1, element->Y2)));
     }
