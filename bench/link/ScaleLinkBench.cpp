@@ -1,17 +1,14 @@
 // A transfer of 1,000 frames to the simulated scale over UDP on 127.0.0.1, through the engine and,
 // for comparison, as a bare QUdpSocket ping-pong of the same datagrams to the same scale. The
 // difference per frame is what the engine costs.
+#include "link/BareUdpRoundTrip.h"
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
-#include "shared/link/FrameCodec.h"
 #include "shared/link/ScaleLink.h"
-#include "shared/link/ScaleMessage.h"
 #include "shared/link/UdpTransport.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QNetworkDatagram>
-#include <QUdpSocket>
 
 #include <benchmark/benchmark.h>
 
@@ -76,43 +73,11 @@ void BM_EngineTransfer(benchmark::State& state)
 
 void BM_BareUdpPingPong(benchmark::State& state)
 {
-    sim::SimulatedScale scale;
-    QList<QByteArray> frames;
-    frames.append(EscapeCoding(0, transferCloseMessage()));
-    frames.append(EscapeCoding(0, transferOpenMessage()));
-    const QByteArray queue = messages();
-    for (qsizetype pos = 0; pos < queue.size();) {
-        const qsizetype size = firstMessageSize(QByteArrayView(queue).sliced(pos));
-        frames.append(EscapeCoding(0, QByteArrayView(queue).sliced(pos, size)));
-        pos += size;
-    }
-    frames.append(EscapeCoding(0, transferCloseMessage()));
-
-    QUdpSocket client;
-    client.bind(QHostAddress::LocalHost, 0);
-    const QHostAddress to = scale.address();
-    const quint16 port = scale.port();
-    QEventLoop loop;
-    qsizetype next = 0;
-    QObject::connect(&client, &QUdpSocket::readyRead, &loop, [&] {
-        while (client.hasPendingDatagrams()) {
-            (void)client.receiveDatagram();
-            if (++next < frames.size()) {
-                client.writeDatagram(frames[next], to, port);
-            } else {
-                loop.quit();
-            }
-        }
-    });
+    bench::BareUdpRoundTrip bare(bench::transferFrames(messages()));
     std::int64_t sent = 0;
     for (auto _ : state) {
-        next = 0;
-        client.writeDatagram(frames[0], to, port);
-        loop.exec();
-        sent += frames.size();
-        state.PauseTiming();
-        scale.core().clearRecords();
-        state.ResumeTiming();
+        bare.run();
+        sent += bare.frames();
     }
     state.counters["us_per_frame"] =
         benchmark::Counter(static_cast<double>(sent), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

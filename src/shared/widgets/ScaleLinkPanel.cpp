@@ -18,6 +18,8 @@ namespace lc {
 
 namespace {
 
+constexpr int kGaugeRedrawMs = 40;
+
 QColor toneColour(StatusTone tone)
 {
     return tone == StatusTone::Failure ? QColor(Qt::red) : QColor(Qt::blue);
@@ -95,7 +97,9 @@ ScaleLinkPanel::ScaleLinkPanel(ScaleLink& link, LinkConnection& connection, QWid
     connect(&link, &ScaleLink::transferStarting, this, &ScaleLinkPanel::takeTypedAddress);
 
     connect(&link, &ScaleLink::statusChanged, this, &ScaleLinkPanel::showStatus);
-    connect(&link, &ScaleLink::progressChanged, Gauge1, &QProgressBar::setValue);
+    m_gaugeRedraw.setSingleShot(true);
+    connect(&m_gaugeRedraw, &QTimer::timeout, this, &ScaleLinkPanel::applyPendingProgress);
+    connect(&link, &ScaleLink::progressChanged, this, &ScaleLinkPanel::showProgress);
     connect(&link, &ScaleLink::gaugeVisibleChanged, Gauge1, &QProgressBar::setVisible);
     connect(&connection, &LinkConnection::ethernetChanged, this, &ScaleLinkPanel::showEthernet);
     connect(&connection.discovery(), &ScaleDiscovery::addressesChanged, this, &ScaleLinkPanel::fillCombo);
@@ -179,6 +183,22 @@ void ScaleLinkPanel::showStatus(const QString& text, StatusTone tone)
     QPalette palette = Statuslabel->palette();
     palette.setColor(QPalette::WindowText, toneColour(tone));
     Statuslabel->setPalette(palette);
+}
+
+void ScaleLinkPanel::showProgress(int percent)
+{
+    m_pendingProgress = percent;
+    if (!m_gaugeRedraw.isActive()) {
+        applyPendingProgress();
+    }
+}
+
+void ScaleLinkPanel::applyPendingProgress()
+{
+    if (Gauge1->value() != m_pendingProgress) {
+        Gauge1->setValue(m_pendingProgress);
+        m_gaugeRedraw.start(kGaugeRedrawMs);
+    }
 }
 
 void ScaleLinkPanel::fillCombo(const QStringList& addresses)

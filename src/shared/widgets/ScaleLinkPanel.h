@@ -3,6 +3,7 @@
 #include "shared/link/ScaleLink.h"
 
 #include <QByteArray>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -52,10 +53,16 @@ private:
     void showEthernet(bool on);
     void showStatus(const QString& text, StatusTone tone);
     void fillCombo(const QStringList& addresses);
+    void showProgress(int percent);
+    void applyPendingProgress();
 
     ScaleLink& m_link;
     LinkConnection& m_connection;
     QByteArray m_ipMask;
+    // A transfer answers hundreds of frames a second; the gauge is redrawn at most once per
+    // interval, with the latest value.
+    QTimer m_gaugeRedraw;
+    int m_pendingProgress = 0;
 };
 
 } // namespace lc
