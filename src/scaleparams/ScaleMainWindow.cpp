@@ -147,6 +147,12 @@ void TFormLabelEditor::SetStartFolder(const QString& folder)
     m_startFolder = folder;
 }
 
+void TFormLabelEditor::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    UpdateConverterCommands();
+}
+
 void TFormLabelEditor::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);

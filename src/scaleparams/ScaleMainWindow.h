@@ -32,6 +32,7 @@ public:
     QMenu* QAX3;              // "Везна QAX"
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

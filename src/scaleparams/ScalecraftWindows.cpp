@@ -2,9 +2,11 @@
 
 #include "scaleparams/ScaleMainWindow.h"
 #include "scaleparams/editors/MemoryLayoutDialog.h"
+#include "scaleparams/forms/SendZukFormControls.h"
 #include "shared/widgets/PortSettingsDialog.h"
 #include "shared/widgets/TFormAbout.h"
 #include "shared/widgets/TFormDirectEdit.h"
+#include "shared/widgets/TSendZUKForm.h"
 
 namespace lc {
 
@@ -27,6 +29,9 @@ ScalecraftWindows::ScalecraftWindows()
     FormAbout = Create<TFormAbout>();
     FormComport = Create<TFormComport>();
     FormJVRazpr = Create<TFormJVRazpr>();
+    SendZUKForm = Create<TSendZUKForm>();
+    m_sendControls = std::make_unique<SendZukFormControls>(*SendZUKForm);
+    FormSend = m_sendControls.get();
     FormDirectEdit = Create<TFormDirectEdit>();
 }
 

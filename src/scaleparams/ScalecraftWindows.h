@@ -13,6 +13,7 @@ class TFormComport;
 class TFormDirectEdit;
 class TFormJVRazpr;
 class TFormLabelEditor;
+class TSendZUKForm;
 
 // Scalecraft's windows: one of each, created at start-up in this order, the main window first,
 // reused for every command and freed in the reverse order when the program ends. A window that is
@@ -30,7 +31,7 @@ public:
     TFormComport* FormComport = nullptr;
     // TEdAggform, the common parameters, departments and groups, comes here.
     TFormJVRazpr* FormJVRazpr = nullptr;
-    // TSendZUKForm, the send dialog, comes here.
+    TSendZUKForm* SendZUKForm = nullptr;
     // TEdMonthform, the abbreviations, comes here.
     // TEdCountersForm, the counters, date and time, live weight and PLU-to-label table, comes here.
     // TFormQAXActivate, the QAX service settings, comes here.
@@ -40,11 +41,12 @@ public:
     TFormDirectEdit* FormDirectEdit = nullptr;
     // TEdKZForm, the KZ parameters, comes here.
 
-    // What the form converters hand their files to: the send dialog, or none until it is built.
-    // Tests put a recording stand-in here.
+    // What the form converters hand their files to: the send dialog. Tests put a recording
+    // stand-in here.
     FormSendControls* FormSend = nullptr;
 
 private:
+    std::unique_ptr<FormSendControls> m_sendControls;
     template <typename Window>
     Window* Create();
 

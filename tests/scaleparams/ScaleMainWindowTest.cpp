@@ -134,7 +134,8 @@ TEST_F(ScaleMainWindowTest, TheMenuHoldsEveryCommandWithItsCaption)
         {"QAX3", "N8", u"Натрупвания"},
         {nullptr, "About1", u"За програмата"},
     };
-    const TFormLabelEditor& window = *m_windows.FormLabelEditor;
+    TFormLabelEditor& window = *m_windows.FormLabelEditor;
+    window.show();
     EXPECT_EQ(window.Edit1->title(), QStringLiteral("Везна ZUK/JOV"));
     EXPECT_EQ(window.QAX3->title(), QStringLiteral("Везна QAX"));
     QList<QAction*> expectedOrder[3];
@@ -155,10 +156,10 @@ TEST_F(ScaleMainWindowTest, TheMenuHoldsEveryCommandWithItsCaption)
 
     // Until their windows are built, the editors' commands are there but disabled.
     for (const char* name : {"ArticleParameters1", "PLU1", "Aggregateparameters1", "Monthabbre1", "N6", "N2", "N7",
-                             "Viewtotals1", "ViewTotals2", "QAX4", "QAX0", "QAX1", "QAX2", "KZ1", "N8", "N3"}) {
+                             "Viewtotals1", "ViewTotals2", "QAX4", "QAX0", "QAX1", "QAX2", "KZ1", "N8"}) {
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     }
-    for (const char* name : {"Setcomport1", "N1", "About1"}) {
+    for (const char* name : {"N3", "N9", "N5", "Setcomport1", "N1", "About1"}) {
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
 }
