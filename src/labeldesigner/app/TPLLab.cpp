@@ -1,10 +1,12 @@
 #include "labeldesigner/app/TPLLab.h"
 
+#include "labeldesigner/model/control/EditOverlayPainter.h"
 #include "labeldesigner/model/control/PaintColor.h"
 #include "labeldesigner/model/control/RulerLayout.h"
 #include "labeldesigner/model/control/ScreenElementPainter.h"
 #include "labeldesigner/model/data/LabelDataTable.h"
 #include "labeldesigner/model/document/LabelFile.h"
+#include "labeldesigner/model/elements/TPLImage.h"
 #include "labeldesigner/model/generator/SaveWithPrinterFiles.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
 #include "labeldesigner/model/settings/MainWindowDefaults.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -37,37 +40,24 @@ RulerRedraw rulerRedraw(int which)
     }
 }
 
-// The outlines a selection draws, in drawing order.
-std::vector<PixelRect> selectionOutlines(const TPLSelection& selection)
+// An opener that no window has plugged in opens nothing.
+template <typename Opener, typename... Args>
+void openWith(const Opener& opener, Args&&... args)
 {
-    switch (selection.State) {
-    case TPLSelectionState::None: break;
-    case TPLSelectionState::Line: return {selection.LineHandles.begin(), selection.LineHandles.end()};
-    case TPLSelectionState::BoxWithHandles: {
-        std::vector<PixelRect> outlines(selection.SideHandles.begin(), selection.SideHandles.end());
-        outlines.push_back(selection.Box);
-        return outlines;
+    if (opener) {
+        opener(std::forward<Args>(args)...);
     }
-    case TPLSelectionState::Box: return {selection.Box};
-    }
-    return {};
 }
 
-// The outlines as the window repaints them (one pixel wide, so the repaint covers each
-// rectangle's last row and column too).
-QRegion selectionRegion(const TPLSelection& selection)
+Qt::CursorShape cursorShape(EditCursor cursor)
 {
-    QRegion region;
-    for (const PixelRect& r : selectionOutlines(selection)) {
-        region += r.toQRect().adjusted(-1, -1, 1, 1);
+    switch (cursor) {
+    case EditCursor::SizeWE: return Qt::SizeHorCursor;
+    case EditCursor::SizeNS: return Qt::SizeVerCursor;
+    case EditCursor::Hand: return Qt::PointingHandCursor;
+    case EditCursor::Arrow: break;
     }
-    return region;
-}
-
-void drawOutline(QPainter& painter, const PixelRect& r)
-{
-    // The outline covers Left..Right-1 and Top..Bottom-1, as a window rectangle does.
-    painter.drawRect(QRect(r.Left, r.Top, int(r.Width()) - 1, int(r.Height()) - 1));
+    return Qt::ArrowCursor;
 }
 
 } // namespace
@@ -85,6 +75,9 @@ TPLLab::TPLLab(QWidget* parent)
     // The whole client area comes from the off-screen image: no background erase, no flicker.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
+    // The rulers mark the mouse position and the cursor shows what a press would do, so moves
+    // count without a button held too.
+    viewport()->setMouseTracking(true);
 
     m_reportError = [this](const lc::UserError& error) {
         QMessageBox::critical(this, QApplication::applicationDisplayName(), error.text());
@@ -120,12 +113,6 @@ void TPLLab::SetZoom(TPLZoom value)
     applyLayout(value);
 }
 
-void TPLLab::SetDrawTool(TPLDrawTool value)
-{
-    m_drawTool = value;
-    ClearSelection();
-}
-
 void TPLLab::SetShowMargins(bool value)
 {
     if (m_document->ShowMargins != value) {
@@ -138,7 +125,7 @@ void TPLLab::SetSelColor(TColor value)
 {
     if (m_document->SelColor != value) {
         m_document->SelColor = value;
-        RepaintSelection(m_selection);
+        RepaintOverlay(m_edit.Overlay());
     }
 }
 
@@ -436,22 +423,80 @@ void TPLLab::ListElements(QList<QByteArray>& lines) const
     m_document->Elements.ListElements(lines);
 }
 
-void TPLLab::SetSelection(const TPLSelection& selection)
+void TPLLab::ClearHandles()
 {
-    if (selection == m_selection) {
-        return;
+    if (!m_settingUp) {
+        m_edit.ClearHandles();
     }
-    RepaintSelection(m_selection);
-    m_selection = selection;
-    RepaintSelection(m_selection);
 }
 
-void TPLLab::RepaintSelection(const TPLSelection& selection)
+void TPLLab::OverlayChanged(const EditOverlay& before)
 {
-    const QRegion region = selectionRegion(selection);
+    RepaintOverlay(before);
+    RepaintOverlay(m_edit.Overlay());
+}
+
+void TPLLab::RepaintOverlay(const EditOverlay& overlay)
+{
+    const QRegion region = EditOverlayRegion(overlay, viewport()->size());
     if (!region.isEmpty()) {
         viewport()->update(region);
     }
+}
+
+void TPLLab::SetCursorShape(EditCursor cursor)
+{
+    viewport()->setCursor(cursorShape(cursor));
+}
+
+bool TPLLab::LoadPicture(lc::TPLImage& image)
+{
+    return image.LoadPicture(m_pictures);
+}
+
+void TPLLab::EditLineProps(lc::TPLLine& element)
+{
+    openWith(m_dialogs.Line, element);
+}
+
+void TPLLab::EditTextProps(lc::TPLText& element)
+{
+    openWith(m_dialogs.Text, element);
+}
+
+void TPLLab::EditBarCodeProps(lc::TPLBarCode& element)
+{
+    openWith(m_dialogs.BarCode, element);
+}
+
+void TPLLab::EditRectProps(lc::TPLRect& element)
+{
+    openWith(m_dialogs.Rect, element);
+}
+
+void TPLLab::EditSymbolProps(lc::TPLSymbol& element)
+{
+    openWith(m_dialogs.Symbol, element);
+}
+
+void TPLLab::EditAddTextProps(lc::TPLAddText& element)
+{
+    openWith(m_dialogs.AddText, element);
+}
+
+void TPLLab::EditImageProps(lc::TPLImage& element, bool justDrawn)
+{
+    openWith(m_dialogs.Image, element, justDrawn);
+}
+
+void TPLLab::EditParagraphProps(lc::TPLParagraph& element)
+{
+    openWith(m_dialogs.Paragraph, element);
+}
+
+void TPLLab::EditLabelProps(int page)
+{
+    openWith(m_dialogs.Label, page);
 }
 
 void TPLLab::SetDataTable(std::unique_ptr<lc::LabelDataTable> table)
@@ -522,15 +567,26 @@ void TPLLab::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     painter.drawImage(event->rect(), m_renderer.Image(), event->rect());
-    const std::vector<PixelRect> outlines = selectionOutlines(m_selection);
-    if (outlines.empty()) {
-        return;
-    }
-    painter.setPen(QPen(toQColor(m_document->SelColor), 0));
-    painter.setBrush(Qt::NoBrush);
-    for (const PixelRect& r : outlines) {
-        drawOutline(painter, r);
-    }
+    const TPLRulers& rulers = m_document->Settings.Rulers;
+    PaintEditOverlay(painter, m_edit.Overlay(), OverlayColors{m_document->SelColor, rulers.TickColor(), rulers.MarkColor()},
+                     viewport()->size());
+}
+
+void TPLLab::mousePressEvent(QMouseEvent* event)
+{
+    reportFailures([&] { m_edit.MouseDown(event->button(), event->position().toPoint(), event->modifiers()); });
+}
+
+void TPLLab::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    reportFailures([&] { m_edit.MouseMove(point, event->modifiers()); });
+    emit OnMouseMove(point);
+}
+
+void TPLLab::mouseReleaseEvent(QMouseEvent* event)
+{
+    reportFailures([&] { m_edit.MouseUp(event->button(), event->position().toPoint(), event->modifiers()); });
 }
 
 void TPLLab::resizeEvent(QResizeEvent* event)

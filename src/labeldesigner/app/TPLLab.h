@@ -1,8 +1,11 @@
 #pragma once
 
+#include "labeldesigner/app/PropertyDialogOpeners.h"
 #include "labeldesigner/model/control/LabelGeometry.h"
 #include "labeldesigner/model/control/LabelRenderer.h"
 #include "labeldesigner/model/document/LabelDocument.h"
+#include "labeldesigner/model/editing/EditController.h"
+#include "labeldesigner/model/elements/ElementVisitors.h"
 #include "labeldesigner/model/elements/RecordStream.h"
 #include "labeldesigner/model/geometry/PLRect.h"
 #include "labeldesigner/model/settings/LabelSettings.h"
@@ -28,25 +31,14 @@ class SheetSink;
 class UserError;
 using PreviewPicture = QPicture;
 
-// What the selection overlay shows (mouse editing sets it).
-enum class TPLSelectionState : std::uint8_t { None, Line, Box, BoxWithHandles };
-
-struct TPLSelection {
-    TPLSelectionState State = TPLSelectionState::None;
-    PixelRect Box;
-    std::array<PixelRect, 2> LineHandles{};
-    std::array<PixelRect, 4> SideHandles{};
-
-    friend bool operator==(const TPLSelection&, const TPLSelection&) = default;
-};
-
 // The control on which a label is designed: rulers, the label at one of nine zooms, scroll
 // bars. It owns the label document (the six settings objects, the element list, the variable and
 // counter definitions) and the data table of a data-bound label.
 // Everything is drawn into an off-screen image (LabelRenderer) from a geometry that knows no
 // widgets (LabelGeometry); this class only ties them to the window system and draws the
-// selection over the copied image.
-class TPLLab : public QAbstractScrollArea, public TPLSettingsOwner {
+// selection over the copied image. Mouse editing and the edit commands are the EditController's;
+// the control feeds it the viewport's mouse events and forwards the commands.
+class TPLLab : public QAbstractScrollArea, public TPLSettingsOwner, public ElementEditor, private EditHost {
     Q_OBJECT
 public:
     enum class TBorderStyle : std::uint8_t { bsNone, bsSingle };
@@ -61,14 +53,17 @@ public:
     void SetZoom(TPLZoom value);
     TPLSnap Snap() const { return m_geometry.Snap(); }
     void SetSnap(TPLSnap value) { m_geometry.SetSnap(value); }
-    TPLDrawTool DrawTool() const { return m_drawTool; }
-    void SetDrawTool(TPLDrawTool value);
+    TPLDrawTool DrawTool() const { return m_edit.DrawTool(); }
+    void SetDrawTool(TPLDrawTool value) { m_edit.SetDrawTool(value); }
+    // The orientation the line tool draws in (the vertical-line and horizontal-line commands).
+    bool LineVertical() const { return m_edit.LineVertical(); }
+    void SetLineVertical(bool value) { m_edit.SetLineVertical(value); }
     bool ShowMargins() const { return m_document->ShowMargins; }
     void SetShowMargins(bool value);
     TColor SelColor() const { return m_document->SelColor; }
     void SetSelColor(TColor value);
-    bool AllowEdit() const { return m_allowEdit; }
-    void SetAllowEdit(bool value) { m_allowEdit = value; }
+    bool AllowEdit() const { return m_edit.AllowEdit(); }
+    void SetAllowEdit(bool value) { m_edit.SetAllowEdit(value); }
     TColor Color() const { return m_color; }
     void SetColor(TColor value);
     TBorderStyle BorderStyle() const { return m_borderStyle; }
@@ -91,7 +86,7 @@ public:
 
     // The open label. Its settings are the control's; replacing it (new, open) keeps this control
     // as their owner.
-    lc::LabelDocument& Document() { return *m_document; }
+    lc::LabelDocument& Document() override { return *m_document; }
     const lc::LabelDocument& Document() const { return *m_document; }
     lc::TPLObject& Elements() { return m_document->Elements; }
 
@@ -125,7 +120,7 @@ public:
     QPoint SnapToGridPix(QPoint point) const { return m_geometry.SnapToGridPix(point); }
 
     // Renders the label (rulers as they are) and, when asked, paints.
-    void Redraw(bool paint);
+    void Redraw(bool paint) override;
     // Renders with the named rulers redrawn (0 both, 1 horizontal, 2 vertical) and paints.
     void RedrawRulers(int which);
     // Renders with the named rulers redrawn (3 none).
@@ -137,10 +132,49 @@ public:
     // A scroll bar request, as the bar's own buttons and keys send it.
     void Scroll(Qt::Orientation bar, ScrollRequest request, std::int32_t thumb = 0);
 
-    const TPLSelection& Selection() const { return m_selection; }
+    const TPLSelection& Selection() const { return m_edit.Selection(); }
     // Shows another selection; only the rectangles that change are repainted.
-    void SetSelection(const TPLSelection& selection);
-    void ClearSelection() { SetSelection(TPLSelection{}); }
+    void SetSelection(const TPLSelection& selection) { m_edit.SetSelection(selection); }
+    void ClearSelection() { ClearHandles(); }
+    const EditOverlay& Overlay() const { return m_edit.Overlay(); }
+    EditController& Editing() { return m_edit; }
+
+    // The edit commands of the main window and the element list window; each does nothing when
+    // there is nothing to do it on. Every change emits Modified once.
+    void CopySelected() { m_edit.CopySelected(); }
+    void CutSelected() { m_edit.CutSelected(); }
+    // The copied element again, 2 mm right and down, as the current element.
+    void PasteElement() { reportFailures([&] { m_edit.PasteElement(); }); }
+    void DeleteSelected() { m_edit.DeleteSelected(); }
+    void EditSelectedProps() { m_edit.EditSelectedProps(); }
+    void AlignSelectedLeft() { m_edit.AlignSelectedLeft(); }
+    void AlignSelectedTop() { m_edit.AlignSelectedTop(); }
+    void BringToFront() { m_edit.BringToFront(); }
+    void SendToBack() { m_edit.SendToBack(); }
+    // Appends an element (the import of printer text).
+    void AddElement(std::unique_ptr<lc::TPLElement> element) { m_edit.AddElement(std::move(element)); }
+    // The element at the index (0 = top) becomes current and shows its selection.
+    void SelectElement(int index) { m_edit.SelectElement(index); }
+    // Renders the label and shows the current element's selection.
+    void UpdateSelection() { m_edit.UpdateSelection(); }
+    // Empties the selection box and the handles (not while a label is being loaded).
+    void ClearHandles();
+
+    // The property dialogs, plugged in by the windows that own them.
+    PropertyDialogOpeners& Dialogs() { return m_dialogs; }
+    // ElementEditor: the openers of the element dialogs.
+    void EditLineProps(lc::TPLLine& element) override;
+    void EditTextProps(lc::TPLText& element) override;
+    void EditBarCodeProps(lc::TPLBarCode& element) override;
+    void EditRectProps(lc::TPLRect& element) override;
+    void EditSymbolProps(lc::TPLSymbol& element) override;
+    void EditAddTextProps(lc::TPLAddText& element) override;
+    void EditImageProps(lc::TPLImage& element, bool justDrawn) override;
+    void EditParagraphProps(lc::TPLParagraph& element) override;
+    // The label property dialog at a page (0 sizes, 1 printing, 2 background, 3 data).
+    void EditLabelProps(int page);
+    // For what changes the label without the mouse (the label property dialog): emits Modified.
+    void MarkModified() { emit Modified(); }
 
     const PixelRect& HorizontalMarkerRect() const { return m_horizontalMarker; }
     const PixelRect& VerticalMarkerRect() const { return m_verticalMarker; }
@@ -182,7 +216,7 @@ public:
 
     // The off-screen image as last rendered.
     const QImage& Image() const { return m_renderer.Image(); }
-    const LabelGeometry& Geometry() const { return m_geometry; }
+    const LabelGeometry& Geometry() const override { return m_geometry; }
 
     // TPLSettingsOwner
     void LabelSizeChanged() override;
@@ -192,8 +226,21 @@ public:
     void RulersChanged() override;
     void ReportError(const lc::UserError& error) override;
 
+signals:
+    // The user changed the label (insert, move, resize, delete, paste, restack, alignment,
+    // a property edit).
+    void Modified();
+    // Every right-button press while editing is allowed; select is true when it was on the
+    // current element (otherwise the selection was dropped and the tool became dwSelection).
+    void OnRightMouse(bool select);
+    // Every mouse move over the control, in control pixels (the main window shows the position).
+    void OnMouseMove(QPoint point);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -202,11 +249,19 @@ protected:
     virtual void VertScrolled();
 
 private:
+    // EditHost
+    void OverlayChanged(const EditOverlay& before) override;
+    void SetCursorShape(EditCursor cursor) override;
+    void RightMouseDown(bool select) override { emit OnRightMouse(select); }
+    void LabelModified() override { emit Modified(); }
+    bool LoadPicture(lc::TPLImage& image) override;
+    ElementEditor& Editor() override { return *this; }
+
     void UpdateScrollBars();
     void SyncScrollBar(Qt::Orientation orientation);
     void PlaceMarkers();
     void Resize();
-    void RepaintSelection(const TPLSelection& selection);
+    void RepaintOverlay(const EditOverlay& overlay);
     void DrawElements(QPainter& painter, TPLPoint origin);
     void ShowLoadedDocument(std::unique_ptr<lc::LabelDocument> document);
     void refuseUnshowable(const lc::LabelDocument& document, const QString& fileName) const;
@@ -226,11 +281,10 @@ private:
     std::unique_ptr<lc::LabelDocument> m_document;
     LabelGeometry m_geometry;
     LabelRenderer m_renderer;
-    TPLDrawTool m_drawTool = dwSelection;
-    bool m_allowEdit = true;
     TColor m_color = clGray;
     TBorderStyle m_borderStyle = TBorderStyle::bsSingle;
-    TPLSelection m_selection;
+    EditController m_edit{*this};
+    PropertyDialogOpeners m_dialogs;
     PixelRect m_horizontalMarker;
     PixelRect m_verticalMarker;
     bool m_settingUp = true;

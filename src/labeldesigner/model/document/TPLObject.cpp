@@ -42,6 +42,11 @@ qsizetype TPLObject::IndexOf(const TPLElement* element) const
     return it == m_elements.end() ? -1 : it - m_elements.begin();
 }
 
+void TPLObject::Swap(qsizetype first, qsizetype second)
+{
+    std::swap(m_elements.at(static_cast<std::size_t>(first)), m_elements.at(static_cast<std::size_t>(second)));
+}
+
 bool TPLObject::SetCurrent(TPLElement* element)
 {
     if (element != nullptr && IndexOf(element) < 0) {

@@ -30,6 +30,8 @@ public:
     bool IsEmpty() const { return m_elements.empty(); }
     TPLElement& at(qsizetype index) const { return *m_elements.at(static_cast<std::size_t>(index)); }
     qsizetype IndexOf(const TPLElement* element) const;
+    // Exchanges the places of two elements; the others keep theirs.
+    void Swap(qsizetype first, qsizetype second);
 
     // The selected element, or null. Only an element of this list can be current.
     TPLElement* Current() const { return m_current; }

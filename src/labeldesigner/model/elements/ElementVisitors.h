@@ -23,7 +23,8 @@ public:
     virtual void EditRectProps(TPLRect& element) = 0;
     virtual void EditSymbolProps(TPLSymbol& element) = 0;
     virtual void EditAddTextProps(TPLAddText& element) = 0;
-    virtual void EditImageProps(TPLImage& element) = 0;
+    // justDrawn is true for an image the user has just drawn: the dialog then asks for its picture.
+    virtual void EditImageProps(TPLImage& element, bool justDrawn) = 0;
     virtual void EditParagraphProps(TPLParagraph& element) = 0;
 };
 

@@ -15,7 +15,7 @@ class TPLImage : public TPLElement {
 public:
     std::uint8_t Kind() const override { return ekImage; }
     void Draw(ElementPainter& painter, const DrawRequest& request) override { painter.PaintImage(*this, request); }
-    void EditProps(ElementEditor& editor) override { editor.EditImageProps(*this); }
+    void EditProps(ElementEditor& editor) override { editor.EditImageProps(*this, false); }
     void WriteCommands(ElementCommandWriter& writer) override { writer.WriteImage(*this); }
     bool DroppedOnSave() const override { return FileName.isEmpty(); }
 
