@@ -212,8 +212,10 @@ TEST(EditDrag, MovedElementsKeepTheirSizeAndOffset)
         TPLElement& element = host.add(c.kind, 20, 10, 30, 17, c.rotation);
         if (c.kind == ekBarCode) {
             static_cast<TPLBarCode&>(element).DataCode = "12345";
-            host.Redraw(false);
+        } else if (c.kind == ekSymbol) {
+            static_cast<TPLSymbol&>(element).Size = 6;
         }
+        host.Redraw(false);
         const PixelRect before = element.Bounds;
         const Corners was{element.X1, element.Y1, element.X2, element.Y2};
         ASSERT_GT(before.Width(), 8);
