@@ -193,3 +193,18 @@ TEST(EditSelection, HandlesStandWhereTheyAreGrabbed)
         EXPECT_EQ(host.edit.Overlay().RulerMark, point);
     }
 }
+
+TEST(EditSelection, NothingHappensWhileEditingIsNotAllowed)
+{
+    FakeEditHost host;
+    host.add(ekRect, 10, 5, 20, 12);
+    host.edit.SetAllowEdit(false);
+    host.click(host.px(15, 8));
+    host.click(host.px(15, 8), Qt::RightButton);
+    host.edit.SetDrawTool(dwRect);
+    host.drag(QPoint(100, 100), QPoint(150, 150));
+    EXPECT_EQ(host.current(), nullptr);
+    EXPECT_TRUE(host.rightClicks.empty());
+    EXPECT_EQ(host.document.Elements.Count(), 1);
+    EXPECT_EQ(host.modified, 0);
+}
