@@ -1,6 +1,8 @@
 #include "scaleparams/ScaleMainWindow.h"
 
 #include "scaleparams/ScalecraftWindows.h"
+#include "scaleparams/editors/TFormTotals.h"
+#include "scaleparams/editors/TFormTotalsJV.h"
 #include "scaleparams/forms/FormUploadSend.h"
 #include "scaleparams/records/ArticleTextFormat.h"
 #include "shared/core/UserError.h"
@@ -98,8 +100,8 @@ void TFormLabelEditor::BuildMenu()
         {Edit1, "N6", u"Параметри БРОЕНЕ", nullptr},
         {Edit1, "N2", u"Дата/Час", nullptr},
         {Edit1, "N7", u"Четене ТЕГЛО", nullptr},
-        {Edit1, "Viewtotals1", u"Натрупвания ZUK", nullptr},
-        {Edit1, "ViewTotals2", u"Натрупвания JOV", nullptr},
+        {Edit1, "Viewtotals1", u"Натрупвания ZUK", &TFormLabelEditor::Viewtotals1Click},
+        {Edit1, "ViewTotals2", u"Натрупвания JOV", &TFormLabelEditor::ViewTotals2Click},
         {Edit1, "N4", u"-", nullptr},
         {Edit1, "Setcomport1", u"Сериен порт/Net IP", &TFormLabelEditor::Setcomport1Click},
         {Edit1, "N1", u"Изход", &TFormLabelEditor::N1Click},
@@ -108,7 +110,7 @@ void TFormLabelEditor::BuildMenu()
         {QAX3, "QAX1", u"Департаменти", nullptr},
         {QAX3, "QAX2", u"Групи", nullptr},
         {QAX3, "KZ1", u"Параметри KZ ", nullptr},
-        {QAX3, "N8", u"Натрупвания", nullptr},
+        {QAX3, "N8", u"Натрупвания", &TFormLabelEditor::ViewTotals2Click},
         {menuBar(), "About1", u"За програмата", &TFormLabelEditor::About1Click},
     };
     for (const Row& row : rows) {
@@ -203,6 +205,16 @@ void TFormLabelEditor::Setcomport1Click()
         // An empty format leaves the QAX editor's stored text-file format as it is.
         TFormComport::SETCOMPROPERTIES(ComNumber, BaudRate, IPMask, {});
     }
+}
+
+void TFormLabelEditor::Viewtotals1Click()
+{
+    ShowModal(m_windows.FormTotals);
+}
+
+void TFormLabelEditor::ViewTotals2Click()
+{
+    ShowModal(m_windows.FormTotalsJV);
 }
 
 void TFormLabelEditor::About1Click()

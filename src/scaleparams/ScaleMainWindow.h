@@ -52,6 +52,8 @@ private:
     void N9Click();
     void RunConverter(FormConverter converter);
     void Setcomport1Click();
+    void Viewtotals1Click();
+    void ViewTotals2Click(); // also "Натрупвания" of the QAX menu
     void About1Click();
 
     const ScalecraftWindows& m_windows;

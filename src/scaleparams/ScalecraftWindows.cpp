@@ -1,6 +1,8 @@
 #include "scaleparams/ScalecraftWindows.h"
 
 #include "scaleparams/ScaleMainWindow.h"
+#include "scaleparams/editors/TFormTotals.h"
+#include "scaleparams/editors/TFormTotalsJV.h"
 #include "scaleparams/editors/MemoryLayoutDialog.h"
 #include "scaleparams/forms/SendZukFormControls.h"
 #include "shared/widgets/PortSettingsDialog.h"
@@ -26,12 +28,14 @@ ScalecraftWindows::ScalecraftWindows()
     FormLabelEditor = main.get();
     m_windows.push_back(std::move(main));
 
+    FormTotals = Create<TFormTotals>();
     FormAbout = Create<TFormAbout>();
     FormComport = Create<TFormComport>();
     FormJVRazpr = Create<TFormJVRazpr>();
     SendZUKForm = Create<TSendZUKForm>();
     m_sendControls = std::make_unique<SendZukFormControls>(*SendZUKForm);
     FormSend = m_sendControls.get();
+    FormTotalsJV = Create<TFormTotalsJV>();
     FormDirectEdit = Create<TFormDirectEdit>();
 }
 

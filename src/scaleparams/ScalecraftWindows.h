@@ -14,6 +14,8 @@ class TFormDirectEdit;
 class TFormJVRazpr;
 class TFormLabelEditor;
 class TSendZUKForm;
+class TFormTotals;
+class TFormTotalsJV;
 
 // Scalecraft's windows: one of each, created at start-up in this order, the main window first,
 // reused for every command and freed in the reverse order when the program ends. A window that is
@@ -26,7 +28,7 @@ public:
     ScalecraftWindows& operator=(const ScalecraftWindows&) = delete;
 
     TFormLabelEditor* FormLabelEditor = nullptr;
-    // TFormTotals, the ZUK totals, comes here.
+    TFormTotals* FormTotals = nullptr;
     TFormAbout* FormAbout = nullptr;
     TFormComport* FormComport = nullptr;
     // TEdAggform, the common parameters, departments and groups, comes here.
@@ -37,7 +39,7 @@ public:
     // TFormQAXActivate, the QAX service settings, comes here.
     // TEdForm, the ZUK/JOV articles, comes here.
     // TEdFormQAX, the QAX articles, comes here.
-    // TFormTotalsJV, the JOV totals, comes here.
+    TFormTotalsJV* FormTotalsJV = nullptr;
     TFormDirectEdit* FormDirectEdit = nullptr;
     // TEdKZForm, the KZ parameters, comes here.
 

@@ -61,6 +61,11 @@ std::optional<QByteArray> SimScaleCore::handleDiscovery(const QByteArray& datagr
 QByteArray SimScaleCore::answerBody(const QByteArray& message, std::uint8_t& status)
 {
     const char cmd = message[1];
+    if (const auto handler = m_statusHandlers.find(cmd); handler != m_statusHandlers.end()) {
+        const QByteArray answer = (*handler)(message);
+        status = answer.isEmpty() ? 0 : static_cast<std::uint8_t>(answer[0]);
+        return answer.mid(1);
+    }
     if (const auto handler = m_handlers.find(cmd); handler != m_handlers.end()) {
         return (*handler)(message);
     }

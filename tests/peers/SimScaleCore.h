@@ -38,6 +38,9 @@ public:
     // Reply body after the status byte for a command, given the received message; for commands
     // whose layout the generic memory does not fit.
     using CommandHandler = std::function<QByteArray(const QByteArray& message)>;
+    // The status byte and the body after it, for answers whose first data byte stands where the
+    // status would (the ZUK totals read '9').
+    using StatusHandler = std::function<QByteArray(const QByteArray& message)>;
 
     std::optional<SimAnswer> handleFrame(const QByteArray& frame);
     // Discovery probes ('X', "FIND"): the answer datagram, or none for anything else.
@@ -50,6 +53,7 @@ public:
     QByteArray memory(char cmd, std::uint8_t slot) const { return m_memory.value(key(cmd, slot)); }
     void setMemory(char cmd, std::uint8_t slot, QByteArray bytes) { m_memory[key(cmd, slot)] = std::move(bytes); }
     void setCommandHandler(char cmd, CommandHandler handler) { m_handlers[cmd] = std::move(handler); }
+    void setStatusHandler(char cmd, StatusHandler handler) { m_statusHandlers[cmd] = std::move(handler); }
     // What memory that was never written reads as (0 by default).
     void setErasedByte(char byte) { m_erased = byte; }
 
@@ -78,6 +82,7 @@ private:
     QByteArray m_discoveryAnswer = QByteArrayLiteral("ZUK");
     QHash<int, QByteArray> m_memory;
     QHash<char, CommandHandler> m_handlers;
+    QHash<char, StatusHandler> m_statusHandlers;
     char m_erased = '\0';
     struct Refusal {
         std::uint8_t status;

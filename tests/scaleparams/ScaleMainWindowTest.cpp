@@ -1,5 +1,7 @@
 #include "scaleparams/ScaleMainWindow.h"
 #include "scaleparams/ScalecraftWindows.h"
+#include "scaleparams/editors/TFormTotals.h"
+#include "scaleparams/editors/TFormTotalsJV.h"
 #include "scaleparams/forms/FormSendRecorder.h"
 #include "scaleparams/records/ArticleTextFormat.h"
 #include "shared/app/WindowsFonts.h"
@@ -156,10 +158,10 @@ TEST_F(ScaleMainWindowTest, TheMenuHoldsEveryCommandWithItsCaption)
 
     // Until their windows are built, the editors' commands are there but disabled.
     for (const char* name : {"ArticleParameters1", "PLU1", "Aggregateparameters1", "Monthabbre1", "N6", "N2", "N7",
-                             "Viewtotals1", "ViewTotals2", "QAX4", "QAX0", "QAX1", "QAX2", "KZ1", "N8"}) {
+                             "QAX4", "QAX0", "QAX1", "QAX2", "KZ1"}) {
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     }
-    for (const char* name : {"N3", "N9", "N5", "Setcomport1", "N1", "About1"}) {
+    for (const char* name : {"N3", "N9", "N5", "Setcomport1", "N1", "About1", "Viewtotals1", "ViewTotals2", "N8"}) {
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
 }
@@ -238,6 +240,9 @@ TEST_F(ScaleMainWindowTest, EachEnabledCommandOpensItsWindow)
     } commands[] = {
         {"Setcomport1", m_windows.FormComport},
         {"About1", m_windows.FormAbout},
+        {"Viewtotals1", m_windows.FormTotals},
+        {"ViewTotals2", m_windows.FormTotalsJV},
+        {"N8", m_windows.FormTotalsJV},
     };
     for (const auto& command : commands) {
         EXPECT_EQ(triggerModal(command.name, closeIt), command.window) << command.name;
