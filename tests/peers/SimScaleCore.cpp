@@ -126,17 +126,22 @@ std::optional<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
     if (!m_hostile.isEmpty()) {
         return SimAnswer{m_hostile.takeFirst(), m_delayMs};
     }
+    if (m_answeredCoding && *m_answeredCoding != coding) {
+        return std::nullopt;
+    }
     const char cmd = message[1];
-    std::uint8_t status = 0;
-    QByteArray body = answerBody(message, status);
+    QByteArray answer;
     if (auto refusal = m_refusals.find(cmd); refusal != m_refusals.end() && refusal->times != 0) {
-        status = refusal->status;
-        body.clear();
+        answer = QByteArray(1, static_cast<char>(refusal->status));
         if (refusal->times > 0) {
             --refusal->times;
         }
+    } else {
+        std::uint8_t status = 0;
+        const QByteArray body = answerBody(message, status);
+        answer = QByteArray(1, static_cast<char>(status)) + body;
     }
-    QByteArray reply = encodeFrame(coding, address, scaleMessage(cmd, QByteArray(1, static_cast<char>(status)) + body));
+    QByteArray reply = encodeFrame(coding, address, scaleMessage(cmd, answer));
     if (m_corruptSums) {
         // The sum is the last coded byte before the end byte; nudging it keeps the frame valid.
         reply[reply.size() - 2] = static_cast<char>(reply[reply.size() - 2] ^ 0x01);

@@ -39,7 +39,7 @@ public:
     // whose layout the generic memory does not fit.
     using CommandHandler = std::function<QByteArray(const QByteArray& message)>;
     // The status byte and the body after it, for answers whose first data byte stands where the
-    // status would (the ZUK totals read '9').
+    // status would (the ZUK totals read '9', the article editor's '@' read).
     using StatusHandler = std::function<QByteArray(const QByteArray& message)>;
 
     std::optional<SimAnswer> handleFrame(const QByteArray& frame);
@@ -56,6 +56,8 @@ public:
     void setStatusHandler(char cmd, StatusHandler handler) { m_statusHandlers[cmd] = std::move(handler); }
     // What memory that was never written reads as (0 by default).
     void setErasedByte(char byte) { m_erased = byte; }
+    // Only frames in this coding are answered (the older firmware knows only nibble coding).
+    void setAnsweredCoding(std::optional<FrameCoding> coding) { m_answeredCoding = coding; }
 
     // Faults.
     void dropFirst(int frames) { m_dropLeft = frames; }
@@ -84,6 +86,7 @@ private:
     QHash<char, CommandHandler> m_handlers;
     QHash<char, StatusHandler> m_statusHandlers;
     char m_erased = '\0';
+    std::optional<FrameCoding> m_answeredCoding;
     struct Refusal {
         std::uint8_t status;
         int times;

@@ -13,6 +13,8 @@ add_library(lc_sim_scale STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TestLinkPolicy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TestLinkPolicy.h
   ${CMAKE_CURRENT_LIST_DIR}/TotalsScale.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TotalsScale.h)
+  ${CMAKE_CURRENT_LIST_DIR}/TotalsScale.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZukJovArticleScale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZukJovArticleScale.h)
 target_include_directories(lc_sim_scale PUBLIC ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(lc_sim_scale PUBLIC lc_shared Qt6::Network PRIVATE util lc_options)

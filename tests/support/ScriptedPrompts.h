@@ -15,10 +15,14 @@ public:
     // The answers to the next confirmations, in order; once they run out, every answer is `fallback`.
     QList<bool> answers;
     bool fallback = true;
+    // The answers to the next Yes/No/All questions; once they run out, No.
+    QList<Choice> choices;
+    // The texts typed into the next input boxes; nothing is a cancel, and so is running out.
+    QList<std::optional<QString>> inputs;
     // The chosen files of the next file dialogs; an empty string is a cancel.
     QStringList files;
 
-    // Every prompt as "confirm: text", "error: text", "warning: text", "information: text",
+    // Every prompt as "confirm: text" (also for Yes/No/All), "input: prompt", "error: text", "warning: text", "information: text",
     // "open: caption" or "save: caption".
     QStringList log;
 
@@ -26,6 +30,16 @@ public:
     {
         log.append(QStringLiteral("confirm: ") + text);
         return answers.isEmpty() ? fallback : answers.takeFirst();
+    }
+    Choice confirmYesNoAll(const QString& text) override
+    {
+        log.append(QStringLiteral("confirm: ") + text);
+        return choices.isEmpty() ? Choice::No : choices.takeFirst();
+    }
+    std::optional<QString> inputBox(const QString&, const QString& prompt, const QString&) override
+    {
+        log.append(QStringLiteral("input: ") + prompt);
+        return inputs.isEmpty() ? std::nullopt : inputs.takeFirst();
     }
     void error(const QString& text) override { log.append(QStringLiteral("error: ") + text); }
     void warning(const QString& text) override { log.append(QStringLiteral("warning: ") + text); }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace lc {
@@ -18,6 +19,28 @@ QString title()
 bool MessageBoxPrompts::confirm(const QString& text)
 {
     return QMessageBox::question(m_parent, title(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+Prompts::Choice MessageBoxPrompts::confirmYesNoAll(const QString& text)
+{
+    switch (QMessageBox::question(m_parent, title(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::YesToAll)) {
+    case QMessageBox::Yes:
+        return Choice::Yes;
+    case QMessageBox::YesToAll:
+        return Choice::All;
+    default:
+        return Choice::No;
+    }
+}
+
+std::optional<QString> MessageBoxPrompts::inputBox(const QString& caption, const QString& prompt, const QString& offered)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, offered, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 void MessageBoxPrompts::error(const QString& text)

@@ -13,6 +13,8 @@ public:
     explicit MessageBoxPrompts(QWidget* parent = nullptr) : m_parent(parent) {}
 
     bool confirm(const QString& text) override;
+    Choice confirmYesNoAll(const QString& text) override;
+    std::optional<QString> inputBox(const QString& caption, const QString& prompt, const QString& offered) override;
     void error(const QString& text) override;
     void warning(const QString& text) override;
     void information(const QString& text) override;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace lc {
 
 // The questions, messages and file dialogs a window puts to the user. Windows and the logic behind
@@ -13,6 +15,11 @@ public:
 
     // A confirmation with Yes and No; true for Yes.
     virtual bool confirm(const QString& text) = 0;
+    // A confirmation with Yes, No and All (the article editor's report-mode question).
+    enum class Choice { Yes, No, All };
+    virtual Choice confirmYesNoAll(const QString& text) = 0;
+    // An input box offering a text: the text typed, or nothing when the box was cancelled.
+    virtual std::optional<QString> inputBox(const QString& caption, const QString& prompt, const QString& offered) = 0;
     virtual void error(const QString& text) = 0;
     virtual void warning(const QString& text) = 0;
     virtual void information(const QString& text) = 0;

@@ -2,3 +2,13 @@ lc_add_test(scaleparams_memory_layout_dialog_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/MemoryLayoutDialogTest.cpp
   LIBS lc_scaleparams
   LABELS articles)
+
+lc_add_test(scaleparams_article_editor_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/TEdFormTest.cpp
+  LIBS lc_scaleparams lc_sim_scale
+  LABELS articleexchange)
+
+lc_add_test(scaleparams_article_exchange_window_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ArticleExchangeTest.cpp
+  LIBS lc_scaleparams lc_sim_scale
+  LABELS articleexchange)

@@ -1,0 +1,620 @@
+#include "scaleparams/editors/TEdForm.h"
+
+#include "scaleparams/editors/MemoryLayoutDialog.h"
+#include "scaleparams/link/MaxPluTexts.h"
+#include "scaleparams/link/ZukJovMessages.h"
+#include "scaleparams/link/ZukJovReplies.h"
+#include "shared/core/UserError.h"
+#include "shared/globals/ProgramGlobals.h"
+#include "shared/lang/ProgramLanguage.h"
+#include "shared/link/ScaleMessage.h"
+#include "shared/text/Cp1251.h"
+#include "shared/widgets/RadioGroup.h"
+#include "shared/widgets/ScaleLinkPanel.h"
+#include "shared/widgets/TSpinEditFloat.h"
+#include "shared/widgets/MessageBoxPrompts.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace lc {
+
+namespace {
+
+template <typename T, typename... Args>
+T* named(QWidget* parent, const char* name, Args&&... args)
+{
+    auto* w = new T(std::forward<Args>(args)..., parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    return named<QPushButton>(parent, name, caption);
+}
+
+const QStringList kCodePages{
+    QStringLiteral("Birch BP443D,BP743,BP743M,KW5/KW6/KW7(Latin)"),
+    QStringLiteral("KW5/KW6/KW7(BG), Datecs LP 50M,1000(BG)"),
+    QStringLiteral("LPQ,Samsung,LP2824,Epson TM-L90,KW5/KW6/KW7(Rus)"),
+    QStringLiteral("KW5/KW6/KW7(CP1251)"),
+    QStringLiteral("KW5/KW6/KW7(RO)"),
+    QStringLiteral("BIRCH(RO)"),
+    QStringLiteral("KW5/KW6/KW7(GR), Datecs LP 50M,1000(GR)"),
+};
+
+} // namespace
+
+TEdForm::TEdForm(QWidget* parent, LinkPolicy policy, Prompts* prompts)
+    : QDialog(parent), m_link(std::move(policy)), m_connection(m_link)
+{
+    if (!prompts) {
+        m_ownPrompts = std::make_unique<MessageBoxPrompts>(this);
+        prompts = m_ownPrompts.get();
+    }
+    m_prompts = prompts;
+    setObjectName(QStringLiteral("EdForm"));
+    setWindowTitle(QStringLiteral("Артикулни параметри"));
+    buildControls();
+    ChooseMemoryLayout = [this](int article, int label) {
+        TFormJVRazpr dialog(this);
+        return dialog.Execute(article, label, true);
+    };
+
+    m_link.ProcessReply = [this](const ScaleReply& reply) { ProcessReply(reply); };
+    m_link.onRefusal = [this](const ScaleReply&, char cmd) { return onRefusal(cmd); };
+    m_link.onTransferEnd = [this](TransferOutcome outcome) { onTransferEnd(outcome); };
+    TranslateFromLangIni(this);
+}
+
+TEdForm::~TEdForm()
+{
+    m_link.ProcessReply = nullptr;
+    m_link.onRefusal = nullptr;
+    m_link.onTransferEnd = nullptr;
+    m_link.halt();
+}
+
+void TEdForm::buildControls()
+{
+    DisplayBox = named<QListWidget>(this, "DisplayBox");
+    DisplayBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QFont mono(QStringLiteral("Monospace"));
+    mono.setStyleHint(QFont::TypeWriter);
+    DisplayBox->setFont(mono);
+
+    GroupBox1 = named<QGroupBox>(this, "GroupBox1", QStringLiteral("PLU No:"));
+    Price = named<TSpinEditFloat>(GroupBox1, "Price");
+    Price->SetDigits(2);
+    Price->SetIncrement(0.01);
+    Price->SetMaxValue(9999.99);
+    deadload = named<TSpinEditFloat>(GroupBox1, "deadload");
+    deadload->SetDigits(3);
+    deadload->SetIncrement(0.001);
+    deadload->SetMaxValue(999.999);
+    NameA = named<QLineEdit>(GroupBox1, "NameA");
+    Name2A = named<QLineEdit>(GroupBox1, "Name2A");
+    Name3A = named<QLineEdit>(GroupBox1, "Name3A");
+    NomenklNoA = named<QLineEdit>(GroupBox1, "NomenklNoA");
+    Parameter5A = named<QLineEdit>(GroupBox1, "Parameter5A");
+    MaskEdit1 = named<QLineEdit>(GroupBox1, "MaskEdit1");
+    MaskEdit2 = named<QLineEdit>(GroupBox1, "MaskEdit2");
+    WearRGroup = named<TRadioGroup>(GroupBox1, "WearRGroup", QStringLiteral("Годност"),
+                                    QStringList{QStringLiteral("в часове"), QStringLiteral("в дни"),
+                                                QStringLiteral("в месеци"), QStringLiteral("в години")});
+    WearValue = named<QSpinBox>(GroupBox1, "WearValue");
+    WearValue->setRange(0, 255);
+
+    auto* fields = new QGridLayout(GroupBox1);
+    const std::pair<const char*, QWidget*> rows[] = {
+        {"Цена", Price}, {"Тара", deadload}, {"Име1", NameA}, {"Име2", Name2A}, {"Име3", Name3A},
+        {"Име4:", NomenklNoA}, {"Артикулен номер :", Parameter5A}, {"Име5", MaskEdit1}, {"Име6", MaskEdit2},
+        {"Стойност:", WearValue}};
+    int row = 0;
+    for (const auto& [caption, editor] : rows) {
+        fields->addWidget(new QLabel(QString::fromUtf8(caption), GroupBox1), row, 0);
+        fields->addWidget(editor, row++, 1);
+    }
+    fields->addWidget(WearRGroup, row, 0, 1, 2);
+    setEditLimits(PluFieldSizes(m_model.Layout()));
+
+    BitBtn1 = button(this, "BitBtn1", QStringLiteral("Установи"));
+    BitBtn12 = button(this, "BitBtn12", QStringLiteral("PREV"));
+    BitBtn11 = button(this, "BitBtn11", QStringLiteral("NEXT"));
+    BitBtn3 = button(this, "BitBtn3", QStringLiteral("Затвори"));
+
+    Panel3 = named<QWidget>(this, "Panel3");
+    BitBtn2 = button(Panel3, "BitBtn2", QStringLiteral("Изтрий"));
+    BitBtn6 = button(Panel3, "BitBtn6", QStringLiteral("Изтрий всички"));
+    BitBtn5 = button(Panel3, "BitBtn5", QStringLiteral("Зареди от файл"));
+    BitBtn9 = button(Panel3, "BitBtn9", QStringLiteral("Зареди TXT файл"));
+    BitBtn7 = button(Panel3, "BitBtn7", QStringLiteral("Запиши ТХТ файл"));
+    auto* files = new QVBoxLayout(Panel3);
+    for (QWidget* w : {BitBtn2, BitBtn6, BitBtn5, BitBtn9, BitBtn7}) {
+        files->addWidget(w);
+    }
+    Panel3->hide();
+
+    MaxPlu = named<QLabel>(this, "MaxPlu", MaxPluText(kOldSoftwareMaxPlu));
+    QFont bold = MaxPlu->font();
+    bold.setBold(true);
+    QFont boldUnderlined = bold;
+    boldUnderlined.setUnderline(true);
+    MaxPlu->setFont(boldUnderlined);
+    MaxPlu->setStyleSheet(QStringLiteral("color: red"));
+    Label12 = named<QLabel>(this, "Label12", QStringLiteral("Проверете версия PLU на везната!"));
+    Label12->setFont(bold);
+    Label12->setStyleSheet(QStringLiteral("color: navy"));
+    WorkOffLine = named<QCheckBox>(this, "WorkOffLine", QStringLiteral("OffLine"));
+    RadioCyrBox = named<TRadioGroup>(this, "RadioCyrBox", QStringLiteral("Модел принтер:"), kCodePages);
+    RadioCyrBox->SetItemIndex(0);
+
+    GroupBox3 = named<QGroupBox>(this, "GroupBox3", QStringLiteral("Какво да изпратя/изтегля"));
+    RBPrice = named<QRadioButton>(GroupBox3, "RBPrice", QStringLiteral("Цена и тара"));
+    RBPriceOnly = named<QRadioButton>(GroupBox3, "RBPriceOnly", QStringLiteral("Само цена"));
+    RBArticle = named<QRadioButton>(GroupBox3, "RBArticle", QStringLiteral("Име1,Име2,Име3,Арт име, Арт.име2,Годност"));
+    AllSend = named<QRadioButton>(GroupBox3, "AllSend", QStringLiteral("Всичко"));
+    AllSend->setChecked(true);
+    SendAll = named<QCheckBox>(GroupBox3, "SendAll", AllPluText(kOldSoftwareMaxPlu));
+    SendAll->setChecked(true);
+    WithNameCB = named<QCheckBox>(GroupBox3, "WithNameCB", QStringLiteral("Ако е въведено \"Име1\""));
+    WithNameCB->setChecked(true);
+    auto* choice = new QVBoxLayout(GroupBox3);
+    for (QWidget* w : {static_cast<QWidget*>(RBPrice), static_cast<QWidget*>(RBPriceOnly), static_cast<QWidget*>(RBArticle),
+                       static_cast<QWidget*>(AllSend), static_cast<QWidget*>(SendAll), static_cast<QWidget*>(WithNameCB)}) {
+        choice->addWidget(w);
+    }
+
+    BitBtn8 = button(this, "BitBtn8", QStringLiteral("Проверка PLU"));
+    RazprBtn = button(this, "RazprBtn", QStringLiteral("Разпред. PLU"));
+    SendBtn = button(this, "SendBtn", QStringLiteral("Запис във везна"));
+    LoadBtn = button(this, "LoadBtn", QStringLiteral("Четене от везна"));
+    StopcomBtn = button(this, "StopcomBtn", QStringLiteral("Стоп комуникация"));
+    ReportbitBtn = button(this, "ReportbitBtn", QStringLiteral("REPORT"));
+    BitBtn10 = button(this, "BitBtn10", QStringLiteral("Четене ТАБЛИЦА"));
+    ReportbitBtn->hide();
+    BitBtn10->hide();
+    for (QPushButton* b : {RazprBtn, SendBtn, LoadBtn, StopcomBtn}) {
+        b->setEnabled(false);
+    }
+
+    LinkPanel = new ScaleLinkPanel(m_link, m_connection, this);
+    LinkPanel->setObjectName(QStringLiteral("LinkPanel"));
+
+    auto* navigation = new QHBoxLayout;
+    for (QWidget* w : {BitBtn12, BitBtn1, BitBtn11}) {
+        navigation->addWidget(w);
+    }
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(GroupBox1);
+    middle->addLayout(navigation);
+    auto* right = new QVBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(MaxPlu), static_cast<QWidget*>(Label12), static_cast<QWidget*>(WorkOffLine),
+                       static_cast<QWidget*>(Panel3), static_cast<QWidget*>(RadioCyrBox), static_cast<QWidget*>(BitBtn3)}) {
+        right->addWidget(w);
+    }
+    auto* top = new QHBoxLayout;
+    top->addWidget(DisplayBox);
+    top->addLayout(middle);
+    top->addLayout(right);
+    auto* commands = new QVBoxLayout;
+    for (QWidget* w : {BitBtn8, RazprBtn, SendBtn, LoadBtn, StopcomBtn, ReportbitBtn, BitBtn10}) {
+        commands->addWidget(w);
+    }
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(GroupBox3);
+    bottom->addLayout(commands);
+    bottom->addWidget(LinkPanel);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(top);
+    all->addLayout(bottom);
+
+    connect(DisplayBox, &QListWidget::itemClicked, this, &TEdForm::DisplayBoxClick);
+    const std::pair<QPushButton*, void (TEdForm::*)()> handlers[] = {
+        {BitBtn1, &TEdForm::BitBtn1Click},   {BitBtn2, &TEdForm::BitBtn2Click},       {BitBtn6, &TEdForm::BitBtn6Click},
+        {BitBtn5, &TEdForm::BitBtn5Click},   {BitBtn9, &TEdForm::BitBtn9Click},       {BitBtn7, &TEdForm::BitBtn7Click},
+        {BitBtn12, &TEdForm::BitBtn12Click}, {BitBtn11, &TEdForm::BitBtn11Click},     {BitBtn8, &TEdForm::BitBtn8Click},
+        {RazprBtn, &TEdForm::RazprBtnClick}, {SendBtn, &TEdForm::SendBtnClick},       {LoadBtn, &TEdForm::LoadBtnClick},
+        {StopcomBtn, &TEdForm::StopcomBtnClick}, {ReportbitBtn, &TEdForm::ReportbitBtnClick},
+        {BitBtn10, &TEdForm::BitBtn10Click}};
+    for (const auto& [b, handler] : handlers) {
+        connect(b, &QPushButton::clicked, this, handler);
+    }
+    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(WorkOffLine, &QCheckBox::clicked, this, &TEdForm::WorkOffLineClick);
+}
+
+void TEdForm::setEditLimits(const PluEditLimits& limits)
+{
+    const std::array<QLineEdit*, kPluEditCount> edits{NameA, Name2A, Name3A, NomenklNoA, Parameter5A, MaskEdit1, MaskEdit2};
+    for (size_t i = 0; i < edits.size(); ++i) {
+        edits[i]->setEnabled(limits[i] > 0);
+        if (limits[i] > 0) {
+            edits[i]->setMaxLength(limits[i]);
+        }
+    }
+}
+
+void TEdForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TEdForm::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
+void TEdForm::FormActivate()
+{
+    m_closed = false;
+    m_model.Activate();
+    DisplayBox->clear();
+    Panel3->hide();
+    RadioCyrBox->SetItemIndex(0);
+    LinkPanel->activate(ComNumber, BaudRate, IPMask);
+}
+
+void TEdForm::FormClose()
+{
+    if (m_closed) {
+        return;
+    }
+    m_closed = true;
+    m_model.AskToSave(*m_prompts);
+    m_link.halt();
+    m_connection.close();
+    closeTableFile(false);
+}
+
+PluEdits TEdForm::collectEdits() const
+{
+    PluEdits e;
+    const std::array<QLineEdit*, kPluEditCount> edits{NameA, Name2A, Name3A, NomenklNoA, Parameter5A, MaskEdit1, MaskEdit2};
+    for (size_t i = 0; i < edits.size(); ++i) {
+        e.Texts[i] = cp1251::encode(edits[i]->text());
+    }
+    e.WearUnit = std::max(WearRGroup->ItemIndex(), 0);
+    e.WearValue = WearValue->value();
+    e.Price = Price->Value();
+    e.Tare = deadload->Value();
+    return e;
+}
+
+void TEdForm::ShowPlu()
+{
+    const PluEdits e = m_model.ShowPlu(WorkOffLine->isChecked());
+    GroupBox1->setTitle(m_model.PluCaption());
+    const std::array<QLineEdit*, kPluEditCount> edits{NameA, Name2A, Name3A, NomenklNoA, Parameter5A, MaskEdit1, MaskEdit2};
+    for (size_t i = 0; i < edits.size(); ++i) {
+        edits[i]->setText(cp1251::decode(e.Texts[i]));
+    }
+    WearRGroup->SetItemIndex(e.WearUnit);
+    WearValue->setValue(e.WearValue);
+    Price->SetValue(e.Price);
+    deadload->SetValue(e.Tare);
+}
+
+void TEdForm::StorePlu()
+{
+    m_model.StorePlu(collectEdits());
+    if (QListWidgetItem* item = DisplayBox->item(m_model.CurrentPlu)) {
+        item->setText(m_model.PluListItem(m_model.CurrentPlu + 1));
+    }
+    ShowPlu();
+}
+
+void TEdForm::FillPluList()
+{
+    DisplayBox->clear();
+    DisplayBox->addItems(m_model.PluListItems());
+    const int row = m_model.FillPluList(SendAll->isChecked());
+    DisplayBox->setCurrentRow(row);
+    ShowPlu();
+    MaxPlu->setText(m_model.MaxPluCaption());
+    SendAll->setText(AllPluText(m_model.Table().MaxPluCount));
+}
+
+void TEdForm::SetModelLimits(std::uint8_t scaleMode)
+{
+    setEditLimits(ModelLimits(scaleMode));
+    for (QPushButton* b : {LoadBtn, SendBtn, StopcomBtn}) {
+        b->setEnabled(true);
+    }
+    Panel3->show();
+    for (QPushButton* b : {RazprBtn, BitBtn10, ReportbitBtn}) {
+        b->setEnabled(scaleMode < kOldFirmwareMode);
+    }
+    AllSend->setChecked(true);
+    RBArticle->setEnabled(scaleMode != 3);
+}
+
+void TEdForm::DisplayBoxClick()
+{
+    const int row = DisplayBox->currentRow();
+    if (row < 0) {
+        return;
+    }
+    m_model.CurrentPlu = row;
+    ShowPlu();
+}
+
+void TEdForm::BitBtn1Click()
+{
+    StorePlu();
+}
+
+void TEdForm::BitBtn2Click()
+{
+    QList<int> rows;
+    for (const QModelIndex& index : DisplayBox->selectionModel()->selectedRows()) {
+        rows.append(index.row());
+    }
+    m_model.DeletePlus(rows);
+    FillPluList();
+}
+
+void TEdForm::BitBtn6Click()
+{
+    m_model.DeleteAll();
+    FillPluList();
+}
+
+void TEdForm::BitBtn5Click()
+{
+    if (const std::optional<QString> caption = m_model.LoadDat(*m_prompts)) {
+        FillPluList();
+        setWindowTitle(*caption);
+    }
+}
+
+void TEdForm::BitBtn9Click()
+{
+    if (const std::optional<QString> caption = m_model.ImportText(*m_prompts)) {
+        FillPluList();
+        setWindowTitle(*caption);
+    }
+}
+
+void TEdForm::BitBtn7Click()
+{
+    m_model.ExportText(*m_prompts);
+}
+
+void TEdForm::BitBtn12Click()
+{
+    m_model.Prev(collectEdits());
+    FillPluList();
+}
+
+void TEdForm::BitBtn11Click()
+{
+    m_model.Next(collectEdits());
+    FillPluList();
+}
+
+void TEdForm::WorkOffLineClick()
+{
+    Panel3->setVisible(WorkOffLine->isChecked());
+    BitBtn8->setEnabled(!WorkOffLine->isChecked());
+}
+
+TCyrCodePage TEdForm::codePage() const
+{
+    return static_cast<TCyrCodePage>(std::max(RadioCyrBox->ItemIndex(), 0));
+}
+
+ExchangeRequest TEdForm::request() const
+{
+    ExchangeRequest r;
+    r.What = RBPrice->isChecked()       ? ExchangeChoice::Price
+           : RBPriceOnly->isChecked()   ? ExchangeChoice::PriceOnly
+           : RBArticle->isChecked()     ? ExchangeChoice::Article
+                                        : ExchangeChoice::All;
+    r.SendAll = SendAll->isChecked();
+    r.WithName = WithNameCB->isChecked();
+    for (const QModelIndex& index : DisplayBox->selectionModel()->selectedRows()) {
+        r.Selected.append(index.row() + 1);
+    }
+    r.CodePage = codePage();
+    return r;
+}
+
+void TEdForm::start(const QByteArray& messages, bool readRequested, bool showGauge)
+{
+    LinkPanel->prepareTransfer();
+    try {
+        m_link.startTransfer(messages, readRequested);
+    } catch (const UserError& e) {
+        m_prompts->error(e.text());
+        return;
+    }
+    if (!showGauge) {
+        LinkPanel->Gauge1->hide();
+    }
+}
+
+void TEdForm::BitBtn8Click()
+{
+    const QByteArray queue = m_model.ScaleInfoRequest();
+    RBPrice->setChecked(true);
+    start(queue, true, false);
+}
+
+void TEdForm::RazprBtnClick()
+{
+    const std::optional<std::uint8_t> code = ChooseMemoryLayout(m_model.ScaleMode, m_model.ScaleSubMode);
+    if (!code) {
+        return;
+    }
+    start(m_model.MemoryLayoutRequest(*code), true, false);
+}
+
+void TEdForm::SendBtnClick()
+{
+    CyrCodePage = codePage();
+    const ExchangeQueue q = m_model.WriteQueue(request());
+    if (!q.Error.isEmpty()) {
+        m_prompts->error(q.Error);
+        return;
+    }
+    if (!q.Messages.isEmpty()) {
+        start(q.Messages, false, true);
+    }
+}
+
+void TEdForm::LoadBtnClick()
+{
+    CyrCodePage = codePage();
+    const ExchangeQueue q = m_model.ReadQueue(request());
+    if (!q.Error.isEmpty()) {
+        m_prompts->error(q.Error);
+        return;
+    }
+    if (q.Unsupported) {
+        m_prompts->error(UnsupportedFunctionText());
+    }
+    if (!q.Messages.isEmpty()) {
+        start(q.Messages, true, true);
+    }
+}
+
+void TEdForm::StopcomBtnClick()
+{
+    m_link.requestStop();
+}
+
+void TEdForm::ReportbitBtnClick()
+{
+    start(ReportModeRead(), true, false);
+}
+
+void TEdForm::BitBtn10Click()
+{
+    closeTableFile(false);
+    m_tableFile = std::make_unique<QSaveFile>(QDir::current().filePath(QStringLiteral("table.dat")));
+    if (!m_tableFile->open(QIODevice::WriteOnly)) {
+        m_prompts->error(fileError(m_tableFile->fileName(), m_tableFile->errorString()).text());
+        m_tableFile.reset();
+        return;
+    }
+    BitBtn10->setEnabled(false);
+    start(ReadTableQueue(m_model.Table().ListedPluCount()), true, true);
+}
+
+void TEdForm::closeTableFile(bool keep)
+{
+    if (!m_tableFile) {
+        return;
+    }
+    std::unique_ptr<QSaveFile> file = std::move(m_tableFile);
+    if (keep && !file->commit()) {
+        m_prompts->error(fileError(file->fileName(), file->errorString()).text());
+    }
+    BitBtn10->setEnabled(true);
+}
+
+void TEdForm::ProcessReply(const ScaleReply& reply)
+{
+    switch (reply.cmd()) {
+    case cmdScaleInfo:
+        processScaleInfo(reply);
+        break;
+    case cmdReadTable:
+        if (m_tableFile) {
+            m_tableFile->write(ReadTableData(reply));
+        }
+        break;
+    case cmdReportMode:
+        if (reply.byte(2) == kReadDir) {
+            processReportMode(reply);
+        }
+        break;
+    default:
+        m_model.StoreReply(reply, codePage());
+    }
+}
+
+void TEdForm::processScaleInfo(const ScaleReply& reply)
+{
+    const ScaleInfoResult result = m_model.ApplyScaleInfo(reply);
+    if (result.Qax) {
+        RazprBtn->hide();
+        BitBtn10->setEnabled(false);
+    } else {
+        RazprBtn->show();
+        SetModelLimits(m_model.ScaleMode);
+    }
+    const int maxPlu = m_model.Table().MaxPluCount;
+    MaxPlu->setText(MaxPluText(maxPlu));
+    SendAll->setText(AllPluText(maxPlu));
+    for (const QString& warning : result.Warnings) {
+        m_prompts->warning(warning);
+    }
+}
+
+void TEdForm::processReportMode(const ScaleReply& reply)
+{
+    const ReportModeState state = ReadReportMode(reply);
+    using Choice = Prompts::Choice;
+    QByteArray message;
+    if (state.State == 'D') {
+        const Choice answer = m_prompts->confirmYesNoAll(state.Question);
+        if (answer != Choice::No) {
+            message = ReportModeWrite('E', answer == Choice::All ? 0 : state.Counter);
+        }
+    } else if (state.State == 'E') {
+        if (m_prompts->confirm(state.Question)) {
+            message = ReportModeWrite('D', state.Counter);
+        }
+    }
+    if (message.isEmpty()) {
+        return;
+    }
+    QByteArray& queue = m_link.MessageQueue();
+    const QByteArray close = transferCloseMessage();
+    queue.insert(queue.endsWith(close) ? queue.size() - close.size() : queue.size(), message);
+    m_link.setQueueTotal(m_link.QueueTotal() + message.size());
+}
+
+bool TEdForm::onRefusal(char cmd)
+{
+    LinkPanel->Gauge1->hide();
+    m_link.setReadRequested(false);
+    if (!(m_model.InfoPending && cmd == cmdScaleInfo)) {
+        return false;
+    }
+    FillPluList();
+    m_model.InfoPending = false;
+    m_prompts->warning(OldSoftwareText());
+    return true;
+}
+
+void TEdForm::onTransferEnd(TransferOutcome outcome)
+{
+    if (outcome == TransferOutcome::NoConnection && m_model.InfoPending) {
+        MaxPlu->setText(MaxPluUnknownText());
+        m_model.InfoPending = false;
+    }
+    closeTableFile(outcome == TransferOutcome::Ready);
+    if (outcome == TransferOutcome::Ready && m_link.readRequested()) {
+        FillPluList();
+    }
+}
+
+} // namespace lc

@@ -1,0 +1,143 @@
+#include "peers/ZukJovArticleScale.h"
+
+namespace lc::sim {
+
+namespace {
+
+int at(const QByteArray& m, int i)
+{
+    return i < m.size() ? static_cast<std::uint8_t>(m[i]) : 0;
+}
+
+int word(const QByteArray& m, int i)
+{
+    return at(m, i) | (at(m, i + 1) << 8);
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (const int v : values) {
+        out.append(static_cast<char>(v));
+    }
+    return out;
+}
+
+constexpr char kWrite = 0;
+
+} // namespace
+
+ZukJovArticleScale::ZukJovArticleScale(SimScaleCore& core) : m_core(core)
+{
+    core.setStatusHandler('H', [this](const QByteArray&) { return scaleInfo(); });
+    core.setCommandHandler('M', [this](const QByteArray& m) {
+        ModeByte = static_cast<std::uint8_t>(at(m, 2));
+        return QByteArray();
+    });
+    // 'J' and 'I': [Len, Cmd, Dir, lo, hi, price...]; the answer repeats the PLU.
+    for (const char cmd : {'J', 'I'}) {
+        const int count = cmd == 'J' ? 6 : 3;
+        core.setCommandHandler(cmd, [this, count](const QByteArray& m) {
+            const int plu = word(m, 3);
+            if (m[2] == kWrite) {
+                storePrice(plu, m.mid(5, count));
+                return QByteArray();
+            }
+            return m.mid(3, 2) + price(plu).first(count);
+        });
+    }
+    // 'L': [Len, 'L', Dir, lo, hi, field, length, characters...].
+    core.setCommandHandler('L', [this](const QByteArray& m) {
+        const int plu = word(m, 3);
+        const int fieldNo = at(m, 5);
+        if (m[2] == kWrite) {
+            ++m_writes;
+            m_fields[{plu, fieldNo}] = m.mid(6);
+            return QByteArray();
+        }
+        QByteArray stored = field(plu, fieldNo);
+        if (stored.isEmpty()) {
+            stored = QByteArray(1, '\0');
+        }
+        return m.mid(3, 3) + stored.first(std::min<qsizetype>(stored.size(), 1 + at(stored, 0)));
+    });
+    // The older firmware's one-byte PLUs: 'B' [Len,'B',Dir,n,6 bytes], 'A' [Len,'A',n,3 bytes].
+    core.setCommandHandler('B', [this](const QByteArray& m) {
+        if (m[2] == kWrite) {
+            storePrice(at(m, 3), m.mid(4, 6));
+            return QByteArray();
+        }
+        return m.mid(3, 1) + price(at(m, 3));
+    });
+    core.setCommandHandler('A', [this](const QByteArray& m) {
+        storePrice(at(m, 2), m.mid(3, 3));
+        return QByteArray();
+    });
+    // '@' [Len,'@',Dir,n,field,length,characters...]; the read answer has the PLU where the status
+    // would stand.
+    core.setStatusHandler('@', [this](const QByteArray& m) {
+        const int plu = at(m, 3);
+        const int fieldNo = at(m, 4);
+        if (m[2] == kWrite) {
+            ++m_writes;
+            m_fields[{plu, fieldNo}] = m.mid(5);
+            return QByteArray(1, '\0');
+        }
+        QByteArray stored = field(plu, fieldNo);
+        if (stored.isEmpty()) {
+            stored = QByteArray(1, '\0');
+        }
+        return m.mid(3, 2) + stored.first(std::min<qsizetype>(stored.size(), 1 + at(stored, 0)));
+    });
+    // 'P' read: [1, state, 0, last report as BCD date and time, counter lo, hi]; write [0, state, lo, hi].
+    core.setStatusHandler('P', [this](const QByteArray& m) {
+        if (m[2] == kWrite) {
+            ReportState = m[3];
+            ReportCounter = static_cast<std::uint16_t>(word(m, 4));
+            return QByteArray(1, '\0');
+        }
+        return bytes({1, ReportState, 0, 0x14, 0x12, 0x26, 0x09, 0x05, ReportCounter & 0xFF, ReportCounter >> 8});
+    });
+}
+
+void ZukJovArticleScale::setOldFirmware(bool on)
+{
+    m_oldFirmware = on;
+    m_core.setAnsweredCoding(on ? std::optional<FrameCoding>(FrameCoding::Nibble) : std::nullopt);
+}
+
+void ZukJovArticleScale::storePrice(int plu, const QByteArray& bytes)
+{
+    ++m_writes;
+    QByteArray stored = price(plu);
+    stored.replace(0, bytes.size(), bytes);
+    m_prices[plu] = stored;
+}
+
+QByteArray ZukJovArticleScale::scaleInfo() const
+{
+    const bool nibble = !m_core.records().isEmpty() && m_core.records().back().coding == FrameCoding::Nibble;
+    QByteArray answer(1, '\0'); // status
+    QByteArray version = Version.leftJustified(8, '0', true);
+    if (nibble) {
+        // The nibble answer carries the version as its characters less '0'.
+        for (char& c : version) {
+            c = static_cast<char>(c - '0');
+        }
+    }
+    answer += version.first(nibble ? 4 : 8);
+    if (nibble) {
+        answer += QByteArray(4, '\0'); // bytes 7..10
+    }
+    answer += bytes({MaxPlu & 0xFF, MaxPlu >> 8});
+    if (m_oldFirmware) {
+        return answer; // bytes 0..12
+    }
+    answer += QByteArray(5, '\0');  // 13..17
+    answer += bytes({ModeByte});     // 18
+    answer += QByteArray(4, '\0');  // 19..22
+    answer += bytes({MemoryKb & 0xFF, MemoryKb >> 8}); // 23, 24
+    return answer;
+}
+
+} // namespace lc::sim

@@ -1,0 +1,296 @@
+#include "peers/EventLoopWait.h"
+#include "peers/LinkProbe.h"
+#include "peers/SimulatedScale.h"
+#include "peers/TestLinkPolicy.h"
+#include "peers/ZukJovArticleScale.h"
+#include "scaleparams/editors/ArticleEditorRig.h"
+#include "scaleparams/link/MaxPluTexts.h"
+#include "shared/globals/ProgramGlobals.h"
+#include "shared/link/LinkTexts.h"
+#include "shared/text/Cp1251.h"
+#include "shared/widgets/RadioGroup.h"
+#include "shared/widgets/ScaleLinkPanel.h"
+#include "support/TestFiles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+using namespace lc;
+using namespace lc::testing;
+
+namespace {
+
+struct ArticleScale {
+    sim::SimulatedScale scale;
+    sim::ZukJovArticleScale articles{scale.core()};
+};
+
+// The editor on UDP to a simulated ZUK/JOV scale on 127.0.0.1.
+struct ExchangeRig : ArticleScale, ArticleEditorRig {
+    static LinkPolicy policyFor(LinkPolicy policy, const sim::SimulatedScale& scale)
+    {
+        policy.ports.remote = scale.port();
+        return policy;
+    }
+
+    // By default a lost reply is waited for as long as a loaded machine needs: only the tests of
+    // lost frames run the short time-out.
+    explicit ExchangeRig(LinkPolicy policy = sim::answeredPolicy(LinkWindow::ArticlesZukJov), bool serial = false)
+        : ArticleEditorRig(policyFor(policy, scale)), probe(form->Link())
+    {
+        ComNumber = serial ? 1 : 0;
+        IPMask = "127.0.0";
+        if (serial) {
+            const QString device = scale.openSerial();
+            form->Connection().setDeviceForCom([device](int) { return device; });
+        }
+        form->LinkPanel->NDCombo->setEditText(scale.address().toString());
+        form->show();
+    }
+
+    // Clicks a command button and waits for its transfer to end.
+    bool run(QPushButton* button)
+    {
+        probe.outcome.reset();
+        button->click();
+        return probe.waitForEnd();
+    }
+
+    QString status() const { return form->LinkPanel->Statuslabel->text(); }
+
+    sim::LinkProbe probe;
+};
+
+// Every field of every listed PLU filled, texts in the MIK letters and ASCII; in layout A names 2
+// to 4 only up to PLU 90 and Name1 within the 24 characters that reach a PLU above it.
+void fillTable(PluTable& table, PluLayout layout)
+{
+    for (int n = 1; n <= table.ListedPluCount(); ++n) {
+        const ArticleFields f = table.Plu(n).Fields(layout);
+        const QByteArray number = QByteArray::number(n);
+        f.SetName(1, cp1251::encode(QStringLiteral("Мляко ")) + number);
+        if (layout == PluLayout::B || n <= 90) {
+            f.SetName(2, "Second " + number);
+            f.SetName(3, QByteArray(31, char('a' + n % 26)));
+            f.SetName(4, cp1251::encode(QStringLiteral("Фасовка")) + number);
+        }
+        if (layout == PluLayout::B) {
+            f.SetName(5, "Five" + number);
+            f.SetName(6, QByteArray(n % 31, 'z'));
+        }
+        f.SetShelfLife(static_cast<std::uint8_t>(n % 4), static_cast<std::uint8_t>(n % 256));
+        f.SetParameter5(number.rightJustified(8, '0'));
+        f.SetPriceAmount(static_cast<std::uint32_t>(n * 101));
+        f.SetTareAmount(static_cast<std::uint32_t>(n * 7));
+    }
+}
+
+void expectRoundTrip(ExchangeRig& rig, PluLayout layout)
+{
+    fillTable(rig.table(), layout);
+    const PluTable written = rig.table();
+    rig.form->AllSend->setChecked(true);
+    rig.form->SendAll->setChecked(true);
+    rig.form->WithNameCB->setChecked(false);
+    rig.form->RadioCyrBox->SetItemIndex(1); // MIK
+    ASSERT_TRUE(rig.run(rig.form->SendBtn));
+    ASSERT_EQ(rig.status(), linktext::ready());
+    rig.form->BitBtn6->click();
+    ASSERT_TRUE(rig.run(rig.form->LoadBtn));
+    ASSERT_EQ(rig.status(), linktext::ready());
+    for (int n = 1; n <= written.ListedPluCount(); ++n) {
+        ASSERT_EQ(rig.table().Plu(n), written.Plu(n)) << "PLU " << n;
+    }
+    // A name went over the wire in MIK.
+    EXPECT_EQ(rig.articles.field(1, 0).mid(1, 2), QByteArray("\x8C\xAB"));
+    EXPECT_EQ(rig.form->DisplayBox->count(), written.ListedPluCount());
+}
+
+} // namespace
+
+TEST(ArticleExchange, EveryPluWrittenReadsBackIdenticalInLayoutB)
+{
+    ExchangeRig rig(sim::answeredPolicy(LinkWindow::ArticlesZukJov));
+    rig.articles.MaxPlu = 120;
+    ASSERT_TRUE(rig.run(rig.form->BitBtn8));
+    EXPECT_EQ(rig.form->MaxPlu->text(), QStringLiteral("MAX PLU=120 MODE=2/1 64 kB"));
+    EXPECT_EQ(rig.form->SendAll->text(), QStringLiteral("All 120 PLU"));
+    EXPECT_TRUE(rig.form->SendBtn->isEnabled());
+    EXPECT_TRUE(rig.form->AllSend->isChecked());
+    EXPECT_EQ(rig.form->Model().ScaleMode, 2);
+    EXPECT_EQ(rig.form->DisplayBox->count(), 120);
+    expectRoundTrip(rig, PluLayout::B);
+}
+
+TEST(ArticleExchange, EveryPluWrittenReadsBackIdenticalInLayoutAOfTheOlderFirmware)
+{
+    ExchangeRig rig(sim::answeredPolicy(LinkWindow::ArticlesZukJov));
+    rig.articles.MaxPlu = 95;
+    rig.articles.setOldFirmware(true);
+    rig.form->LinkPanel->PlatformCheck->setChecked(false);
+    ASSERT_TRUE(rig.run(rig.form->BitBtn8));
+    EXPECT_EQ(rig.form->Model().ScaleMode, 4);
+    EXPECT_EQ(rig.form->MaxPlu->text(), QStringLiteral("MAX PLU = 95"));
+    EXPECT_FALSE(rig.form->RazprBtn->isEnabled());
+    expectRoundTrip(rig, PluLayout::A);
+    EXPECT_TRUE(rig.scale.core().commands().contains('@'));
+}
+
+TEST(ArticleExchange, LostFramesAreSentAgain)
+{
+    ExchangeRig rig(sim::testPolicy(LinkWindow::ArticlesZukJov));
+    rig.scale.core().dropFirst(3);
+    ASSERT_TRUE(rig.run(rig.form->BitBtn8));
+    EXPECT_EQ(rig.status(), linktext::ready());
+    EXPECT_EQ(rig.form->Model().Table().MaxPluCount, 4000);
+    EXPECT_GE(rig.scale.core().commands().count('<'), 3 + 2);
+}
+
+TEST(ArticleExchange, NoAnswerTriesFiveEscapeAndFiveNibbleFrames)
+{
+    ExchangeRig rig(sim::testPolicy(LinkWindow::ArticlesZukJov));
+    rig.scale.core().dropFirst(1000);
+    ASSERT_TRUE(rig.run(rig.form->BitBtn8));
+    EXPECT_EQ(rig.status(), linktext::noConnection());
+    EXPECT_EQ(rig.form->MaxPlu->text(), MaxPluUnknownText());
+    const QList<sim::SimRecord>& records = rig.scale.core().records();
+    ASSERT_EQ(records.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(records[i].coding, i < 5 ? FrameCoding::Escape : FrameCoding::Nibble) << i;
+        EXPECT_EQ(records[i].message, QByteArray("\x01<"));
+    }
+    // The fallback changed only the coding.
+    EXPECT_EQ(rig.form->Model().ScaleMode, 0);
+}
+
+TEST(ArticleExchange, ARefusedScaleInfoWarnsAndGoesOn)
+{
+    ExchangeRig rig;
+    rig.scale.core().refuse('H', 1);
+    ASSERT_TRUE(rig.run(rig.form->BitBtn8));
+    EXPECT_EQ(rig.prompts.log, QStringList{QStringLiteral("warning: ") + OldSoftwareText()});
+    EXPECT_EQ(rig.status(), linktext::ready());
+    EXPECT_EQ(rig.scale.core().commands(), (QList<char>{'<', '6', 'H', '<'}));
+    EXPECT_EQ(rig.form->DisplayBox->count(), 90);
+    EXPECT_FALSE(rig.form->SendBtn->isEnabled());
+}
+
+TEST(ArticleExchange, AQaxScaleIsNamedAndTheButtonsStayAsTheyWere)
+{
+    ExchangeRig rig;
+    rig.articles.Version = "VN12";
+    ASSERT_TRUE(rig.run(rig.form->BitBtn8));
+    EXPECT_EQ(rig.prompts.log, QStringList{QStringLiteral("warning: ") + QaxModelText()});
+    EXPECT_FALSE(rig.form->SendBtn->isEnabled());
+    EXPECT_FALSE(rig.form->LoadBtn->isEnabled());
+    EXPECT_TRUE(rig.form->RazprBtn->isHidden());
+
+    // A MAX PLU beyond the table is taken at 4000, with a warning.
+    rig.articles.Version = "JV31";
+    rig.articles.MaxPlu = 5000;
+    rig.prompts.log.clear();
+    ASSERT_TRUE(rig.run(rig.form->BitBtn8));
+    EXPECT_EQ(rig.form->Model().Table().MaxPluCount, 4000);
+    EXPECT_EQ(rig.prompts.log, QStringList{QStringLiteral("warning: ") + MaxPluClampedText(5000)});
+    EXPECT_TRUE(rig.form->SendBtn->isEnabled());
+}
+
+TEST(ArticleExchange, MemoryLayoutGoesToTheScaleThatScaleNoNames)
+{
+    ExchangeRig rig;
+    rig.scale.core().setScaleNumber(12);
+    rig.form->LinkPanel->ScaleNo->setValue(12);
+    ASSERT_TRUE(rig.run(rig.form->BitBtn8));
+    int presetArticle = -1;
+    rig.form->ChooseMemoryLayout = [&presetArticle](int article, int) {
+        presetArticle = article;
+        return std::optional<std::uint8_t>(5); // articles 1, label memory 1
+    };
+    rig.scale.core().clearRecords();
+    ASSERT_TRUE(rig.run(rig.form->RazprBtn));
+    EXPECT_EQ(presetArticle, 2);
+    EXPECT_EQ(rig.scale.core().commands(), (QList<char>{'<', '6', 'M', 'H', '<'}));
+    EXPECT_EQ(rig.scale.core().records()[2].message, QByteArray("\x02M\x05"));
+    EXPECT_EQ(rig.scale.core().records()[2].address, 0x12);
+    EXPECT_EQ(rig.form->Model().ScaleMode, 1);
+    EXPECT_TRUE(rig.probe.statusHistory.contains(QStringLiteral("Connect to 18 ...")));
+}
+
+TEST(ArticleExchange, ReportModeQuestionAddsItsAnswerBeforeTheClose)
+{
+    ExchangeRig rig;
+    rig.articles.ReportCounter = 7;
+    rig.prompts.choices = {Prompts::Choice::All};
+    ASSERT_TRUE(rig.run(rig.form->ReportbitBtn));
+    ASSERT_EQ(rig.prompts.log.size(), 1);
+    EXPECT_TRUE(rig.prompts.log[0].startsWith(QStringLiteral("confirm: \"Z\"counter=7 / Last report:14-12-26 09:05\r\n")));
+    EXPECT_EQ(rig.scale.core().commands(), (QList<char>{'<', '6', 'P', 'P', '<'}));
+    EXPECT_EQ(rig.articles.ReportState, 'E');
+    EXPECT_EQ(rig.articles.ReportCounter, 0);
+}
+
+TEST(ArticleExchange, RawTableReadWritesTableDatWhole)
+{
+    ExchangeRig rig;
+    ASSERT_TRUE(rig.run(rig.form->BitBtn8));
+    QByteArray memory;
+    for (int i = 0; i < (4000 + 1) * 3; ++i) {
+        memory.append(static_cast<char>(i * 13));
+    }
+    rig.scale.core().setMemory('O', 0, memory);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(rig.dir.path()));
+    const bool ended = rig.run(rig.form->BitBtn10);
+    QDir::setCurrent(before);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(readFileBytes(rig.path(QStringLiteral("table.dat"))), memory);
+    EXPECT_TRUE(rig.form->BitBtn10->isEnabled());
+}
+
+TEST(ArticleExchange, HostileRepliesFailInRedAndChangeNothing)
+{
+    const struct {
+        char cmd;
+        QByteArray answer; // after Cmd
+    } cases[] = {
+        {'H', QByteArray("\0JV3", 4)},                    // cut short
+        {'L', QByteArray("\0\x05\0\0\x1e" "ab", 7)},       // 30 characters announced, 2 sent
+        {'L', QByteArray("\0\xff\x0f\0\x01" "a", 6)},      // PLU 4095
+        {'L', QByteArray("\0\x05\0\x2a\x01" "a", 6)},      // field 42
+        {'J', QByteArray("\0\x05\0\x01", 4)},              // price and tare missing
+    };
+    for (const auto& c : cases) {
+        ExchangeRig rig;
+        rig.articles.MaxPlu = 10;
+        ASSERT_TRUE(rig.run(rig.form->BitBtn8));
+        fillTable(rig.table(), PluLayout::B);
+        const PluTable before = rig.table();
+        const QString maxPlu = rig.form->MaxPlu->text();
+        rig.scale.core().setStatusHandler(c.cmd, [&c](const QByteArray&) { return c.answer; });
+        rig.form->SendAll->setChecked(false);
+        (c.cmd == 'L' ? rig.form->RBArticle : rig.form->RBPrice)->setChecked(true);
+        rig.form->Model().CurrentPlu = 4;
+        rig.form->DisplayBox->clearSelection();
+        ASSERT_TRUE(rig.run(c.cmd == 'H' ? rig.form->BitBtn8 : rig.form->LoadBtn));
+        EXPECT_EQ(rig.probe.statusTone, StatusTone::Failure) << c.cmd;
+        EXPECT_TRUE(rig.table().Records == before.Records) << c.cmd;
+        EXPECT_EQ(rig.form->MaxPlu->text(), maxPlu);
+    }
+}
+
+TEST(ArticleExchange, AScaleOnAPseudoTerminalAnswers)
+{
+    ExchangeRig rig(sim::answeredPolicy(LinkWindow::ArticlesZukJov), true);
+    rig.articles.MaxPlu = 30;
+    ASSERT_TRUE(rig.run(rig.form->BitBtn8));
+    EXPECT_EQ(rig.status(), linktext::ready());
+    EXPECT_EQ(rig.form->DisplayBox->count(), 30);
+}
