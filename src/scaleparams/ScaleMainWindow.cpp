@@ -1,6 +1,7 @@
 #include "scaleparams/ScaleMainWindow.h"
 
 #include "scaleparams/ScalecraftWindows.h"
+#include "scaleparams/editors/TEdForm.h"
 #include "scaleparams/editors/TFormTotals.h"
 #include "scaleparams/editors/TFormTotalsJV.h"
 #include "scaleparams/forms/FormUploadSend.h"
@@ -90,7 +91,7 @@ void TFormLabelEditor::BuildMenu()
     QAX3->setObjectName(QStringLiteral("QAX3"));
 
     const Row rows[] = {
-        {Edit1, "ArticleParameters1", u"Артикули", nullptr},
+        {Edit1, "ArticleParameters1", u"Артикули", &TFormLabelEditor::ArticleParameters1Click},
         {Edit1, "N3", u"Форма ЕТИКЕТ", &TFormLabelEditor::N3Click},
         {Edit1, "N9", u"Форма КЛ.БЕЛЕЖКА", &TFormLabelEditor::N9Click},
         {Edit1, "N5", u"Форма ОТЧЕТ", &TFormLabelEditor::N5Click},
@@ -197,6 +198,12 @@ int TFormLabelEditor::ShowModal(QDialog* window)
     // result, as when the window system hands the focus back.
     QMetaObject::invokeMethod(this, &TFormLabelEditor::FormActivate, Qt::QueuedConnection);
     return result;
+}
+
+void TFormLabelEditor::ArticleParameters1Click()
+{
+    m_windows.EdForm->Model().DialogFolder = m_startFolder;
+    ShowModal(m_windows.EdForm);
 }
 
 void TFormLabelEditor::Setcomport1Click()

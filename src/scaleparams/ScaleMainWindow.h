@@ -46,6 +46,7 @@ private:
     // Shows a window modally; its return activates this window again.
     int ShowModal(QDialog* window);
 
+    void ArticleParameters1Click();
     void N1Click();
     void N3Click();
     void N5Click();

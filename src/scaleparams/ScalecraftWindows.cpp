@@ -5,6 +5,7 @@
 #include "scaleparams/editors/TFormTotalsJV.h"
 #include "scaleparams/editors/MemoryLayoutDialog.h"
 #include "scaleparams/forms/SendZukFormControls.h"
+#include "scaleparams/editors/TEdForm.h"
 #include "shared/widgets/PortSettingsDialog.h"
 #include "shared/widgets/TFormAbout.h"
 #include "shared/widgets/TFormDirectEdit.h"
@@ -35,6 +36,10 @@ ScalecraftWindows::ScalecraftWindows()
     SendZUKForm = Create<TSendZUKForm>();
     m_sendControls = std::make_unique<SendZukFormControls>(*SendZUKForm);
     FormSend = m_sendControls.get();
+    EdForm = Create<TEdForm>();
+    EdForm->ChooseMemoryLayout = [razpr = FormJVRazpr](int article, int label) {
+        return razpr->Execute(article, label, true);
+    };
     FormTotalsJV = Create<TFormTotalsJV>();
     FormDirectEdit = Create<TFormDirectEdit>();
 }

@@ -16,6 +16,7 @@ class TFormLabelEditor;
 class TSendZUKForm;
 class TFormTotals;
 class TFormTotalsJV;
+class TEdForm;
 
 // Scalecraft's windows: one of each, created at start-up in this order, the main window first,
 // reused for every command and freed in the reverse order when the program ends. A window that is
@@ -37,7 +38,7 @@ public:
     // TEdMonthform, the abbreviations, comes here.
     // TEdCountersForm, the counters, date and time, live weight and PLU-to-label table, comes here.
     // TFormQAXActivate, the QAX service settings, comes here.
-    // TEdForm, the ZUK/JOV articles, comes here.
+    TEdForm* EdForm = nullptr; // the ZUK/JOV articles
     // TEdFormQAX, the QAX articles, comes here.
     TFormTotalsJV* FormTotalsJV = nullptr;
     TFormDirectEdit* FormDirectEdit = nullptr;
