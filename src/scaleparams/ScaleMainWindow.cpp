@@ -4,6 +4,7 @@
 #include "scaleparams/editors/TEdForm.h"
 #include "scaleparams/editors/TFormTotals.h"
 #include "scaleparams/editors/TFormTotalsJV.h"
+#include "scaleparams/editors/TEdMonthform.h"
 #include "scaleparams/forms/FormUploadSend.h"
 #include "scaleparams/records/ArticleTextFormat.h"
 #include "shared/core/UserError.h"
@@ -97,7 +98,7 @@ void TFormLabelEditor::BuildMenu()
         {Edit1, "N5", u"Форма ОТЧЕТ", &TFormLabelEditor::N5Click},
         {Edit1, "PLU1", u"PLU №<->Етикет №", nullptr},
         {Edit1, "Aggregateparameters1", u"Общо предназначение", nullptr},
-        {Edit1, "Monthabbre1", u"Съкращения", nullptr},
+        {Edit1, "Monthabbre1", u"Съкращения", &TFormLabelEditor::Monthabbre1Click},
         {Edit1, "N6", u"Параметри БРОЕНЕ", nullptr},
         {Edit1, "N2", u"Дата/Час", nullptr},
         {Edit1, "N7", u"Четене ТЕГЛО", nullptr},
@@ -222,6 +223,11 @@ void TFormLabelEditor::Viewtotals1Click()
 void TFormLabelEditor::ViewTotals2Click()
 {
     ShowModal(m_windows.FormTotalsJV);
+}
+
+void TFormLabelEditor::Monthabbre1Click()
+{
+    ShowModal(m_windows.EdMonthform);
 }
 
 void TFormLabelEditor::About1Click()

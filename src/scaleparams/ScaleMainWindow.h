@@ -52,6 +52,7 @@ private:
     void N5Click();
     void N9Click();
     void RunConverter(FormConverter converter);
+    void Monthabbre1Click();
     void Setcomport1Click();
     void Viewtotals1Click();
     void ViewTotals2Click(); // also "Натрупвания" of the QAX menu

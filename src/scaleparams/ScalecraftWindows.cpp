@@ -6,6 +6,7 @@
 #include "scaleparams/editors/MemoryLayoutDialog.h"
 #include "scaleparams/forms/SendZukFormControls.h"
 #include "scaleparams/editors/TEdForm.h"
+#include "scaleparams/editors/TEdMonthform.h"
 #include "shared/widgets/PortSettingsDialog.h"
 #include "shared/widgets/TFormAbout.h"
 #include "shared/widgets/TFormDirectEdit.h"
@@ -36,6 +37,7 @@ ScalecraftWindows::ScalecraftWindows()
     SendZUKForm = Create<TSendZUKForm>();
     m_sendControls = std::make_unique<SendZukFormControls>(*SendZUKForm);
     FormSend = m_sendControls.get();
+    EdMonthform = Create<TEdMonthform>();
     EdForm = Create<TEdForm>();
     EdForm->ChooseMemoryLayout = [razpr = FormJVRazpr](int article, int label) {
         return razpr->Execute(article, label, true);

@@ -8,6 +8,7 @@
 namespace lc {
 
 class FormSendControls;
+class TEdMonthform;
 class TFormAbout;
 class TFormComport;
 class TFormDirectEdit;
@@ -35,7 +36,7 @@ public:
     // TEdAggform, the common parameters, departments and groups, comes here.
     TFormJVRazpr* FormJVRazpr = nullptr;
     TSendZUKForm* SendZUKForm = nullptr;
-    // TEdMonthform, the abbreviations, comes here.
+    TEdMonthform* EdMonthform = nullptr;
     // TEdCountersForm, the counters, date and time, live weight and PLU-to-label table, comes here.
     // TFormQAXActivate, the QAX service settings, comes here.
     TEdForm* EdForm = nullptr; // the ZUK/JOV articles

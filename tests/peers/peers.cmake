@@ -1,5 +1,7 @@
 # The simulated peers that link tests talk to. A library, so every later link test links it.
 add_library(lc_sim_scale STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/AbbreviationScale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AbbreviationScale.h
   ${CMAKE_CURRENT_LIST_DIR}/EventLoopWait.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventLoopWait.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkProbe.cpp

@@ -3,6 +3,7 @@
 #include "scaleparams/editors/TFormTotals.h"
 #include "scaleparams/editors/TFormTotalsJV.h"
 #include "scaleparams/editors/TEdForm.h"
+#include "scaleparams/editors/TEdMonthform.h"
 #include "scaleparams/forms/FormSendRecorder.h"
 #include "scaleparams/records/ArticleTextFormat.h"
 #include "shared/app/WindowsFonts.h"
@@ -158,12 +159,11 @@ TEST_F(ScaleMainWindowTest, TheMenuHoldsEveryCommandWithItsCaption)
     EXPECT_EQ(window.QAX3->actions(), expectedOrder[2]);
 
     // Until their windows are built, the editors' commands are there but disabled.
-    for (const char* name : {"PLU1", "Aggregateparameters1", "Monthabbre1", "N6", "N2", "N7",
-                             "QAX4", "QAX0", "QAX1", "QAX2", "KZ1"}) {
+    for (const char* name : {"PLU1", "Aggregateparameters1", "N6", "N2", "N7", "QAX4", "QAX0", "QAX1", "QAX2", "KZ1"}) {
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     }
-    for (const char* name : {"ArticleParameters1", "N3", "N9", "N5", "Setcomport1", "N1", "About1", "Viewtotals1",
-                             "ViewTotals2", "N8"}) {
+    for (const char* name : {"ArticleParameters1", "Monthabbre1", "N3", "N9", "N5", "Setcomport1", "N1", "About1",
+                             "Viewtotals1", "ViewTotals2", "N8"}) {
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
 }
@@ -246,6 +246,7 @@ TEST_F(ScaleMainWindowTest, EachEnabledCommandOpensItsWindow)
         {"ViewTotals2", m_windows.FormTotalsJV},
         {"N8", m_windows.FormTotalsJV},
         {"ArticleParameters1", m_windows.EdForm},
+        {"Monthabbre1", m_windows.EdMonthform},
     };
     for (const auto& command : commands) {
         EXPECT_EQ(triggerModal(command.name, closeIt), command.window) << command.name;

@@ -92,14 +92,16 @@ void LinkConnection::comboChanged(const QString& text)
     if (!text.isEmpty()) {
         m_udp.setRemoteHost(text);
     }
-    if (m_link.policy().lookup == AddressLookup::OnComboChange) {
+    const AddressLookup lookup = m_link.policy().lookup;
+    if (lookup == AddressLookup::OnComboChange || lookup == AddressLookup::OnComboChangeAndBeforeTransfer) {
         lookUp(text);
     }
 }
 
 void LinkConnection::prepareTransfer(const QString& comboText)
 {
-    if (m_link.policy().lookup == AddressLookup::BeforeTransfer) {
+    const AddressLookup lookup = m_link.policy().lookup;
+    if (lookup == AddressLookup::BeforeTransfer || lookup == AddressLookup::OnComboChangeAndBeforeTransfer) {
         lookUp(comboText);
     }
 }

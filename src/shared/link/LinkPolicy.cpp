@@ -88,7 +88,7 @@ std::array<LinkPolicy, kLinkWindowCount> buildPolicies()
 
     LinkPolicy abbreviations = scalecraftEditor(LinkWindow::Abbreviations, QStringLiteral("TEdMonthform"));
     abbreviations.coding = CodingRule::ByPlatformCheck;
-    abbreviations.lookup = AddressLookup::OnComboChange;
+    abbreviations.lookup = AddressLookup::OnComboChangeAndBeforeTransfer;
     abbreviations.buttonsStayEnabled = true;
     abbreviations.names.platformCaption = kScalecraftPlatform;
 

@@ -56,6 +56,7 @@ enum class AddressLookup {
     Never,
     BeforeTransfer,
     OnComboChange,
+    OnComboChangeAndBeforeTransfer,
 };
 
 // All in milliseconds; tests run the same rows with short values.

@@ -7,6 +7,7 @@
 #include "shared/send/SendZukUpload.h"
 #include "shared/settings/SettingsLocation.h"
 #include "shared/widgets/MessageBoxPrompts.h"
+#include "shared/widgets/NamedWidgets.h"
 #include "shared/widgets/PortSettingsDialog.h"
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/ScaleLinkPanel.h"
@@ -34,13 +35,6 @@ constexpr int kImageItem = 1;
 constexpr int kLastLabelNumber = 15;
 constexpr int kLastImageNumber = 2;
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 QSpinBox* spinEdit(QWidget* parent, const char* name, int minimum, int maximum)
 {
     auto* edit = new QSpinBox(parent);
@@ -49,32 +43,25 @@ QSpinBox* spinEdit(QWidget* parent, const char* name, int minimum, int maximum)
     return edit;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 } // namespace
 
 TSendZUKForm::TSendZUKForm(QWidget* parent) : TSendZUKForm(linkPolicy(LinkWindow::SendZuk), parent) {}
 
 TSendZUKForm::TSendZUKForm(const LinkPolicy& policy, QWidget* parent)
     : QDialog(parent),
-      SendBtn(button(this, "SendBtn", QStringLiteral("Запис във везна"))),
-      LoadBtn(button(this, "LoadBtn", QStringLiteral("Четене от везна"))),
-      EditBitBtn(button(this, "EditBitBtn", QStringLiteral("Редакт.файл"))),
-      SetportBtn(button(this, "SetportBtn", QStringLiteral("Сериен порт"))),
-      CloseBtn(button(this, "CloseBtn", QStringLiteral("Край"))),
+      SendBtn(NamedButton(this, "SendBtn", QStringLiteral("Запис във везна"))),
+      LoadBtn(NamedButton(this, "LoadBtn", QStringLiteral("Четене от везна"))),
+      EditBitBtn(NamedButton(this, "EditBitBtn", QStringLiteral("Редакт.файл"))),
+      SetportBtn(NamedButton(this, "SetportBtn", QStringLiteral("Сериен порт"))),
+      CloseBtn(NamedButton(this, "CloseBtn", QStringLiteral("Край"))),
       E_RG(new TRadioGroup(QStringLiteral("Изпрати"), {QStringLiteral("Етикет"), QStringLiteral("Изображение")}, this)),
       NumEdit(spinEdit(this, "NumEdit", 0, 99)),
       ChannelEdit(spinEdit(this, "ChannelEdit", 1, 2)),
       LinkPanel(nullptr),
       EnableCutter(new QCheckBox(QStringLiteral("Cutter"), this)),
       CutPos(spinEdit(this, "CutPos", -50, 50)),
-      StaticText6(label(this, "StaticText6", QStringLiteral("Само за принтер Epson TM-L90"))),
-      StaticText4(label(this, "StaticText4", QStringLiteral("Отрязване на (в 1/10 mm) :"))),
+      StaticText6(NamedLabel(this, "StaticText6", QStringLiteral("Само за принтер Epson TM-L90"))),
+      StaticText4(NamedLabel(this, "StaticText4", QStringLiteral("Отрязване на (в 1/10 mm) :"))),
       Bevel2(new QFrame(this)),
       m_link(policy),
       m_connection(m_link),
@@ -98,11 +85,11 @@ TSendZUKForm::TSendZUKForm(const LinkPolicy& policy, QWidget* parent)
     Bevel2->setFrameShape(QFrame::StyledPanel);
 
     auto* numbers = new QGridLayout;
-    numbers->addWidget(label(this, "Label1", QStringLiteral("Номер:")), 0, 0);
+    numbers->addWidget(NamedLabel(this, "Label1", QStringLiteral("Номер:")), 0, 0);
     numbers->addWidget(NumEdit, 0, 1);
-    numbers->addWidget(label(this, "Label2", QStringLiteral("Печат по канал №")), 1, 0);
+    numbers->addWidget(NamedLabel(this, "Label2", QStringLiteral("Печат по канал №")), 1, 0);
     numbers->addWidget(ChannelEdit, 1, 1);
-    numbers->addWidget(label(this, "Label3", QStringLiteral("Везна №")), 2, 0);
+    numbers->addWidget(NamedLabel(this, "Label3", QStringLiteral("Везна №")), 2, 0);
     auto* top = new QHBoxLayout;
     top->addWidget(E_RG);
     top->addLayout(numbers);

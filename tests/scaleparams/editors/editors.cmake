@@ -12,3 +12,8 @@ lc_add_test(scaleparams_article_exchange_window_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ArticleExchangeTest.cpp
   LIBS lc_scaleparams lc_sim_scale
   LABELS articleexchange)
+
+lc_add_test(scaleparams_abbreviations_window_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/TEdMonthformTest.cpp
+  LIBS lc_sim_scale lc_scaleparams Qt6::Test
+  LABELS abbreviations)

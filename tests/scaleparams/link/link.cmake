@@ -4,3 +4,8 @@ lc_add_test(scaleparams_article_exchange_tests
           ${CMAKE_CURRENT_LIST_DIR}/ScaleInfoTest.cpp
   LIBS lc_scaleparams
   LABELS articleexchange)
+
+lc_add_test(scaleparams_abbreviation_exchange_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AbbreviationExchangeTest.cpp
+  LIBS lc_scaleparams
+  LABELS abbreviations)

@@ -65,7 +65,10 @@ TEST_P(ConnectionEveryWindowTest, TheVezniLookupRunsWhereTheWindowRunsIt)
     rig.connection.comboChanged(QStringLiteral("Везна1"));
     rig.connection.prepareTransfer(QStringLiteral("Везна1"));
     const AddressLookup lookup = rig.policy.lookup;
-    EXPECT_EQ(rig.lookedUp.size(), lookup == AddressLookup::Never ? 0 : 1);
+    const qsizetype lookups = lookup == AddressLookup::Never                            ? 0
+                              : lookup == AddressLookup::OnComboChangeAndBeforeTransfer ? 2
+                                                                                        : 1;
+    EXPECT_EQ(rig.lookedUp.size(), lookups);
     if (lookup != AddressLookup::Never) {
         EXPECT_EQ(rig.lookedUp.first(), QByteArray("\xC2\xE5\xE7\xED\xE0\x31")); // cp1251
         EXPECT_EQ(rig.connection.localPort(), rig.lookupPort);

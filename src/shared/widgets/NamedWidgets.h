@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace lc {
+
+// A window's button or label under the objectName the language files know it by.
+QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption);
+QLabel* NamedLabel(QWidget* parent, const char* name, const QString& caption);
+
+} // namespace lc

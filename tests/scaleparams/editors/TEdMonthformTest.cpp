@@ -1,0 +1,320 @@
+// The abbreviations window: editing the numbered lines, the file, the close question, and the
+// texts written to and read back from the simulated scale in both codings.
+#include "peers/AbbreviationScale.h"
+#include "peers/EventLoopWait.h"
+#include "peers/SimulatedScale.h"
+#include "peers/TestLinkPolicy.h"
+#include "scaleparams/editors/TEdMonthform.h"
+#include "scaleparams/widgets/TEditListBox.h"
+#include "scaleparams/widgets/TSizeEdit.h"
+#include "shared/globals/ProgramGlobals.h"
+#include "shared/link/LinkTexts.h"
+#include "shared/widgets/RadioGroup.h"
+#include "shared/widgets/ScaleLinkPanel.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestFiles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <tuple>
+
+using namespace lc;
+using lc::testing::byteList;
+using lc::testing::readFileBytes;
+using lc::testing::ScriptedPrompts;
+using lc::testing::writeFileBytes;
+
+namespace {
+
+enum class Way { UdpEscape, UdpNibbleAddressed, UdpNibbleCounted, PseudoTerminal };
+
+// Twenty texts in cp1251, Cyrillic among them: "Яну" (DF ED F3), "Фев" (D4 E5 E2), ...
+QByteArray sampleFile()
+{
+    QByteArray file = "\xDF\xED\xF3\r\n\xD4\xE5\xE2\r\nMAR\r\n";
+    for (int i = 4; i <= 20; ++i) {
+        file += "T" + QByteArray::number(i) + "ABCDEFG\r\n"; // cut to nine when loaded
+    }
+    return file;
+}
+
+class AbbreviationsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_saved = {ComNumber, CyrCodePage};
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        std::tie(ComNumber, CyrCodePage) = m_saved;
+    }
+
+    void open(Way way = Way::UdpEscape,
+              sim::AbbrevNibbleReplies layout = sim::AbbrevNibbleReplies::RepeatsAddress)
+    {
+        sim::installAbbreviationHandlers(scale.core(), layout);
+        ComNumber = way == Way::PseudoTerminal ? 3 : 0;
+        LinkPolicy policy = sim::answeredPolicy(LinkWindow::Abbreviations);
+        policy.ports.remote = scale.port();
+        form.emplace(policy, nullptr);
+        form->setPrompts(&prompts);
+        form->connection().setPortLookup([](QByteArrayView, std::uint16_t) { return std::uint16_t(0); });
+        form->connection().setDeviceForCom([this](int) { return scale.openSerial(); });
+        form->LinkPanel->NDCombo->setEditText(scale.address().toString());
+        form->LinkPanel->PlatformCheck->setChecked(way == Way::UdpEscape || way == Way::PseudoTerminal);
+        QObject::connect(&form->link(), &ScaleLink::transferEnded, [this](TransferOutcome o) { outcome = o; });
+        form->show();
+        form->activateWindow();
+        QApplication::processEvents();
+    }
+
+    bool click(QPushButton* button)
+    {
+        outcome.reset();
+        button->click();
+        return sim::waitUntil([this] { return outcome.has_value(); });
+    }
+
+    void loadFile(const QByteArray& bytes, const char* name = "abbrev.txt")
+    {
+        const QString file = path(name);
+        writeFileBytes(file, bytes);
+        prompts.files = {file};
+        form->LoadFileBtn->click();
+    }
+
+    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QString line(int i) const { return form->EditListBox->item(i)->text(); }
+
+    // Types a line in place, starting the edit on the selected line with Space.
+    void typeLine(const QString& text)
+    {
+        TEditListBox* list = form->EditListBox;
+        QTest::keyClick(list, Qt::Key_Space);
+        ASSERT_GE(list->EditingIndex(), 0);
+        list->Editor()->selectAll();
+        QTest::keyClicks(list->Editor(), text);
+        QTest::keyClick(list->Editor(), Qt::Key_Return);
+    }
+
+    QTemporaryDir m_dir;
+    std::tuple<std::int32_t, TCyrCodePage> m_saved;
+    sim::SimulatedScale scale;
+    ScriptedPrompts prompts;
+    std::optional<TEdMonthform> form;
+    std::optional<TransferOutcome> outcome;
+};
+
+class AbbreviationsExchangeTest : public AbbreviationsWindowTest, public ::testing::WithParamInterface<Way> {};
+
+std::string wayName(const ::testing::TestParamInfo<Way>& info)
+{
+    switch (info.param) {
+    case Way::UdpEscape:
+        return "UdpEscape";
+    case Way::UdpNibbleAddressed:
+        return "UdpNibbleAddressed";
+    case Way::UdpNibbleCounted:
+        return "UdpNibbleCounted";
+    case Way::PseudoTerminal:
+        return "PseudoTerminal";
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_P(AbbreviationsExchangeTest, TwentyTextsGoToTheScaleAndComeBack)
+{
+    open(GetParam(), GetParam() == Way::UdpNibbleCounted ? sim::AbbrevNibbleReplies::Counted
+                                                         : sim::AbbrevNibbleReplies::RepeatsAddress);
+    loadFile(sampleFile());
+    ASSERT_EQ(form->EditListBox->count(), 20);
+    const AbbrevTextArray written = form->Texts();
+    form->RadioCyrBox->SetItemIndex(1); // MIK
+
+    ASSERT_TRUE(click(form->SendBtn));
+    EXPECT_EQ(*outcome, TransferOutcome::Ready) << form->LinkPanel->Statuslabel->text().toStdString();
+    const QByteArray memory = sim::abbreviationMemory(scale.core());
+    // Text 0 "Яну" in MIK: 9F AD B3; text 3 "T4ABCDEFG" has nine letters.
+    EXPECT_EQ(memory.mid(0, 4), byteList({3, 0x9F, 0xAD, 0xB3}));
+    EXPECT_EQ(memory.mid(30, 10), QByteArray("\x09T4ABCDEFG"));
+    EXPECT_EQ(memory.mid(190, 10), QByteArray("\x09T20ABCDEF"));
+
+    loadFile(QByteArray("\r\n").repeated(20), "empty.txt");
+    EXPECT_EQ(form->Texts()[0], QByteArray());
+    form->RadioCyrBox->SetItemIndex(1);
+    ASSERT_TRUE(click(form->LoadBtn));
+    EXPECT_EQ(*outcome, TransferOutcome::Ready) << form->LinkPanel->Statuslabel->text().toStdString();
+    EXPECT_EQ(form->Texts(), written);
+    EXPECT_EQ(line(0), QStringLiteral(" 1.Яну"));
+    EXPECT_EQ(line(19), QStringLiteral("20.T20ABCDEF"));
+    EXPECT_EQ(form->EditListBox->ItemIndex(), 0);
+    EXPECT_TRUE(prompts.log.filter(QStringLiteral("error:")).isEmpty()) << prompts.log.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AbbreviationsExchangeTest,
+                         ::testing::Values(Way::UdpEscape, Way::UdpNibbleAddressed, Way::UdpNibbleCounted,
+                                           Way::PseudoTerminal),
+                         wayName);
+
+TEST_F(AbbreviationsWindowTest, ActivationShowsTheEthernetBoxAndResetsTheCodePage)
+{
+    open();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Съкращения"));
+    EXPECT_TRUE(form->LinkPanel->EthernetCheck->isVisible());
+    EXPECT_EQ(form->LinkPanel->EthernetCheck->objectName(), QStringLiteral("UDPCB"));
+    EXPECT_EQ(form->LinkPanel->PlatformCheck->text(), QStringLiteral("JOV/QAX/ZUK ver4P30"));
+    EXPECT_EQ(form->EditListBox->count(), 0) << "the list fills only after a load or a read";
+    form->RadioCyrBox->SetItemIndex(2);
+    form->close();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(form->RadioCyrBox->ItemIndex(), 0);
+}
+
+TEST_F(AbbreviationsWindowTest, AnEditAppliesToItsLineWithTheNumberInFront)
+{
+    open();
+    loadFile(sampleFile());
+    TEditListBox* list = form->EditListBox;
+    // Clicked on line 2, then down to line 5 with the arrows: the edit belongs to line 5.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+    ASSERT_EQ(list->ItemIndex(), 4);
+    typeLine(QStringLiteral("JUNE"));
+    EXPECT_EQ(line(4), QStringLiteral(" 5.JUNE"));
+    EXPECT_EQ(form->Texts()[4], QByteArray("JUNE"));
+    EXPECT_EQ(form->Texts()[1], QByteArray("\xD4\xE5\xE2"));
+    EXPECT_TRUE(form->Changed());
+
+    typeLine(QStringLiteral(" 5.JULY"));
+    EXPECT_EQ(line(4), QStringLiteral(" 5.JULY"));
+    EXPECT_EQ(form->Texts()[4], QByteArray("JULY"));
+
+    // Thirteen characters, ten of them text: refused, the old line returns.
+    typeLine(QStringLiteral("ABCDEFGHIJ"));
+    EXPECT_EQ(line(4), QStringLiteral(" 5.JULY"));
+    EXPECT_EQ(form->Texts()[4], QByteArray("JULY"));
+
+    // Closing asks; Yes saves through the save dialog, and the file holds the edit.
+    const QString saved = path("saved.txt");
+    prompts.files = {saved};
+    prompts.log.clear();
+    form->close();
+    EXPECT_EQ(prompts.log.first(), QStringLiteral("confirm: Do you want to save changes?"));
+    const QByteArray bytes = readFileBytes(saved);
+    EXPECT_TRUE(bytes.startsWith("\xDF\xED\xF3\r\n\xD4\xE5\xE2\r\nMAR\r\nT4ABCDEFG\r\nJULY\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 20);
+    EXPECT_FALSE(form->Changed());
+}
+
+TEST_F(AbbreviationsWindowTest, AFileThatCannotBeReadOrAnEmptyListChangesNothing)
+{
+    open();
+    const QString missing = path("missing.txt");
+    prompts.files = {missing};
+    form->LoadFileBtn->click();
+    ASSERT_EQ(prompts.log.size(), 2);
+    EXPECT_TRUE(prompts.log[1].startsWith(QStringLiteral("error: File error: "))) << prompts.log[1].toStdString();
+    EXPECT_TRUE(prompts.log[1].contains(missing));
+    EXPECT_FALSE(QFile::exists(missing)) << "no empty file is made";
+
+    // Saving before anything was loaded or read is refused and leaves the file as it was.
+    const QString kept = path("kept.txt");
+    writeFileBytes(kept, "OLD\r\n");
+    prompts.log.clear();
+    prompts.files = {kept};
+    form->SaveFileBtn->click();
+    EXPECT_EQ(prompts.log, QStringList{QStringLiteral("error: List index out of bounds (0)")});
+    EXPECT_EQ(readFileBytes(kept), QByteArray("OLD\r\n"));
+
+    // A loaded list survives a later file that cannot be read.
+    loadFile("JAN\r\n");
+    prompts.files = {missing};
+    form->LoadFileBtn->click();
+    EXPECT_EQ(line(0), QStringLiteral(" 1.JAN"));
+    EXPECT_EQ(form->Texts()[0], QByteArray("JAN"));
+}
+
+TEST_F(AbbreviationsWindowTest, AReplyIndexAbove19EndsTheReadAndKeepsWhatCameBefore)
+{
+    open();
+    const sim::SimScaleCore::StatusHandler real = sim::abbreviationHandler(scale.core(), sim::AbbrevNibbleReplies::RepeatsAddress);
+    scale.core().setStatusHandler('E', [real](const QByteArray& message) {
+        if (message[2] == 1 && message[3] == 30) {
+            return byteList({200, 10, 1, 'Z'});
+        }
+        return real(message);
+    });
+    QByteArray memory(200, '\0');
+    memory.replace(10, 3, "\x02OK");
+    scale.core().setMemory('E', 0, memory);
+
+    ASSERT_TRUE(click(form->LoadBtn));
+    EXPECT_EQ(*outcome, TransferOutcome::BadReply);
+    EXPECT_EQ(form->Texts()[1], QByteArray("OK"));
+    EXPECT_EQ(form->Texts()[3], QByteArray());
+    EXPECT_EQ(form->EditListBox->count(), 0) << "a read that stopped does not fill the list";
+    ASSERT_EQ(prompts.log.size(), 1);
+    EXPECT_TRUE(prompts.log[0].startsWith(QStringLiteral("error: Range check error"))) << prompts.log[0].toStdString();
+    EXPECT_EQ(scale.core().commands().count('E'), 4) << "nothing more is sent";
+}
+
+TEST_F(AbbreviationsWindowTest, ACommandWhileATransferRunsStartsNothing)
+{
+    open();
+    loadFile("JAN\r\n");
+    scale.core().setReplyDelay(30);
+    outcome.reset();
+    form->LoadBtn->click();
+    form->SendBtn->click();
+    ASSERT_TRUE(sim::waitUntil([this] { return outcome.has_value(); }));
+    EXPECT_EQ(*outcome, TransferOutcome::Ready);
+    EXPECT_TRUE(form->SendBtn->isEnabled()) << "the buttons stay enabled";
+    for (const sim::SimRecord& record : scale.core().records()) {
+        if (record.message[1] == 'E') {
+            EXPECT_EQ(record.message[2], 1) << "only the read went out";
+        }
+    }
+}
+
+TEST_F(AbbreviationsWindowTest, ALongTextFromTheScaleGoesBackWithItsLengthAndNineLetters)
+{
+    open();
+    QByteArray memory(200, '\0');
+    scale.core().setMemory('E', 0, memory);
+    // A scale's text can be longer than nine letters: it shows whole, and goes back with its
+    // length and its first nine letters.
+    const sim::SimScaleCore::StatusHandler real = sim::abbreviationHandler(scale.core(), sim::AbbrevNibbleReplies::RepeatsAddress);
+    scale.core().setStatusHandler('E', [real](const QByteArray& message) {
+        if (message[2] == 1 && message[3] == 0) {
+            return byteList({0, 10, 70}) + QByteArray(70, 'L');
+        }
+        return real(message);
+    });
+    form->LinkPanel->PlatformCheck->setChecked(false); // nibble: the whole length byte
+    ASSERT_TRUE(click(form->LoadBtn));
+    ASSERT_EQ(form->Texts()[0].size(), 70);
+    EXPECT_EQ(line(0), QStringLiteral(" 1.") + QString(70, u'L'));
+
+    scale.core().clearRecords();
+    ASSERT_TRUE(click(form->SendBtn));
+    EXPECT_EQ(sim::abbreviationMemory(scale.core()).mid(0, 10), QByteArray("\x46LLLLLLLLL"));
+    EXPECT_TRUE(prompts.log.isEmpty());
+    EXPECT_EQ(scale.core().records().at(1).message.mid(0, 6), byteList({14, 'E', 0, 0, 71, 70}));
+}
