@@ -65,6 +65,8 @@ QByteArray LoadTextForm(QByteArrayView file, TPrinterType printerType, TCyrCodeP
                         QByteArrayView logoLines, int channel)
 {
     QByteArray object = FormObjectStart(channel);
+    // Each line may gain a CR, and the frame lines come on top.
+    object.reserve(object.size() + logoLines.size() + 2 * file.size() + qsizetype(sizeof kFrameLines) + 2);
     addCoded(object, logoLines, codePage);
     const std::vector<QByteArray> lines = TextLines(file);
     std::size_t next = 0;

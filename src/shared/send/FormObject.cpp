@@ -4,6 +4,7 @@
 #include "shared/link/ScaleMessage.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace lc {
 
@@ -67,11 +68,23 @@ QByteArray BuildWritePackets(char cmd, std::uint8_t slot, QByteArray object)
     if (object.size() >= kObjectHeaderSize && object[0] == kFormObjectMark) {
         putWord(object, 1, object.size() - kObjectHeaderSize);
     }
-    QByteArray messages;
+    // Written in place: a 4 KB form is some 250 messages, and a message object for each would cost
+    // more than the bytes themselves.
+    constexpr qsizetype kMessageHead = 7;
+    const qsizetype records = (object.size() + kRecordBytes - 1) / kRecordBytes;
+    QByteArray messages(records * kMessageHead + object.size(), Qt::Uninitialized);
+    char* out = messages.data();
     for (qsizetype offset = 0; offset < object.size(); offset += kRecordBytes) {
         const qsizetype count = std::min(kRecordBytes, object.size() - offset);
-        messages += dataMessage(cmd, 0, slot, std::uint16_t(offset), std::uint8_t(count),
-                                QByteArrayView(object).sliced(offset, count));
+        *out++ = char(count + kMessageHead - 1); // Len: Cmd and everything after it
+        *out++ = cmd;
+        *out++ = 0; // write
+        *out++ = char(slot);
+        *out++ = char(offset & 0xFF);
+        *out++ = char(offset >> 8);
+        *out++ = char(count);
+        std::memcpy(out, object.constData() + offset, size_t(count));
+        out += count;
     }
     return messages;
 }
