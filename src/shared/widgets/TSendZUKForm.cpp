@@ -155,7 +155,12 @@ void TSendZUKForm::PrepareExecute(TPrinterType Kind, char CodeTable, bool ShowLa
     }
     const bool cutter = PrinterType == ptEpsonTML90 || PrinterType == ptSamsungSRP770;
     EnableCutter->setEnabled(cutter);
-    EnableCutter->setChecked(cutter);
+    if (cutter) {
+        EnableCutter->setTristate(false);
+        EnableCutter->setChecked(true);
+    } else {
+        EnableCutter->setCheckState(Qt::PartiallyChecked); // grayed
+    }
     EnableCutterClick();
 }
 
@@ -229,7 +234,7 @@ void TSendZUKForm::E_RGClick()
 
 void TSendZUKForm::EnableCutterClick()
 {
-    CutPos->setEnabled(EnableCutter->isChecked());
+    CutPos->setEnabled(EnableCutter->checkState() == Qt::Checked);
 }
 
 void TSendZUKForm::EditBitBtnClick()
@@ -264,7 +269,7 @@ void TSendZUKForm::SendBtnClick()
     request.CodeTableText = CodeTableText;
     request.Number = NumEdit->value();
     request.Channel = ChannelEdit->value();
-    request.Cutter = EnableCutter->isChecked();
+    request.Cutter = EnableCutter->checkState() == Qt::Checked;
     request.ImageChoiceEnabled = E_RG->isEnabled();
     try {
         QByteArray messages;

@@ -205,6 +205,8 @@ TEST(SendDialogControlsTest, ExecuteShowsTheLabelControlsAndTheCutterByPrinterTy
     EXPECT_TRUE(form.LoadBtn->isHidden());
     EXPECT_TRUE(form.Bevel2->isHidden());
     EXPECT_FALSE(form.EnableCutter->isEnabled());
+    EXPECT_EQ(form.EnableCutter->checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(form.CutPos->isEnabled());
 
     PrinterType = ptEpsonTML90;
     form.PrepareExecute(ptDatecsLP50M, '1', true);
