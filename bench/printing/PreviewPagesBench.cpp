@@ -5,6 +5,7 @@
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/model/control/DrawFrame.h"
 #include "labeldesigner/model/control/PageElementPainter.h"
+#include "labeldesigner/model/data/DataRecord.h"
 #include "labeldesigner/model/elements/ElementKind.h"
 #include "labeldesigner/model/elements/SampleElements.h"
 #include "labeldesigner/model/elements/TPLBarCode.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr int kRecords = 1000;
 
+QByteArray codeOf(int record);
+
 void writeTable(const QString& path)
 {
     {
@@ -38,7 +41,7 @@ void writeTable(const QString& path)
         db.transaction();
         query.prepare(QStringLiteral("INSERT INTO Goods VALUES (?, ?)"));
         for (int i = 0; i < kRecords; ++i) {
-            query.addBindValue(QStringLiteral("%1").arg(2000000 + i, 7, 10, QLatin1Char('0')));
+            query.addBindValue(QString::fromLatin1(codeOf(i)));
             query.addBindValue(QStringLiteral("Article %1").arg(i));
             query.exec();
         }
@@ -72,9 +75,23 @@ void fillLabel(TPLLab& lab)
     lab.PrintInfo().SetToRecord(kRecords);
 }
 
-// The same drawing at the same places, page by page, with no table, filter or loop state.
+QByteArray codeOf(int record)
+{
+    return QByteArray::number(2000000 + record).rightJustified(7, '0');
+}
+
+// One record's values, ready in memory.
+class CodeRecord : public DataRecord {
+public:
+    std::optional<QByteArray> FieldValue(QByteArrayView) const override { return Code; }
+    QByteArray Code;
+};
+
+// The same drawing at the same places, page by page, with the same values but no table, filter
+// or loop state.
 std::size_t recordBare(TPLLab& lab, const SheetLayout& layout, QSizeF paper)
 {
+    CodeRecord record;
     std::vector<std::unique_ptr<QPicture>> pages;
     const int perPage = layout.Rows * layout.Columns;
     for (int placed = 0; placed < kRecords; placed += perPage) {
@@ -85,7 +102,8 @@ std::size_t recordBare(TPLLab& lab, const SheetLayout& layout, QSizeF paper)
         for (int i = placed; i < std::min(placed + perPage, kRecords); ++i) {
             const int slot = i - placed;
             const TPLPoint origin = LabelOrigin(layout, slot / layout.Columns + 1, slot % layout.Columns + 1);
-            lab.Elements().DrawAll(elements, DrawRequest{origin, dtPreview, false, nullptr});
+            record.Code = codeOf(i);
+            lab.Elements().DrawAll(elements, DrawRequest{origin, dtPreview, true, &record});
             DrawFrame(painter, origin, lab.Frame(), lab.Measure());
         }
         painter.end();

@@ -240,6 +240,11 @@ void TPlPrw::ZoomPlusClick()
     SetZoom(m_zoom + 10);
 }
 
+bool TPlPrw::Print()
+{
+    return m_lab.Print();
+}
+
 void TPlPrw::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

@@ -37,6 +37,9 @@ public:
     void ZoomMinusClick();
     void ZoomPlusClick();
 
+    // Prints the sheets through the control; no button of the window does.
+    bool Print();
+
     // The scroll box's client area.
     QSize ClientSize() const;
 

@@ -48,7 +48,9 @@ void PrinterSheetSink::setUpPage()
 void PrinterSheetSink::BeginJob()
 {
     if (!m_painter.begin(&m_printer)) {
-        throw UserError(QStringLiteral("Printing could not start on %1.").arg(printerName(m_printer)));
+        const QString name = printerName(m_printer);
+        throw UserError(name.isEmpty() ? QStringLiteral("Printing could not start: no printer is set up.")
+                                       : QStringLiteral("Printing could not start on %1.").arg(name));
     }
     setUpPage();
 }
