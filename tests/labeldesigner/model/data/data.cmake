@@ -10,3 +10,10 @@ lc_add_test(labelmodel_datatable_tests
           ${CMAKE_CURRENT_LIST_DIR}/DataFilterTest.cpp
   LIBS lc_labelmodel
   LABELS printing)
+
+lc_add_fuzzer(labelmodel_datatable_fuzz
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataTableFuzz.cpp
+  LIBS lc_labelmodel
+  CORPUS ${PROJECT_SOURCE_DIR}/tests/fixtures/datatable
+  SECONDS 15
+  LABELS printing)
