@@ -290,4 +290,10 @@ TEST(JvTotalsWindowTest, ReadAllThenClearTheSelectedLines)
     r.prompts.files = QStringList{r.dir.filePath(QStringLiteral("shop"))};
     r.window->Save->click();
     EXPECT_TRUE(readFileBytes(r.dir.filePath(QStringLiteral("shop.xls"))).startsWith("PLUS\tKG\tPRICE\tCOUNT\r\n1\t"));
+
+    // A save that cannot be written says so, and leaves no file.
+    r.prompts.files = QStringList{r.dir.filePath(QStringLiteral("missing/shop.xls"))};
+    r.window->Save->click();
+    EXPECT_TRUE(r.prompts.log.last().startsWith(QStringLiteral("error: File error: "))) << r.prompts.log.last().toStdString();
+    EXPECT_FALSE(QFile::exists(r.dir.filePath(QStringLiteral("missing/shop.xls"))));
 }
