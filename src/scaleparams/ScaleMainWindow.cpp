@@ -170,6 +170,10 @@ void TFormLabelEditor::FormActivate()
     QByteArray fileType;
     TFormComport::GETCOMPROPERTIES(ComNumber, BaudRate, fileType, IPMask);
     TextFileType = cp1251::decode(fileType);
+    // Without a folder on the command line the article editor's dialogs keep their own.
+    if (!m_startFolder.isEmpty()) {
+        m_windows.EdForm->Model().DialogFolder = m_startFolder;
+    }
     InitCyrTables();
     UpdateConverterCommands();
     // The receipt and report forms are uploaded by the service menu of the scale's own software;
@@ -203,7 +207,6 @@ int TFormLabelEditor::ShowModal(QDialog* window)
 
 void TFormLabelEditor::ArticleParameters1Click()
 {
-    m_windows.EdForm->Model().DialogFolder = m_startFolder;
     ShowModal(m_windows.EdForm);
 }
 

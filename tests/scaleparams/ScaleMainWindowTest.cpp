@@ -12,6 +12,8 @@
 #include "shared/settings/SettingsTestSupport.h"
 #include "shared/widgets/PortSettingsDialog.h"
 #include "shared/widgets/TFormAbout.h"
+#include "peers/TestLinkPolicy.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -298,4 +300,27 @@ TEST_F(ScaleMainWindowTest, TheLabelFormConverterSendsThroughTheSendDialog)
     EXPECT_EQ(readFileBytes(m_dir.filePath(QStringLiteral("receipt.tx1"))), "old");
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("receipt.tx2"))));
     EXPECT_TRUE(dialog.calls.isEmpty());
+}
+
+TEST_F(ScaleMainWindowTest, TheCommandLineFolderIsWhereTheArticleEditorsFileDialogsStart)
+{
+    lc::testing::ScriptedPrompts prompts;
+    TEdForm editor(m_windows.FormLabelEditor, sim::testPolicy(LinkWindow::ArticlesZukJov), &prompts);
+    editor.Model().DialogFolder = QStringLiteral("/own/folder");
+    m_windows.EdForm = &editor;
+    const auto loadAndSave = [&](QWidget* opened) {
+        editor.BitBtn5->click(); // the ".dat" file
+        editor.BitBtn7->click(); // save as text
+        opened->close();
+    };
+
+    activate();
+    EXPECT_EQ(triggerModal("ArticleParameters1", loadAndSave), &editor);
+    EXPECT_EQ(prompts.folders, QStringList({u"/own/folder"_s, u"/own/folder"_s}));
+
+    prompts.folders.clear();
+    m_windows.FormLabelEditor->SetStartFolder(m_dir.path());
+    triggerModal("About1", closeIt); // the next activation takes the folder
+    triggerModal("ArticleParameters1", loadAndSave);
+    EXPECT_EQ(prompts.folders, QStringList({m_dir.path(), m_dir.path()}));
 }

@@ -25,6 +25,8 @@ public:
     // Every prompt as "confirm: text" (also for Yes/No/All), "input: prompt", "error: text", "warning: text", "information: text",
     // "open: caption" or "save: caption".
     QStringList log;
+    // The folder each file dialog started in.
+    QStringList folders;
 
     bool confirm(const QString& text) override
     {
@@ -44,14 +46,16 @@ public:
     void error(const QString& text) override { log.append(QStringLiteral("error: ") + text); }
     void warning(const QString& text) override { log.append(QStringLiteral("warning: ") + text); }
     void information(const QString& text) override { log.append(QStringLiteral("information: ") + text); }
-    QString openFileName(const QString& caption, const QString&, const QString&) override
+    QString openFileName(const QString& caption, const QString& directory, const QString&) override
     {
         log.append(QStringLiteral("open: ") + caption);
+        folders.append(directory);
         return files.isEmpty() ? QString() : files.takeFirst();
     }
-    QString saveFileName(const QString& caption, const QString&, const QString&) override
+    QString saveFileName(const QString& caption, const QString& directory, const QString&) override
     {
         log.append(QStringLiteral("save: ") + caption);
+        folders.append(directory);
         return files.isEmpty() ? QString() : files.takeFirst();
     }
 };
