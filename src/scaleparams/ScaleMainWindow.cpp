@@ -1,6 +1,7 @@
 #include "scaleparams/ScaleMainWindow.h"
 
 #include "scaleparams/ScalecraftWindows.h"
+#include "scaleparams/editors/TEdCountersForm.h"
 #include "scaleparams/editors/TEdForm.h"
 #include "scaleparams/editors/TFormTotals.h"
 #include "scaleparams/editors/TFormTotalsJV.h"
@@ -96,12 +97,12 @@ void TFormLabelEditor::BuildMenu()
         {Edit1, "N3", u"Форма ЕТИКЕТ", &TFormLabelEditor::N3Click},
         {Edit1, "N9", u"Форма КЛ.БЕЛЕЖКА", &TFormLabelEditor::N9Click},
         {Edit1, "N5", u"Форма ОТЧЕТ", &TFormLabelEditor::N5Click},
-        {Edit1, "PLU1", u"PLU №<->Етикет №", nullptr},
+        {Edit1, "PLU1", u"PLU №<->Етикет №", &TFormLabelEditor::PLU1Click},
         {Edit1, "Aggregateparameters1", u"Общо предназначение", nullptr},
         {Edit1, "Monthabbre1", u"Съкращения", &TFormLabelEditor::Monthabbre1Click},
-        {Edit1, "N6", u"Параметри БРОЕНЕ", nullptr},
-        {Edit1, "N2", u"Дата/Час", nullptr},
-        {Edit1, "N7", u"Четене ТЕГЛО", nullptr},
+        {Edit1, "N6", u"Параметри БРОЕНЕ", &TFormLabelEditor::N6Click},
+        {Edit1, "N2", u"Дата/Час", &TFormLabelEditor::N2Click},
+        {Edit1, "N7", u"Четене ТЕГЛО", &TFormLabelEditor::N7Click},
         {Edit1, "Viewtotals1", u"Натрупвания ZUK", &TFormLabelEditor::Viewtotals1Click},
         {Edit1, "ViewTotals2", u"Натрупвания JOV", &TFormLabelEditor::ViewTotals2Click},
         {Edit1, "N4", u"-", nullptr},
@@ -256,6 +257,32 @@ void TFormLabelEditor::N5Click()
 void TFormLabelEditor::N9Click()
 {
     RunConverter(FormConverter::Receipt);
+}
+
+void TFormLabelEditor::ShowCountersPanel(int panel)
+{
+    m_windows.EdCountersForm->SelectPanel(panel);
+    ShowModal(m_windows.EdCountersForm);
+}
+
+void TFormLabelEditor::PLU1Click()
+{
+    ShowCountersPanel(3);
+}
+
+void TFormLabelEditor::N6Click()
+{
+    ShowCountersPanel(0);
+}
+
+void TFormLabelEditor::N2Click()
+{
+    ShowCountersPanel(1);
+}
+
+void TFormLabelEditor::N7Click()
+{
+    ShowCountersPanel(2);
 }
 
 void TFormLabelEditor::RunConverter(FormConverter converter)

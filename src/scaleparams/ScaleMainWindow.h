@@ -51,6 +51,11 @@ private:
     void N3Click();
     void N5Click();
     void N9Click();
+    void PLU1Click();
+    void N6Click();
+    void N2Click();
+    void N7Click();
+    void ShowCountersPanel(int panel);
     void RunConverter(FormConverter converter);
     void Monthabbre1Click();
     void Setcomport1Click();

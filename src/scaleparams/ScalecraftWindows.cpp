@@ -4,6 +4,7 @@
 #include "scaleparams/editors/TFormTotals.h"
 #include "scaleparams/editors/TFormTotalsJV.h"
 #include "scaleparams/editors/MemoryLayoutDialog.h"
+#include "scaleparams/editors/TEdCountersForm.h"
 #include "scaleparams/forms/SendZukFormControls.h"
 #include "scaleparams/editors/TEdForm.h"
 #include "scaleparams/editors/TEdMonthform.h"
@@ -38,6 +39,7 @@ ScalecraftWindows::ScalecraftWindows()
     m_sendControls = std::make_unique<SendZukFormControls>(*SendZUKForm);
     FormSend = m_sendControls.get();
     EdMonthform = Create<TEdMonthform>();
+    EdCountersForm = Create<TEdCountersForm>();
     EdForm = Create<TEdForm>();
     EdForm->ChooseMemoryLayout = [razpr = FormJVRazpr](int article, int label) {
         return razpr->Execute(article, label, true);

@@ -18,6 +18,7 @@ class TSendZUKForm;
 class TFormTotals;
 class TFormTotalsJV;
 class TEdForm;
+class TEdCountersForm;
 
 // Scalecraft's windows: one of each, created at start-up in this order, the main window first,
 // reused for every command and freed in the reverse order when the program ends. A window that is
@@ -37,7 +38,7 @@ public:
     TFormJVRazpr* FormJVRazpr = nullptr;
     TSendZUKForm* SendZUKForm = nullptr;
     TEdMonthform* EdMonthform = nullptr;
-    // TEdCountersForm, the counters, date and time, live weight and PLU-to-label table, comes here.
+    TEdCountersForm* EdCountersForm = nullptr;
     // TFormQAXActivate, the QAX service settings, comes here.
     TEdForm* EdForm = nullptr; // the ZUK/JOV articles
     // TEdFormQAX, the QAX articles, comes here.

@@ -2,6 +2,8 @@
 add_library(lc_sim_scale STATIC
   ${CMAKE_CURRENT_LIST_DIR}/AbbreviationScale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AbbreviationScale.h
+  ${CMAKE_CURRENT_LIST_DIR}/CountersScale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CountersScale.h
   ${CMAKE_CURRENT_LIST_DIR}/EventLoopWait.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventLoopWait.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkProbe.cpp

@@ -1,5 +1,6 @@
 #include "scaleparams/ScaleMainWindow.h"
 #include "scaleparams/ScalecraftWindows.h"
+#include "scaleparams/editors/TEdCountersForm.h"
 #include "scaleparams/editors/TFormTotals.h"
 #include "scaleparams/editors/TFormTotalsJV.h"
 #include "scaleparams/editors/TEdForm.h"
@@ -161,11 +162,11 @@ TEST_F(ScaleMainWindowTest, TheMenuHoldsEveryCommandWithItsCaption)
     EXPECT_EQ(window.QAX3->actions(), expectedOrder[2]);
 
     // Until their windows are built, the editors' commands are there but disabled.
-    for (const char* name : {"PLU1", "Aggregateparameters1", "N6", "N2", "N7", "QAX4", "QAX0", "QAX1", "QAX2", "KZ1"}) {
+    for (const char* name : {"Aggregateparameters1", "QAX4", "QAX0", "QAX1", "QAX2", "KZ1"}) {
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     }
     for (const char* name : {"ArticleParameters1", "Monthabbre1", "N3", "N9", "N5", "Setcomport1", "N1", "About1",
-                             "Viewtotals1", "ViewTotals2", "N8"}) {
+                             "Viewtotals1", "ViewTotals2", "N8", "PLU1", "N6", "N2", "N7"}) {
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
 }
@@ -253,6 +254,35 @@ TEST_F(ScaleMainWindowTest, EachEnabledCommandOpensItsWindow)
     for (const auto& command : commands) {
         EXPECT_EQ(triggerModal(command.name, closeIt), command.window) << command.name;
         EXPECT_FALSE(command.window->isVisible()) << command.name;
+    }
+
+    // The counters window opens with the panel of the command.
+    TEdCountersForm* counters = m_windows.EdCountersForm;
+    const struct {
+        const char* name;
+        QWidget* panel;
+    } panels[] = {
+        {"N6", counters->Panel1},
+        {"N2", counters->Panel3},
+        {"N7", counters->Panel4},
+        {"PLU1", counters->Panel5},
+    };
+    for (const auto& command : panels) {
+        QWidget* shown = nullptr;
+        EXPECT_EQ(triggerModal(command.name,
+                               [&](QWidget* window) {
+                                   for (QWidget* p : {counters->Panel1, counters->Panel3, counters->Panel4, counters->Panel5}) {
+                                       if (p->isVisible()) {
+                                           EXPECT_EQ(shown, nullptr) << command.name;
+                                           shown = p;
+                                       }
+                                   }
+                                   EXPECT_TRUE(counters->Panel2->isVisible());
+                                   window->close();
+                               }),
+                  counters)
+            << command.name;
+        EXPECT_EQ(shown, command.panel) << command.name;
     }
 
     action("N1")->trigger();

@@ -1,0 +1,294 @@
+#include "scaleparams/counters/CounterMessages.h"
+#include "scaleparams/editors/TEdCountersForm.h"
+#include "peers/CountersScale.h"
+#include "peers/EventLoopWait.h"
+#include "peers/SimulatedScale.h"
+#include "peers/TestLinkPolicy.h"
+#include "shared/globals/ProgramGlobals.h"
+#include "shared/link/LinkTexts.h"
+#include "shared/settings/SettingsLocation.h"
+#include "shared/widgets/ScaleLinkPanel.h"
+#include "shared/widgets/TSpinEditFloat.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestFiles.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace lc;
+using lc::testing::byteList;
+using lc::testing::readFileBytes;
+using lc::testing::ScriptedPrompts;
+using lc::testing::writeFileBytes;
+
+namespace {
+
+// The window over a simulated scale on 127.0.0.1, with its settings in a directory of its own.
+class CountersFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_savedConfig = qgetenv(kConfigDirVariable);
+        qputenv(kConfigDirVariable, QFile::encodeName(m_dir.path()));
+        m_savedCom = ComNumber;
+        writeFileBytes(path("Label.INI"), "[Serial port]\r\nCom number=0\r\n");
+        LinkPolicy policy = sim::answeredPolicy(LinkWindow::Counters);
+        policy.ports.remote = scale.port();
+        form.emplace(policy, nullptr);
+        form->setPrompts(&prompts);
+        form->connection().setPortLookup([](QByteArrayView, std::uint16_t) { return std::uint16_t(0); });
+        form->LinkPanel->NDCombo->setEditText(scale.address().toString());
+        QObject::connect(&form->link(), &ScaleLink::transferEnded, [this](TransferOutcome o) { outcome = o; });
+        QObject::connect(&form->link(), &ScaleLink::progressChanged, [this](int percent) { progress.append(percent); });
+        form->show();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        ComNumber = m_savedCom;
+        qputenv(kConfigDirVariable, m_savedConfig);
+    }
+
+    // Runs the command until its transfer ends; false when none started or it never ended.
+    bool run(const std::function<void()>& command)
+    {
+        outcome.reset();
+        progress.clear();
+        scale.core().clearRecords();
+        command();
+        return sim::waitUntil([this] { return outcome.has_value(); }) && *outcome == TransferOutcome::Ready;
+    }
+    bool click(QPushButton* button)
+    {
+        return run([button] { button->click(); });
+    }
+
+    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    // The commands the scale received, the wrapper included.
+    QByteArray commands()
+    {
+        QByteArray out;
+        for (const char c : scale.core().commands()) {
+            out.append(c);
+        }
+        return out;
+    }
+
+    QTemporaryDir m_dir;
+    QByteArray m_savedConfig;
+    std::int32_t m_savedCom = 0;
+    sim::SimulatedScale scale;
+    sim::CountersScale counters{scale.core()};
+    ScriptedPrompts prompts;
+    std::optional<TEdCountersForm> form;
+    std::optional<TransferOutcome> outcome;
+    QList<int> progress;
+};
+
+} // namespace
+
+TEST_F(CountersFormTest, ACountingRangeIsWrittenAndReadBack)
+{
+    form->PLUNoEdit->setValue(3);
+    form->CountEdit->setValue(12);
+    form->TareEdit->setText(QStringLiteral("1.250"));
+    form->BaseEdit->setText(QStringLiteral("0.5"));
+    form->store().Record(4) = {0.12345, 12.5, 7};
+    form->LastPLU->setValue(4);
+    ASSERT_TRUE(click(form->SendBtn)) << form->LinkPanel->Statuslabel->text().toStdString();
+    EXPECT_EQ(commands(), QByteArray("6JRJR<"));
+    EXPECT_EQ(counters.priceBytes.value(3), byteList({0x12, 0, 0, 0x50, 0x12, 0}));
+    EXPECT_EQ(counters.unitWeightBytes.value(3), byteList({0, 0, 0x05, 0}));
+    EXPECT_EQ(counters.priceBytes.value(4), byteList({0x07, 0, 0, 0, 0x25, 0x01}));
+    EXPECT_EQ(counters.unitWeightBytes.value(4), byteList({0x45, 0x23, 0x01, 0x00}));
+
+    const CountingStore written = form->store();
+    form->store() = CountingStore();
+    ASSERT_TRUE(click(form->LoadBtn));
+    EXPECT_EQ(form->store(), written);
+    EXPECT_EQ(form->LinkPanel->Statuslabel->text(), linktext::ready());
+    // The current record is shown again at the end.
+    EXPECT_EQ(form->CountEdit->value(), 12);
+    EXPECT_DOUBLE_EQ(form->TareEdit->Value(), 1.25);
+}
+
+TEST_F(CountersFormTest, AnEmptyRangeSendsNothing)
+{
+    form->PLUNoEdit->setValue(5);
+    form->LastPLU->setValue(4);
+    form->SendBtn->click();
+    form->LoadBtn->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->link().busy());
+    EXPECT_EQ(scale.core().framesReceived(), 0);
+}
+
+TEST_F(CountersFormTest, TheClockIsSetAndReadAndAnImpossibleTimeIsRefusedBeforeItIsQueued)
+{
+    form->SelectPanel(1);
+    form->TimeEdit->setText(QStringLiteral("07:05"));
+    form->DateEdit->setDate(QDate(2009, 3, 3));
+    ASSERT_TRUE(click(form->BitBtn1));
+    EXPECT_EQ(commands(), QByteArray("6Z<"));
+    EXPECT_EQ(counters.clock, byteList({0x07, 0x05, 0, 0x03, 0x03, 0x09}));
+
+    form->TimeEdit->setText(QStringLiteral("00:00"));
+    form->DateEdit->setDate(QDate(2020, 1, 1));
+    ASSERT_TRUE(click(form->BitBtn2));
+    EXPECT_EQ(form->TimeEdit->text(), QStringLiteral("07:05"));
+    EXPECT_EQ(form->DateEdit->text(), QStringLiteral("03-03-09"));
+
+    scale.core().clearRecords();
+    form->TimeEdit->setText(QStringLiteral("25:00"));
+    form->BitBtn1->click();
+    EXPECT_EQ(prompts.log.size(), 1);
+    EXPECT_TRUE(prompts.log.value(0).startsWith(QStringLiteral("error: "))) << prompts.log.value(0).toStdString();
+    EXPECT_FALSE(form->link().busy());
+    EXPECT_TRUE(scale.core().records().isEmpty());
+
+    // From the computer: today's date and the time as hh:mm on the 24-hour clock.
+    ASSERT_TRUE(click(form->BitBtn10));
+    EXPECT_EQ(form->DateEdit->date(), QDate::currentDate());
+    const QTime sent(static_cast<std::uint8_t>(counters.clock[0]) / 16 * 10 + (counters.clock[0] & 0x0F),
+                     static_cast<std::uint8_t>(counters.clock[1]) / 16 * 10 + (counters.clock[1] & 0x0F));
+    EXPECT_EQ(form->TimeEdit->text(), sent.toString(QStringLiteral("HH:mm")));
+}
+
+TEST_F(CountersFormTest, TheLiveWeightIsReadAndAPendingPollIsNotStacked)
+{
+    form->SelectPanel(2);
+    counters.net = byteList({0x50, 0x12, 0x01});
+    counters.tare = byteList({0x50, 0x12, 0x00});
+    ASSERT_TRUE(run([this] {
+        form->TimerTegloTimer();
+        EXPECT_EQ(form->BitBtn4->text(), QStringLiteral("Четене ....."));
+        // The reply to the first tick is still awaited.
+        form->TimerTegloTimer();
+    }));
+    EXPECT_EQ(commands(), QByteArray("6Z<"));
+    EXPECT_EQ(form->LabelKG->text(), QStringLiteral("011.250 kg"));
+    EXPECT_EQ(form->LabelTara->text(), QStringLiteral("1.250 kg"));
+    EXPECT_EQ(form->BitBtn4->text(), QStringLiteral("Четене ТЕГЛО"));
+
+    form->BitBtn4->click();
+    EXPECT_TRUE(form->TimerTeglo->isActive());
+    form->BitBtn4->click();
+    EXPECT_FALSE(form->TimerTeglo->isActive());
+    form->BitBtn4->click();
+    form->CloseBtn->click();
+    EXPECT_FALSE(form->TimerTeglo->isActive());
+}
+
+TEST_F(CountersFormTest, TheScaleIdentitySetsTheMaximaAndRefillsTheLabelList)
+{
+    form->SelectPanel(3);
+    counters.maxPlu = 5;
+    ASSERT_TRUE(click(form->CheckPLUBtn));
+    EXPECT_EQ(form->MaxPlu->text(), QStringLiteral("MAX PLU=5 MODE=1/1 64 kB"));
+    EXPECT_EQ(form->PLUNoEdit->maximum(), 5);
+    EXPECT_EQ(form->LastPLU->maximum(), 5);
+    EXPECT_EQ(form->PluLabelLines(), (QStringList{QStringLiteral("1.0"), QStringLiteral("2.0"), QStringLiteral("3.0"),
+                                                  QStringLiteral("4.0"), QStringLiteral("5.0")}));
+    EXPECT_FALSE(form->LinkPanel->Gauge1->isVisible());
+
+    // The store ends at 9000 whatever the scale says.
+    counters.maxPlu = 12000;
+    ASSERT_TRUE(click(form->CheckPLUBtn));
+    EXPECT_EQ(form->PLUNoEdit->maximum(), 9000);
+    EXPECT_EQ(form->ListBoxPLU->count(), 9000);
+    EXPECT_EQ(form->PluLabelLines().last(), QStringLiteral("9000.0"));
+}
+
+TEST_F(CountersFormTest, ALabelTableWithGapsIsWrittenReadAndSavedUnderItsOwnPluNumbers)
+{
+    form->SelectPanel(3);
+    writeFileBytes(path("labels.txt"), "2;7;\r\n5;9;\r\n9;1;\r\n");
+    prompts.files = {path("labels.txt")};
+    form->BitBtn5->click();
+    ASSERT_EQ(form->ListBoxPLU->count(), 3);
+
+    form->ListBoxPLU->item(1)->setSelected(true);
+    form->ListBoxPLU->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+    emit form->ListBoxPLU->itemClicked(form->ListBoxPLU->item(1));
+    EXPECT_EQ(form->PLULabel->text(), QStringLiteral("5"));
+    EXPECT_EQ(form->LabelEdit->value(), 9);
+    form->LabelEdit->setValue(44);
+    form->BitBtn9->click();
+    EXPECT_EQ(form->PluLabelLines(), (QStringList{QStringLiteral("2.7"), QStringLiteral("5.44"), QStringLiteral("9.1")}));
+    EXPECT_TRUE(form->ListBoxPLU->item(1)->isSelected());
+
+    form->ListBoxPLU->selectAll();
+    ASSERT_TRUE(click(form->BitBtn7));
+    EXPECT_EQ(commands(), QByteArray("6\\\\\\<"));
+    EXPECT_EQ(counters.labels, (QHash<int, std::uint8_t>{{2, 7}, {5, 44}, {9, 1}}));
+
+    // Reading with nothing selected reads every line.
+    form->ListBoxPLU->clearSelection();
+    counters.labels = {{2, 70}, {5, 71}, {9, 72}};
+    ASSERT_TRUE(click(form->BitBtn8));
+    EXPECT_EQ(form->PluLabelLines(), (QStringList{QStringLiteral("2.70"), QStringLiteral("5.71"), QStringLiteral("9.72")}));
+
+    prompts.files = {path("saved")};
+    form->BitBtn6->click();
+    EXPECT_EQ(readFileBytes(path("saved.txt")), QByteArray("2;70;\r\n5;71;\r\n9;72;\r\n"));
+
+    // Writing with no line selected sends the empty transfer, and the gauge ends full.
+    ASSERT_TRUE(click(form->BitBtn7));
+    EXPECT_EQ(commands(), QByteArray("6<"));
+    EXPECT_EQ(progress.value(progress.size() - 1), 100);
+    EXPECT_TRUE(prompts.log.filter(QStringLiteral("error")).isEmpty()) << prompts.log.join(u'\n').toStdString();
+}
+
+TEST_F(CountersFormTest, FilesThatCannotBeReadAreToldAndChangesAreOfferedForSavingAtClosing)
+{
+    prompts.files = {path("missing.txt"), path("labels-missing.txt")};
+    form->LoadFileBtn->click();
+    form->BitBtn5->click();
+    EXPECT_EQ(prompts.log.filter(QStringLiteral("error: ")),
+              (QStringList{QStringLiteral("error: Проблем с файл:") + path("missing.txt"),
+                           QStringLiteral("error: Проблем с файл:") + path("labels-missing.txt")}));
+
+    writeFileBytes(path("bad.txt"), "1;0.5;2;0.1;\r\n2;zero;1;0;\r\n");
+    prompts.log.clear();
+    prompts.files = {path("bad.txt")};
+    form->LoadFileBtn->click();
+    ASSERT_EQ(prompts.log.size(), 2);
+    EXPECT_TRUE(prompts.log[1].contains(QStringLiteral("Line 2"))) << prompts.log[1].toStdString();
+    EXPECT_EQ(form->store().Record(1), CountingRecord{});
+
+    // Nothing changed: closing asks nothing.
+    prompts.log.clear();
+    form->CloseBtn->click();
+    EXPECT_TRUE(prompts.log.isEmpty()) << prompts.log.join(u'\n').toStdString();
+
+    form->show();
+    form->PLUNoEdit->setValue(2);
+    form->CountEdit->setValue(6);
+    form->LastPLU->setValue(2);
+    prompts.answers = {true};
+    prompts.files = {path("counting.txt")};
+    form->CloseBtn->click();
+    EXPECT_EQ(prompts.log.value(0), QStringLiteral("confirm: Do you want to save changes?"));
+    EXPECT_EQ(readFileBytes(path("counting.txt")), QByteArray("1;0.000000;0;0.000;\r\n2;0.000000;6;0.000;\r\n"));
+
+    // Saved: the next closing asks nothing.
+    prompts.log.clear();
+    form->show();
+    form->CloseBtn->click();
+    EXPECT_TRUE(prompts.log.isEmpty());
+}
