@@ -1,4 +1,5 @@
 #include "labeldesigner/app/LabelMainWindow.h"
+#include "labeldesigner/app/LabelcraftWindows.h"
 #include "shared/app/ApplicationSetup.h"
 
 #include <QApplication>
@@ -8,10 +9,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     lc::setUpApplication(app, QStringLiteral("Label editor"));
 
-    lc::TForma1 mainWindow;
+    lc::LabelcraftWindows windows;
     if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
-        mainWindow.SetStartupFile(arguments.at(1));
+        windows.Forma1->SetStartupFile(arguments.at(1));
     }
-    mainWindow.show();
+    windows.Forma1->show();
     return app.exec();
 }

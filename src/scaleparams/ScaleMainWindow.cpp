@@ -6,7 +6,7 @@
 #include "scaleparams/editors/TFormTotals.h"
 #include "scaleparams/editors/TFormTotalsJV.h"
 #include "scaleparams/editors/TEdMonthform.h"
-#include "scaleparams/forms/FormUploadSend.h"
+#include "shared/forms/FormUploadSend.h"
 #include "scaleparams/records/ArticleTextFormat.h"
 #include "shared/core/UserError.h"
 #include "shared/globals/ProgramGlobals.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scaleparams/forms/FormConverters.h"
+#include "shared/forms/FormConverters.h"
 
 #include <QMainWindow>
 #include <QString>

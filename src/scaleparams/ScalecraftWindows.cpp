@@ -5,7 +5,7 @@
 #include "scaleparams/editors/TFormTotalsJV.h"
 #include "scaleparams/editors/MemoryLayoutDialog.h"
 #include "scaleparams/editors/TEdCountersForm.h"
-#include "scaleparams/forms/SendZukFormControls.h"
+#include "shared/forms/SendZukFormControls.h"
 #include "scaleparams/editors/TEdForm.h"
 #include "scaleparams/editors/TEdMonthform.h"
 #include "shared/widgets/PortSettingsDialog.h"
@@ -15,45 +15,27 @@
 
 namespace lc {
 
-template <typename Window>
-Window* ScalecraftWindows::Create()
-{
-    // The dialogs belong to the main window, so that they open over it.
-    auto window = std::make_unique<Window>(FormLabelEditor);
-    Window* created = window.get();
-    m_windows.push_back(std::move(window));
-    return created;
-}
-
 ScalecraftWindows::ScalecraftWindows()
 {
-    auto main = std::make_unique<TFormLabelEditor>(*this);
-    FormLabelEditor = main.get();
-    m_windows.push_back(std::move(main));
+    FormLabelEditor = m_windows.Create<TFormLabelEditor>(*this);
 
-    FormTotals = Create<TFormTotals>();
-    FormAbout = Create<TFormAbout>();
-    FormComport = Create<TFormComport>();
-    FormJVRazpr = Create<TFormJVRazpr>();
-    SendZUKForm = Create<TSendZUKForm>();
+    FormTotals = m_windows.Create<TFormTotals>(FormLabelEditor);
+    FormAbout = m_windows.Create<TFormAbout>(FormLabelEditor);
+    FormComport = m_windows.Create<TFormComport>(FormLabelEditor);
+    FormJVRazpr = m_windows.Create<TFormJVRazpr>(FormLabelEditor);
+    SendZUKForm = m_windows.Create<TSendZUKForm>(FormLabelEditor);
     m_sendControls = std::make_unique<SendZukFormControls>(*SendZUKForm);
     FormSend = m_sendControls.get();
-    EdMonthform = Create<TEdMonthform>();
-    EdCountersForm = Create<TEdCountersForm>();
-    EdForm = Create<TEdForm>();
+    EdMonthform = m_windows.Create<TEdMonthform>(FormLabelEditor);
+    EdCountersForm = m_windows.Create<TEdCountersForm>(FormLabelEditor);
+    EdForm = m_windows.Create<TEdForm>(FormLabelEditor);
     EdForm->ChooseMemoryLayout = [razpr = FormJVRazpr](int article, int label) {
         return razpr->Execute(article, label, true);
     };
-    FormTotalsJV = Create<TFormTotalsJV>();
-    FormDirectEdit = Create<TFormDirectEdit>();
+    FormTotalsJV = m_windows.Create<TFormTotalsJV>(FormLabelEditor);
+    FormDirectEdit = m_windows.Create<TFormDirectEdit>(FormLabelEditor);
 }
 
-ScalecraftWindows::~ScalecraftWindows()
-{
-    // The dialogs go before the main window that they belong to.
-    while (!m_windows.empty()) {
-        m_windows.pop_back();
-    }
-}
+ScalecraftWindows::~ScalecraftWindows() = default;
 
 } // namespace lc

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "shared/app/WindowSet.h"
 
 #include <memory>
-#include <vector>
 
 namespace lc {
 
@@ -51,11 +50,8 @@ public:
     FormSendControls* FormSend = nullptr;
 
 private:
+    WindowSet m_windows;
     std::unique_ptr<FormSendControls> m_sendControls;
-    template <typename Window>
-    Window* Create();
-
-    std::vector<std::unique_ptr<QWidget>> m_windows; // in creation order
 };
 
 } // namespace lc

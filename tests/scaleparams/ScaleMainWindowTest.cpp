@@ -5,7 +5,7 @@
 #include "scaleparams/editors/TFormTotalsJV.h"
 #include "scaleparams/editors/TEdForm.h"
 #include "scaleparams/editors/TEdMonthform.h"
-#include "scaleparams/forms/FormSendRecorder.h"
+#include "shared/forms/FormSendRecorder.h"
 #include "scaleparams/records/ArticleTextFormat.h"
 #include "shared/app/WindowsFonts.h"
 #include "shared/globals/ProgramGlobals.h"

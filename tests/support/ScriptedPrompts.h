@@ -19,11 +19,15 @@ public:
     QList<Choice> choices;
     // The texts typed into the next input boxes; nothing is a cancel, and so is running out.
     QList<std::optional<QString>> inputs;
+    // The answers to the next Yes/No/Cancel questions; once they run out, every answer is
+    // `fallbackAnswer`.
+    QList<Answer> asked;
+    Answer fallbackAnswer = Answer::Cancel;
     // The chosen files of the next file dialogs; an empty string is a cancel.
     QStringList files;
 
-    // Every prompt as "confirm: text" (also for Yes/No/All), "input: prompt", "error: text", "warning: text", "information: text",
-    // "open: caption" or "save: caption".
+    // Every prompt as "confirm: text" (also for Yes/No/All), "ask: text", "input: prompt",
+    // "error: text", "warning: text", "information: text", "open: caption" or "save: caption".
     QStringList log;
     // The folder each file dialog started in.
     QStringList folders;
@@ -42,6 +46,11 @@ public:
     {
         log.append(QStringLiteral("input: ") + prompt);
         return inputs.isEmpty() ? std::nullopt : inputs.takeFirst();
+    }
+    Answer ask(const QString& text) override
+    {
+        log.append(QStringLiteral("ask: ") + text);
+        return asked.isEmpty() ? fallbackAnswer : asked.takeFirst();
     }
     void error(const QString& text) override { log.append(QStringLiteral("error: ") + text); }
     void warning(const QString& text) override { log.append(QStringLiteral("warning: ") + text); }

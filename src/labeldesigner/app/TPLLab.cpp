@@ -418,9 +418,9 @@ void TPLLab::DeleteAll()
     Redraw(true);
 }
 
-void TPLLab::ListElements(QList<QByteArray>& lines) const
+void TPLLab::ListElements(QList<QByteArray>& lines, QList<qsizetype>* indexes) const
 {
-    m_document->Elements.ListElements(lines);
+    m_document->Elements.ListElements(lines, indexes);
 }
 
 void TPLLab::ClearHandles()

@@ -102,8 +102,9 @@ public:
     void SaveToFile(const QString& fileName);
     // Removes every element.
     void DeleteAll();
-    // Appends one description line per element (symbols and paragraphs get none).
-    void ListElements(QList<QByteArray>& lines) const;
+    // Appends one description line per element (symbols and paragraphs get none) and, when
+    // asked, the element-list position of each line's element.
+    void ListElements(QList<QByteArray>& lines, QList<qsizetype>* indexes = nullptr) const;
     // Writing a settings property copies the given object's settings into the owned one.
     void SetMeasure(const TPLMeasure& value);
     void SetFrame(const TPLFrame& value);

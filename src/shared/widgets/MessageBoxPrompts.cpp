@@ -43,6 +43,19 @@ std::optional<QString> MessageBoxPrompts::inputBox(const QString& caption, const
     return text;
 }
 
+Prompts::Answer MessageBoxPrompts::ask(const QString& text)
+{
+    switch (QMessageBox::question(m_parent, title(), text,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 void MessageBoxPrompts::error(const QString& text)
 {
     QMessageBox::critical(m_parent, title(), text);

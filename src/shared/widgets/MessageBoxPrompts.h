@@ -15,6 +15,7 @@ public:
     bool confirm(const QString& text) override;
     Choice confirmYesNoAll(const QString& text) override;
     std::optional<QString> inputBox(const QString& caption, const QString& prompt, const QString& offered) override;
+    Answer ask(const QString& text) override;
     void error(const QString& text) override;
     void warning(const QString& text) override;
     void information(const QString& text) override;

@@ -20,6 +20,9 @@ public:
     virtual Choice confirmYesNoAll(const QString& text) = 0;
     // An input box offering a text: the text typed, or nothing when the box was cancelled.
     virtual std::optional<QString> inputBox(const QString& caption, const QString& prompt, const QString& offered) = 0;
+    // A question with Yes, No and Cancel.
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer ask(const QString& text) { return confirm(text) ? Answer::Yes : Answer::No; }
     virtual void error(const QString& text) = 0;
     virtual void warning(const QString& text) = 0;
     virtual void information(const QString& text) = 0;

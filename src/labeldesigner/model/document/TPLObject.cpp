@@ -91,12 +91,15 @@ qsizetype TPLObject::DropDegenerate()
     return dropped;
 }
 
-void TPLObject::ListElements(QList<QByteArray>& lines) const
+void TPLObject::ListElements(QList<QByteArray>& lines, QList<qsizetype>* indexes) const
 {
-    for (const auto& element : m_elements) {
-        QByteArray line = DescribeElement(*element);
+    for (qsizetype index = 0; index < Count(); ++index) {
+        QByteArray line = DescribeElement(at(index));
         if (!line.isEmpty()) {
             lines.append(std::move(line));
+            if (indexes != nullptr) {
+                indexes->append(index);
+            }
         }
     }
 }

@@ -52,7 +52,8 @@ public:
 
     // One description line per element for the element list window; symbols and paragraphs get
     // none.
-    void ListElements(QList<QByteArray>& lines) const;
+    // With indexes, the element-list position of each line's element is appended there too.
+    void ListElements(QList<QByteArray>& lines, QList<qsizetype>* indexes = nullptr) const;
 
     // Range-for over the elements, top first.
     auto begin() const { return m_elements.begin(); }

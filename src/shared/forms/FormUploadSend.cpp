@@ -1,4 +1,4 @@
-#include "scaleparams/forms/FormUploadSend.h"
+#include "shared/forms/FormUploadSend.h"
 
 #include "shared/globals/ProgramGlobals.h"
 
@@ -18,7 +18,12 @@ void SendFormUpload(const FormUpload& upload, FormSendControls& dialog)
     if (upload.HideEditButton) {
         dialog.SetEditButtonVisible(false);
     }
-    dialog.Execute(upload.Kind, upload.CodeTable, false);
+    if (upload.ShowLabelControls) {
+        PrinterType = upload.Kind;
+        dialog.Execute(ptDatecsLP50M, upload.CodeTable, true);
+    } else {
+        dialog.Execute(upload.Kind, upload.CodeTable, false);
+    }
     dialog.SetChoiceEnabled(true);
     if (upload.LockNumberAndChoice) {
         dialog.SetNumberEnabled(true);

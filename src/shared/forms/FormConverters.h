@@ -25,6 +25,9 @@ struct FormUpload {
     bool LockNumberAndChoice = false;
     // Receipt forms are six files, which the form-file editor cannot show.
     bool HideEditButton = false;
+    // Labelcraft enters the dialog with its label controls shown; the upload's kind is then set as
+    // the program's PrinterType beforehand, since the dialog takes its own kind only with them hidden.
+    bool ShowLabelControls = false;
 };
 
 // The largest form source read; the scale's memory holds far less.
@@ -50,6 +53,10 @@ FormUpload ReceiptFormsUpload(const QString& sourcePath, const IniFile& source);
 // text is cut at every blank; each piece is a hexadecimal number with or without '$', and a piece
 // that is not one (an empty piece included) is 0. Null when a piece is above FF.
 std::optional<QByteArray> ReceiptRecord(QByteArrayView text, QByteArrayView positions);
+
+// A text report sent whole from its own file (the report slot, controls locked, label controls
+// shown). A file that is not there is first written with a short report template.
+FormUpload TextReportUpload(const QString& path);
 
 enum class FormConverter { Label, Report, Receipt };
 

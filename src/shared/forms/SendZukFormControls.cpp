@@ -1,4 +1,4 @@
-#include "scaleparams/forms/SendZukFormControls.h"
+#include "shared/forms/SendZukFormControls.h"
 
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/TSendZUKForm.h"

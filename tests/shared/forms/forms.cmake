@@ -1,5 +1,5 @@
-lc_add_test(scaleparams_form_converter_tests
+lc_add_test(shared_form_converter_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/FormConvertersTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/SendZukFormControlsTest.cpp
-  LIBS lc_scaleparams lc_sim_scale
+  LIBS lc_shared lc_sim_scale
   LABELS scalecraft)

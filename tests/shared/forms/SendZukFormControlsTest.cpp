@@ -1,5 +1,5 @@
-#include "scaleparams/forms/FormUploadSend.h"
-#include "scaleparams/forms/SendZukFormControls.h"
+#include "shared/forms/FormUploadSend.h"
+#include "shared/forms/SendZukFormControls.h"
 
 #include "peers/TestLinkPolicy.h"
 #include "shared/globals/ProgramGlobals.h"

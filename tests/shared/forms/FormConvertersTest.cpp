@@ -1,6 +1,6 @@
-#include "scaleparams/forms/FormConverters.h"
-#include "scaleparams/forms/FormSendRecorder.h"
-#include "scaleparams/forms/FormUploadSend.h"
+#include "shared/forms/FormConverters.h"
+#include "shared/forms/FormSendRecorder.h"
+#include "shared/forms/FormUploadSend.h"
 
 #include "shared/core/UserError.h"
 #include "shared/globals/ProgramGlobals.h"

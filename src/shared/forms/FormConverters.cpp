@@ -1,4 +1,4 @@
-#include "scaleparams/forms/FormConverters.h"
+#include "shared/forms/FormConverters.h"
 
 #include "shared/core/UserError.h"
 #include "shared/core/WholeFile.h"
@@ -167,6 +167,21 @@ FormUpload ReceiptFormsUpload(const QString& sourcePath, const IniFile& source)
     upload.Kind = ptReceiptForms;
     upload.LockNumberAndChoice = true;
     upload.HideEditButton = true;
+    return upload;
+}
+
+FormUpload TextReportUpload(const QString& path)
+{
+    FormUpload upload;
+    if (!QFileInfo::exists(path)) {
+        // cp1251: "ОТЧЕТ" (report) over a rule of the printer's 32 columns.
+        upload.Files.push_back({path, QByteArrayLiteral("\xce\xd2\xd7\xc5\xd2\r\n"
+                                                        "--------------------------------\r\n")});
+    }
+    upload.BaseName = path;
+    upload.Kind = ptTextReport;
+    upload.LockNumberAndChoice = true;
+    upload.ShowLabelControls = true;
     return upload;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scaleparams/forms/FormUploadSend.h"
+#include "shared/forms/FormUploadSend.h"
 
 namespace lc {
 

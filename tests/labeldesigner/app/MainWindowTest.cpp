@@ -1,0 +1,297 @@
+#include "labeldesigner/app/MainWindowFixture.h"
+#include "labeldesigner/model/elements/TPLRect.h"
+#include "support/TestFiles.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+
+using namespace lc;
+using namespace Qt::StringLiterals;
+using lc::testing::MainWindowFixture;
+
+namespace {
+
+QString goldenLabel()
+{
+    return lc::testing::fixturePath(u"labelfile/golden.eti"_s);
+}
+
+class MainWindowTest : public MainWindowFixture {
+protected:
+    // A rectangle the mouse can grab by its box.
+    TPLRect& addRect()
+    {
+        auto rect = std::make_unique<TPLRect>();
+        rect->X1 = 5;
+        rect->Y1 = 5;
+        rect->X2 = 30;
+        rect->Y2 = 20;
+        TPLRect& added = *rect;
+        main.PLLab1->Elements().Add(std::move(rect));
+        main.PLLab1->Redraw(true); // where it is drawn is where the mouse finds it
+        return added;
+    }
+
+    void newLabel()
+    {
+        main.show();
+        main.NewClick();
+        ASSERT_TRUE(main.LabelOpen());
+    }
+};
+
+TEST_F(MainWindowTest, CommandsAreEnabledByWhetherALabelIsOpen)
+{
+    struct Row {
+        const char* name;
+        bool withoutLabel;
+        bool withLabel;
+    };
+    const Row rows[] = {
+        {"New1", true, false},       {"Open1", true, false},        {"OpenOld1", true, false},
+        {"SBNew", true, false},      {"SBOpen", true, false},       {"Save1", false, true},
+        {"SaveAs1", false, true},    {"Close1", false, true},       {"ObjList1", false, true},
+        {"SBSave", false, true},     {"SBSend", false, true},       {"toZUKlabelform1", true, true},
+        {"LabelSetup1", true, true}, {"Version1", true, true},      {"Exit1", true, true},
+        // Still to come with their own windows, and one without a command.
+        {"TXT1", false, false},      {"Variables1", false, false},  {"Directprint1", false, false},
+        {"DeleteAll1", false, false},
+    };
+    const auto check = [&](bool open) {
+        for (const Row& row : rows) {
+            EXPECT_EQ(action(row.name)->isEnabled(), open ? row.withLabel : row.withoutLabel)
+                << row.name << (open ? " with a label" : " without a label");
+        }
+        EXPECT_EQ(main.PLLab1->isVisible(), open);
+    };
+    main.show();
+    check(false);
+    main.NewClick();
+    check(true);
+    main.CloseLabelClick();
+    check(false);
+    main.FileOpenComm(goldenLabel());
+    check(true);
+
+    // The report commands stay out of sight, and the zoom starts at 200 % but an opened label
+    // shows at 100 %.
+    EXPECT_FALSE(action("Special1")->isVisible());
+    EXPECT_TRUE(action("N100")->isChecked());
+    EXPECT_FALSE(action("N200")->isChecked());
+}
+
+TEST_F(MainWindowTest, StartsAt200PercentAndCentredSize)
+{
+    EXPECT_TRUE(action("N200")->isChecked());
+    EXPECT_EQ(main.size(), QSize(756, 522));
+    EXPECT_FALSE(main.PLLab1->isVisible());
+}
+
+TEST_F(MainWindowTest, CommandLineOpensAnExistingLabelOnceAndAMissingOneNot)
+{
+    main.SetStartupFile(goldenLabel());
+    main.show();
+    ASSERT_TRUE(main.LabelOpen());
+    EXPECT_EQ(main.FileName, goldenLabel());
+    EXPECT_EQ(main.StatusPanel1->text(), u"  "_s + goldenLabel());
+
+    // Closed and shown again, as after switching to another program and back: no reopening.
+    main.CloseLabelClick();
+    main.hide();
+    main.show();
+    EXPECT_FALSE(main.LabelOpen());
+
+    LabelcraftWindows other;
+    other.Forma1->SetStartupFile(path("missing.eti"));
+    other.Forma1->show();
+    EXPECT_FALSE(other.Forma1->LabelOpen());
+    EXPECT_TRUE(other.Forma1->FileName.isEmpty());
+}
+
+TEST_F(MainWindowTest, SavingANewLabelAsksForTheNameThenThePrinterModel)
+{
+    newLabel();
+    main.InsertTextClick();
+    prompts.files = {path("first.eti"), path("second")};
+
+    answerPrinterModel(nullptr);
+    EXPECT_FALSE(main.SaveLabel());
+    EXPECT_EQ(prompts.log, QStringList({u"save: Save label"_s, u"model: cancel"_s}));
+    EXPECT_FALSE(QFileInfo::exists(path("first.eti")));
+    EXPECT_TRUE(main.Modified);
+
+    // The name given without a suffix gets ".eti"; the model chosen is the printer type saved.
+    answerPrinterModel("RadioButton4");
+    EXPECT_TRUE(main.SaveLabelAs());
+    EXPECT_TRUE(QFileInfo::exists(path("second.eti")));
+    EXPECT_TRUE(QFileInfo::exists(path("second.elf")));
+    EXPECT_EQ(main.FileName, path("second.eti"));
+    EXPECT_EQ(PrinterType, ptQAX);
+    EXPECT_FALSE(main.Modified);
+    EXPECT_EQ(main.StatusPanel1->text(), u"  "_s + path("second.eti"));
+
+    // A named label goes straight to the printer model.
+    prompts.log.clear();
+    answerPrinterModel("RBDatecs50");
+    EXPECT_TRUE(main.SaveLabel());
+    EXPECT_EQ(prompts.log, QStringList({u"model: RBDatecs50"_s}));
+}
+
+TEST_F(MainWindowTest, AFailedSaveIsToldAndNotTakenAsSaved)
+{
+    newLabel();
+    main.InsertTextClick();
+    prompts.files = {path("no-such-folder/label.eti")};
+    answerPrinterModel("RBDatecs50");
+    EXPECT_FALSE(main.SaveLabelAs());
+    EXPECT_TRUE(main.Modified);
+    ASSERT_FALSE(prompts.log.isEmpty());
+    EXPECT_TRUE(prompts.log.last().startsWith(u"reported: "_s)) << prompts.log.join(u'\n').toStdString();
+}
+
+TEST_F(MainWindowTest, ChangesAskToBeSavedBeforeCloseAndExitAndCancelKeepsAll)
+{
+    newLabel();
+    const QString question = u"ask: Do you want to save changes in Untitled.eti ?"_s;
+
+    // A fresh label closes without a question.
+    main.CloseLabelClick();
+    EXPECT_TRUE(prompts.log.isEmpty());
+    EXPECT_FALSE(main.LabelOpen());
+
+    // Choosing a tool.
+    main.NewClick();
+    main.InsertRectClick();
+    prompts.asked = {Prompts::Answer::Cancel};
+    main.CloseLabelClick();
+    EXPECT_EQ(prompts.log, QStringList{question});
+    EXPECT_TRUE(main.LabelOpen());
+    EXPECT_TRUE(main.Modified);
+
+    // Moving an element with the mouse.
+    prompts.asked = {Prompts::Answer::No};
+    main.CloseLabelClick();
+    main.NewClick();
+    TPLRect& rect = addRect();
+    main.PLLab1->SetDrawTool(dwSelection);
+    main.Modified = false;
+    const QPoint edge(main.PLLab1->MmToPixX(5), main.PLLab1->MmToPixY(12));
+    EditController& mouse = main.PLLab1->Editing();
+    mouse.MouseDown(Qt::LeftButton, edge);
+    mouse.MouseUp(Qt::LeftButton, edge);
+    mouse.MouseDown(Qt::LeftButton, edge);
+    mouse.MouseMove(edge + QPoint(40, 30));
+    mouse.MouseUp(Qt::LeftButton, edge + QPoint(40, 30));
+    ASSERT_NE(rect.X1, 5.0F) << "the rectangle did not move";
+    EXPECT_TRUE(main.Modified);
+
+    // Closing the window with Cancel keeps it open; with No it closes.
+    prompts.log.clear();
+    prompts.asked = {Prompts::Answer::Cancel, Prompts::Answer::No};
+    main.ExitClick();
+    EXPECT_TRUE(main.isVisible());
+    main.close();
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(prompts.log, QStringList({question, question}));
+}
+
+TEST_F(MainWindowTest, ToolsSetTheControlAndTheirButtons)
+{
+    newLabel();
+    main.InsertVerticalLineClick();
+    EXPECT_EQ(main.PLLab1->DrawTool(), dwLine);
+    EXPECT_TRUE(main.PLLab1->LineVertical());
+    EXPECT_TRUE(action("SBVLine")->isChecked());
+    main.InsertHorizontalLineClick();
+    EXPECT_FALSE(main.PLLab1->LineVertical());
+    EXPECT_TRUE(action("SBHLine")->isChecked());
+    // The barcode command from the menu leaves the tool bar as it is.
+    main.InsertBarCodeClick();
+    EXPECT_EQ(main.PLLab1->DrawTool(), dwBarCode);
+    EXPECT_TRUE(action("SBHLine")->isChecked());
+    // A right click off the selection returns to the selection tool.
+    main.PLLab1RightMouse(false);
+    EXPECT_EQ(main.PLLab1->DrawTool(), dwSelection);
+    EXPECT_TRUE(action("SBSelect")->isChecked());
+}
+
+TEST_F(MainWindowTest, DeleteAsksFirst)
+{
+    newLabel();
+    TPLRect& rect = addRect();
+    main.PLLab1->Elements().SetCurrent(&rect);
+    prompts.answers = {false, true};
+    main.DeleteClick();
+    EXPECT_EQ(main.PLLab1->Elements().Count(), 1);
+    main.DeleteToolClick();
+    EXPECT_EQ(main.PLLab1->Elements().Count(), 0);
+    EXPECT_EQ(prompts.log, QStringList(2, u"confirm: Do you really want to delete the element?"_s));
+    EXPECT_TRUE(action("SBSelect")->isChecked());
+}
+
+TEST_F(MainWindowTest, PositionPanelText)
+{
+    EXPECT_EQ(TForma1::PositionText(12.3456F, 0.5F), u" X: 12.35  Y: 0.50"_s);
+    EXPECT_EQ(TForma1::PositionText(1234.56F, -3.14159F), u" X: 1235.00  Y: -3.14"_s);
+}
+
+TEST_F(MainWindowTest, SendingWithACounterIsRefusedAndSavesNothing)
+{
+    newLabel();
+    main.PLLab1->Document().Defs.CounterDefs.Add("C1");
+    main.toZUKlabelform1Click();
+    EXPECT_EQ(prompts.log, QStringList({u"error: There are exists defined variables and/or counters!\r\nSending the "
+                                        u"label to scale ZUK is DENIED!"_s}));
+    EXPECT_TRUE(send.calls.isEmpty());
+    EXPECT_EQ(main.FileName, u"Untitled.eti"_s);
+}
+
+TEST_F(MainWindowTest, SendingSavesTheLabelAndNamesItsCommandFiles)
+{
+    newLabel();
+    main.FileName = path("shop.label.eti");
+    answerPrinterModel("RB2824");
+    main.toZUKlabelform1Click();
+    EXPECT_EQ(PrinterType, ptZebraLP2824);
+    EXPECT_EQ(BaseName, path("shop.label"));
+    EXPECT_EQ(send.calls, QStringList({u"Execute(0,'1',True)"_s}));
+
+    // A cancelled printer model sends nothing.
+    send.calls.clear();
+    answerPrinterModel(nullptr);
+    main.toZUKlabelform1Click();
+    EXPECT_TRUE(send.calls.isEmpty());
+
+    // With no label open the dialog opens for reading back.
+    main.CloseLabelClick();
+    main.toZUKlabelform1Click();
+    EXPECT_TRUE(BaseName.isEmpty());
+    EXPECT_EQ(send.calls, QStringList({u"Execute(0,'1',True)"_s}));
+}
+
+TEST_F(MainWindowTest, ReportCommandsWriteTheirFilesAndLockTheSlot)
+{
+    const QString source = path("report.txt");
+    lc::testing::writeFileBytes(source, "HEAD\r\n--- end form\r\nBODY\r\n");
+    prompts.files = {source, path("day.txt")};
+    main.ReportFormClick();
+    EXPECT_EQ(lc::testing::readFileBytes(path("rep_form.elf")), "HEAD\r\n");
+    EXPECT_EQ(lc::testing::readFileBytes(path("rep_form.ele")), "BODY\r\n");
+    EXPECT_EQ(BaseName, path("rep_form"));
+    EXPECT_EQ(PrinterType, ptReportForm);
+    const QStringList locked{u"NumEdit=0"_s, u"E_RG=0"_s,     u"NumEdit off"_s, u"E_RG off"_s,
+                             u"Execute(0,'1',True)"_s, u"E_RG on"_s, u"NumEdit on"_s};
+    EXPECT_EQ(send.calls, locked);
+
+    // A text report that is not there yet is written from the template, then sent whole.
+    send.calls.clear();
+    main.LoadTextReportClick();
+    EXPECT_TRUE(lc::testing::readFileBytes(path("day.txt")).startsWith("\xce\xd2\xd7\xc5\xd2\r\n"));
+    EXPECT_EQ(BaseName, path("day.txt"));
+    EXPECT_EQ(PrinterType, ptTextReport);
+    EXPECT_EQ(send.calls, locked);
+}
+
+} // namespace
