@@ -134,6 +134,9 @@ TEdCountersForm::TEdCountersForm(const LinkPolicy& policy, QWidget* parent)
 
 TEdCountersForm::~TEdCountersForm()
 {
+    // Whatever the link still reports while the members go must not reach the window.
+    m_link.ProcessReply = nullptr;
+    m_link.onTransferEnd = nullptr;
     m_link.halt();
 }
 
