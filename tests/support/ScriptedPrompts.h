@@ -25,9 +25,11 @@ public:
     Answer fallbackAnswer = Answer::Cancel;
     // The chosen files of the next file dialogs; an empty string is a cancel.
     QStringList files;
+    // The colours chosen in the next colour dialogs; nothing is a cancel, and so is running out.
+    QList<std::optional<QColor>> colors;
 
     // Every prompt as "confirm: text" (also for Yes/No/All), "ask: text", "input: prompt",
-    // "error: text", "warning: text", "information: text", "open: caption" or "save: caption".
+    // "error: text", "warning: text", "information: text", "open: caption", "save: caption" or "color".
     QStringList log;
     // The folder each file dialog started in.
     QStringList folders;
@@ -66,6 +68,11 @@ public:
         log.append(QStringLiteral("save: ") + caption);
         folders.append(directory);
         return files.isEmpty() ? QString() : files.takeFirst();
+    }
+    std::optional<QColor> chooseColor(const QColor&) override
+    {
+        log.append(QStringLiteral("color"));
+        return colors.isEmpty() ? std::nullopt : colors.takeFirst();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "labeldesigner/app/LabelMainWindow.h"
 
+#include "labeldesigner/app/ElementDialogOpeners.h"
 #include "labeldesigner/app/LabelcraftWindows.h"
 #include "labeldesigner/app/TFormLabs.h"
 #include "labeldesigner/app/TFormObjList.h"
@@ -84,6 +85,7 @@ TForma1::TForma1(QWidget* parent)
     connect(PLLab1, &TPLLab::Modified, this, [this] { Modified = true; });
     connect(PLLab1, &TPLLab::OnRightMouse, this, &TForma1::PLLab1RightMouse);
     connect(PLLab1, &TPLLab::OnMouseMove, this, &TForma1::PLLab1MouseMove);
+    InstallElementDialogs(*PLLab1, *m_prompts);
 
     StatusPanel0 = new QLabel(this);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
@@ -127,6 +129,7 @@ void TForma1::SetWindows(LabelcraftWindows* windows)
 void TForma1::setPrompts(Prompts* prompts)
 {
     m_prompts = prompts != nullptr ? prompts : m_ownPrompts.get();
+    InstallElementDialogs(*PLLab1, *m_prompts);
 }
 
 QAction* TForma1::action(const char* name) const

@@ -215,6 +215,9 @@ public:
     // Who shows the failures the settings objects report; a message box unless replaced.
     void SetErrorReporter(std::function<void(const lc::UserError&)> reporter) { m_reportError = std::move(reporter); }
 
+    // The loader of the label's pictures; its base directory is the open label's folder.
+    const QtPictureLoader& Pictures() const { return m_pictures; }
+
     // The off-screen image as last rendered.
     const QImage& Image() const { return m_renderer.Image(); }
     const LabelGeometry& Geometry() const override { return m_geometry; }

@@ -1,6 +1,7 @@
 #include "shared/widgets/MessageBoxPrompts.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -79,6 +80,15 @@ QString MessageBoxPrompts::openFileName(const QString& caption, const QString& d
 QString MessageBoxPrompts::saveFileName(const QString& caption, const QString& directory, const QString& filter)
 {
     return QFileDialog::getSaveFileName(m_parent, caption, directory, filter);
+}
+
+std::optional<QColor> MessageBoxPrompts::chooseColor(const QColor& initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, m_parent);
+    if (!chosen.isValid()) {
+        return std::nullopt;
+    }
+    return chosen;
 }
 
 } // namespace lc

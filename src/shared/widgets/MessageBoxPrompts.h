@@ -21,6 +21,7 @@ public:
     void information(const QString& text) override;
     QString openFileName(const QString& caption, const QString& directory, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& directory, const QString& filter) override;
+    std::optional<QColor> chooseColor(const QColor& initial) override;
 
 private:
     QPointer<QWidget> m_parent;

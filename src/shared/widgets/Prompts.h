@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -29,6 +30,8 @@ public:
     // The chosen file, or an empty string when the user cancels.
     virtual QString openFileName(const QString& caption, const QString& directory, const QString& filter) = 0;
     virtual QString saveFileName(const QString& caption, const QString& directory, const QString& filter) = 0;
+    // The colour dialog preset to a colour: the chosen colour, or nothing when the user cancels.
+    virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
 };
 
 } // namespace lc

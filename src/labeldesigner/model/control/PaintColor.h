@@ -13,4 +13,10 @@ inline QColor toQColor(TColor color)
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
+// A colour chosen on the screen as a Windows colour value.
+inline TColor toTColor(const QColor& color)
+{
+    return TColor(color.red()) | (TColor(color.green()) << 8) | (TColor(color.blue()) << 16);
+}
+
 } // namespace lc
