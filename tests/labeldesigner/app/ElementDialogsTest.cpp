@@ -18,6 +18,7 @@
 #include "labeldesigner/model/elements/TPLText.h"
 #include "shared/widgets/TSpinEditFloat.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -365,9 +366,23 @@ TEST(ElementDialogs, FieldListsFollowTheLabelsTable)
     EXPECT_TRUE(reopened.CkBoxDatabase->isChecked());
 }
 
-TEST(ElementDialogs, TheMainWindowsControlOpensThem)
+TEST(ElementDialogs, ThePopUpMenusSettingsOpenTheSelectedElementsDialog)
 {
     TForma1 window;
-    const PropertyDialogOpeners& openers = window.PLLab1->Dialogs();
-    EXPECT_TRUE(openers.Text && openers.Line && openers.Rect && openers.Symbol && openers.Image && openers.Paragraph);
+    lc::testing::ScriptedPrompts prompts;
+    window.setPrompts(&prompts);
+    auto added = std::make_unique<TPLRect>();
+    TPLRect& rect = *added;
+    window.PLLab1->AddElement(std::move(added));
+    window.PLLab1->SelectElement(0);
+    window.Modified = false;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TProRect*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->SpEdFloatPen->setValue(5);
+        dialog->close();
+    });
+    window.findChild<QAction*>(QStringLiteral("PopSetup1"))->trigger();
+    EXPECT_FLOAT_EQ(rect.PenWidth, 0.5f);
+    EXPECT_TRUE(window.Modified);
 }
