@@ -1,6 +1,7 @@
 #include "scaleparams/ScaleMainWindow.h"
 
 #include "scaleparams/ScalecraftWindows.h"
+#include "scaleparams/editors/TEdAggform.h"
 #include "scaleparams/editors/TEdCountersForm.h"
 #include "scaleparams/editors/TEdForm.h"
 #include "scaleparams/editors/TFormTotals.h"
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 namespace lc {
@@ -98,7 +100,7 @@ void TFormLabelEditor::BuildMenu()
         {Edit1, "N9", u"Форма КЛ.БЕЛЕЖКА", &TFormLabelEditor::N9Click},
         {Edit1, "N5", u"Форма ОТЧЕТ", &TFormLabelEditor::N5Click},
         {Edit1, "PLU1", u"PLU №<->Етикет №", &TFormLabelEditor::PLU1Click},
-        {Edit1, "Aggregateparameters1", u"Общо предназначение", nullptr},
+        {Edit1, "Aggregateparameters1", u"Общо предназначение", &TFormLabelEditor::Aggregateparameters1Click},
         {Edit1, "Monthabbre1", u"Съкращения", &TFormLabelEditor::Monthabbre1Click},
         {Edit1, "N6", u"Параметри БРОЕНЕ", &TFormLabelEditor::N6Click},
         {Edit1, "N2", u"Дата/Час", &TFormLabelEditor::N2Click},
@@ -110,8 +112,8 @@ void TFormLabelEditor::BuildMenu()
         {Edit1, "N1", u"Изход", &TFormLabelEditor::N1Click},
         {QAX3, "QAX4", u"Артикули", nullptr},
         {QAX3, "QAX0", u"Служебни", nullptr},
-        {QAX3, "QAX1", u"Департаменти", nullptr},
-        {QAX3, "QAX2", u"Групи", nullptr},
+        {QAX3, "QAX1", u"Департаменти", &TFormLabelEditor::QAX1Click},
+        {QAX3, "QAX2", u"Групи", &TFormLabelEditor::QAX2Click},
         {QAX3, "KZ1", u"Параметри KZ ", nullptr},
         {QAX3, "N8", u"Натрупвания", &TFormLabelEditor::ViewTotals2Click},
         {menuBar(), "About1", u"За програмата", &TFormLabelEditor::About1Click},
@@ -227,6 +229,36 @@ void TFormLabelEditor::Viewtotals1Click()
 void TFormLabelEditor::ViewTotals2Click()
 {
     ShowModal(m_windows.FormTotalsJV);
+}
+
+void TFormLabelEditor::Aggregateparameters1Click()
+{
+    ShowAggform(0, QStringLiteral("Edit common parameters"), kCommonParamRows);
+}
+
+void TFormLabelEditor::QAX1Click()
+{
+    ShowAggform(1, QStringLiteral("Edit DEPARTAMENTS"), kDepartmentRows);
+}
+
+void TFormLabelEditor::QAX2Click()
+{
+    ShowAggform(2, QStringLiteral("Edit GROUPS"), kDepartmentRows);
+}
+
+void TFormLabelEditor::ShowAggform(std::uint8_t editMode, const QString& caption, std::uint8_t rows)
+{
+    // The common parameters ask the scale who it is first; the QAX lists go straight to it.
+    const bool commonParams = editMode == 0;
+    TEdAggform* form = m_windows.EdAggform;
+    form->EditMode = editMode;
+    form->setWindowTitle(caption);
+    form->SetItemCount(rows);
+    form->CheckPLUBtn->setVisible(commonParams);
+    form->RazprBtn->setVisible(commonParams);
+    form->SendBtn->setEnabled(!commonParams);
+    form->LoadBtn->setEnabled(!commonParams);
+    ShowModal(form);
 }
 
 void TFormLabelEditor::Monthabbre1Click()

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <cstdint>
+
 class QAction;
 class QDialog;
 class QFileDialog;
@@ -57,6 +59,11 @@ private:
     void N7Click();
     void ShowCountersPanel(int panel);
     void RunConverter(FormConverter converter);
+    void Aggregateparameters1Click();
+    void QAX1Click(); // departments
+    void QAX2Click(); // groups
+    // TEdAggform set up for one of its lists.
+    void ShowAggform(std::uint8_t editMode, const QString& caption, std::uint8_t rows);
     void Monthabbre1Click();
     void Setcomport1Click();
     void Viewtotals1Click();

@@ -6,6 +6,7 @@
 #include "scaleparams/editors/MemoryLayoutDialog.h"
 #include "scaleparams/editors/TEdCountersForm.h"
 #include "shared/forms/SendZukFormControls.h"
+#include "scaleparams/editors/TEdAggform.h"
 #include "scaleparams/editors/TEdForm.h"
 #include "scaleparams/editors/TEdMonthform.h"
 #include "shared/widgets/PortSettingsDialog.h"
@@ -22,7 +23,11 @@ ScalecraftWindows::ScalecraftWindows()
     FormTotals = m_windows.Create<TFormTotals>(FormLabelEditor);
     FormAbout = m_windows.Create<TFormAbout>(FormLabelEditor);
     FormComport = m_windows.Create<TFormComport>(FormLabelEditor);
+    EdAggform = m_windows.Create<TEdAggform>(FormLabelEditor);
     FormJVRazpr = m_windows.Create<TFormJVRazpr>(FormLabelEditor);
+    EdAggform->ChooseMemoryLayout = [razpr = FormJVRazpr](int article, int label) {
+        return razpr->Execute(article, label, true);
+    };
     SendZUKForm = m_windows.Create<TSendZUKForm>(FormLabelEditor);
     m_sendControls = std::make_unique<SendZukFormControls>(*SendZUKForm);
     FormSend = m_sendControls.get();

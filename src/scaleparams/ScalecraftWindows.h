@@ -7,6 +7,7 @@
 namespace lc {
 
 class FormSendControls;
+class TEdAggform;
 class TEdMonthform;
 class TFormAbout;
 class TFormComport;
@@ -33,7 +34,7 @@ public:
     TFormTotals* FormTotals = nullptr;
     TFormAbout* FormAbout = nullptr;
     TFormComport* FormComport = nullptr;
-    // TEdAggform, the common parameters, departments and groups, comes here.
+    TEdAggform* EdAggform = nullptr; // the common parameters, departments and groups
     TFormJVRazpr* FormJVRazpr = nullptr;
     TSendZUKForm* SendZUKForm = nullptr;
     TEdMonthform* EdMonthform = nullptr;

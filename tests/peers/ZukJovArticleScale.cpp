@@ -27,13 +27,8 @@ constexpr char kWrite = 0;
 
 } // namespace
 
-ZukJovArticleScale::ZukJovArticleScale(SimScaleCore& core) : m_core(core)
+ZukJovArticleScale::ZukJovArticleScale(SimScaleCore& core) : ScaleIdentity(core)
 {
-    core.setStatusHandler('H', [this](const QByteArray&) { return scaleInfo(); });
-    core.setCommandHandler('M', [this](const QByteArray& m) {
-        ModeByte = static_cast<std::uint8_t>(at(m, 2));
-        return QByteArray();
-    });
     // 'J' and 'I': [Len, Cmd, Dir, lo, hi, price...]; the answer repeats the PLU.
     for (const char cmd : {'J', 'I'}) {
         const int count = cmd == 'J' ? 6 : 3;
@@ -100,44 +95,12 @@ ZukJovArticleScale::ZukJovArticleScale(SimScaleCore& core) : m_core(core)
     });
 }
 
-void ZukJovArticleScale::setOldFirmware(bool on)
-{
-    m_oldFirmware = on;
-    m_core.setAnsweredCoding(on ? std::optional<FrameCoding>(FrameCoding::Nibble) : std::nullopt);
-}
-
 void ZukJovArticleScale::storePrice(int plu, const QByteArray& bytes)
 {
     ++m_writes;
     QByteArray stored = price(plu);
     stored.replace(0, bytes.size(), bytes);
     m_prices[plu] = stored;
-}
-
-QByteArray ZukJovArticleScale::scaleInfo() const
-{
-    const bool nibble = !m_core.records().isEmpty() && m_core.records().back().coding == FrameCoding::Nibble;
-    QByteArray answer(1, '\0'); // status
-    QByteArray version = Version.leftJustified(8, '0', true);
-    if (nibble) {
-        // The nibble answer carries the version as its characters less '0'.
-        for (char& c : version) {
-            c = static_cast<char>(c - '0');
-        }
-    }
-    answer += version.first(nibble ? 4 : 8);
-    if (nibble) {
-        answer += QByteArray(4, '\0'); // bytes 7..10
-    }
-    answer += bytes({MaxPlu & 0xFF, MaxPlu >> 8});
-    if (m_oldFirmware) {
-        return answer; // bytes 0..12
-    }
-    answer += QByteArray(5, '\0');  // 13..17
-    answer += bytes({ModeByte});     // 18
-    answer += QByteArray(4, '\0');  // 19..22
-    answer += bytes({MemoryKb & 0xFF, MemoryKb >> 8}); // 23, 24
-    return answer;
 }
 
 } // namespace lc::sim

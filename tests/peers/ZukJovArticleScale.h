@@ -1,6 +1,6 @@
 #pragma once
 
-#include "peers/SimScaleCore.h"
+#include "peers/ScaleIdentity.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -14,18 +14,9 @@ namespace lc::sim {
 // memory layout ('M') into its mode byte, and keeps each PLU's price and fields as the editor's
 // 'J', 'I', 'L', 'B', 'A' and '@' messages write them, answering their reads; report mode 'P';
 // the raw table 'O' comes from the core's memory of 'O', slot 0.
-class ZukJovArticleScale {
+class ZukJovArticleScale : public ScaleIdentity {
 public:
     explicit ZukJovArticleScale(SimScaleCore& core);
-
-    // What 'H' answers.
-    QByteArray Version = "JV31";
-    std::uint16_t MaxPlu = 4000;
-    std::uint8_t ModeByte = 0x06; // mode 2, label memory 1
-    std::uint16_t MemoryKb = 64;
-    // The older firmware: only nibble frames are answered, and 'H' with bytes 0..12 alone.
-    void setOldFirmware(bool on);
-    bool oldFirmware() const { return m_oldFirmware; }
 
     // Report mode.
     char ReportState = 'D';
@@ -37,11 +28,8 @@ public:
     int writes() const { return m_writes; }
 
 private:
-    QByteArray scaleInfo() const;
     void storePrice(int plu, const QByteArray& bytes);
 
-    SimScaleCore& m_core;
-    bool m_oldFirmware = false;
     QHash<int, QByteArray> m_prices;
     QHash<std::pair<int, int>, QByteArray> m_fields;
     int m_writes = 0;

@@ -2,12 +2,16 @@
 add_library(lc_sim_scale STATIC
   ${CMAKE_CURRENT_LIST_DIR}/AbbreviationScale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AbbreviationScale.h
+  ${CMAKE_CURRENT_LIST_DIR}/CommonParamsScale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CommonParamsScale.h
   ${CMAKE_CURRENT_LIST_DIR}/CountersScale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CountersScale.h
   ${CMAKE_CURRENT_LIST_DIR}/EventLoopWait.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventLoopWait.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkProbe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinkProbe.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScaleIdentity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScaleIdentity.h
   ${CMAKE_CURRENT_LIST_DIR}/SendZukScale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SendZukScale.h
   ${CMAKE_CURRENT_LIST_DIR}/SimScaleCore.cpp

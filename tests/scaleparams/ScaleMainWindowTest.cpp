@@ -3,6 +3,7 @@
 #include "scaleparams/editors/TEdCountersForm.h"
 #include "scaleparams/editors/TFormTotals.h"
 #include "scaleparams/editors/TFormTotalsJV.h"
+#include "scaleparams/editors/TEdAggform.h"
 #include "scaleparams/editors/TEdForm.h"
 #include "scaleparams/editors/TEdMonthform.h"
 #include "shared/forms/FormSendRecorder.h"
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -162,11 +164,12 @@ TEST_F(ScaleMainWindowTest, TheMenuHoldsEveryCommandWithItsCaption)
     EXPECT_EQ(window.QAX3->actions(), expectedOrder[2]);
 
     // Until their windows are built, the editors' commands are there but disabled.
-    for (const char* name : {"Aggregateparameters1", "QAX4", "QAX0", "QAX1", "QAX2", "KZ1"}) {
+    for (const char* name : {"QAX4", "QAX0", "KZ1"}) {
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     }
     for (const char* name : {"ArticleParameters1", "Monthabbre1", "N3", "N9", "N5", "Setcomport1", "N1", "About1",
-                             "Viewtotals1", "ViewTotals2", "N8", "PLU1", "N6", "N2", "N7"}) {
+                             "Viewtotals1", "ViewTotals2", "N8", "PLU1", "N6", "N2", "N7",
+                             "Aggregateparameters1", "QAX1", "QAX2"}) {
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
 }
@@ -250,6 +253,9 @@ TEST_F(ScaleMainWindowTest, EachEnabledCommandOpensItsWindow)
         {"N8", m_windows.FormTotalsJV},
         {"ArticleParameters1", m_windows.EdForm},
         {"Monthabbre1", m_windows.EdMonthform},
+        {"Aggregateparameters1", m_windows.EdAggform},
+        {"QAX1", m_windows.EdAggform},
+        {"QAX2", m_windows.EdAggform},
     };
     for (const auto& command : commands) {
         EXPECT_EQ(triggerModal(command.name, closeIt), command.window) << command.name;
@@ -287,6 +293,40 @@ TEST_F(ScaleMainWindowTest, EachEnabledCommandOpensItsWindow)
 
     action("N1")->trigger();
     EXPECT_FALSE(m_windows.FormLabelEditor->isVisible());
+}
+
+TEST_F(ScaleMainWindowTest, TheListCommandsSetUpTheOneTextListWindow)
+{
+    activate();
+    TEdAggform* form = m_windows.EdAggform;
+    const struct {
+        const char* name;
+        const char* caption;
+        int editMode;
+        int rows;
+        bool scaleButtons; // CheckPLUBtn and RazprBtn shown
+        bool transfers;    // SendBtn and LoadBtn enabled
+    } commands[] = {
+        {"QAX1", "Edit DEPARTAMENTS", 1, 21, false, true},
+        {"Aggregateparameters1", "Edit common parameters", 0, 16, true, false},
+        {"QAX2", "Edit GROUPS", 2, 21, false, true},
+    };
+    for (const auto& command : commands) {
+        form->EditGrid->item(0, 1)->setText(QStringLiteral("left from before"));
+        const QWidget* opened = triggerModal(command.name, [&](QWidget* window) {
+            EXPECT_EQ(form->windowTitle(), QString::fromLatin1(command.caption));
+            EXPECT_EQ(form->EditMode, command.editMode);
+            EXPECT_EQ(form->ItemCount(), command.rows);
+            EXPECT_EQ(form->EditGrid->rowCount(), command.rows);
+            EXPECT_EQ(form->EditGrid->item(0, 1)->text(), QString()) << "every opening empties the list";
+            EXPECT_EQ(form->CheckPLUBtn->isVisible(), command.scaleButtons);
+            EXPECT_EQ(form->RazprBtn->isVisible(), command.scaleButtons);
+            EXPECT_EQ(form->SendBtn->isEnabled(), command.transfers);
+            EXPECT_EQ(form->LoadBtn->isEnabled(), command.transfers);
+            window->close();
+        });
+        EXPECT_EQ(opened, form) << command.name;
+    }
 }
 
 TEST_F(ScaleMainWindowTest, TheLabelFormConverterSendsThroughTheSendDialog)

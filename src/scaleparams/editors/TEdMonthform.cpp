@@ -2,6 +2,7 @@
 
 #include "scaleparams/widgets/RadioCyrBox.h"
 #include "scaleparams/widgets/TEditListBox.h"
+#include "shared/core/DefaultExtension.h"
 #include "shared/core/UserError.h"
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/lang/ProgramLanguage.h"
@@ -11,13 +12,10 @@
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/ScaleLinkPanel.h"
 
-#include <QCloseEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -28,17 +26,12 @@ namespace {
 
 const QString kFileFilter = QStringLiteral("Parameters (*.txt)");
 
-QString withDefaultExtension(const QString& path)
-{
-    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".txt") : path;
-}
-
 } // namespace
 
 TEdMonthform::TEdMonthform(QWidget* parent) : TEdMonthform(linkPolicy(LinkWindow::Abbreviations), parent) {}
 
 TEdMonthform::TEdMonthform(const LinkPolicy& policy, QWidget* parent)
-    : QDialog(parent),
+    : ActivatedDialog(parent),
       EditListBox(new TEditListBox(this)),
       RadioCyrBox(NewRadioCyrBox(this)),
       StaticText1(NamedLabel(this, "StaticText1", QStringLiteral("Max 7 символа"))),
@@ -116,40 +109,14 @@ void TEdMonthform::setPrompts(Prompts* prompts)
     m_prompts = prompts ? prompts : m_ownPrompts.get();
 }
 
-void TEdMonthform::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Restoring a minimised window is no new activation.
-    if (!event->spontaneous()) {
-        FormActivate();
-    }
-}
-
 void TEdMonthform::FormActivate()
 {
     LinkPanel->activate(ComNumber, BaudRate, IPMask);
     RadioCyrBox->SetItemIndex(0);
-    m_active = true;
-}
-
-void TEdMonthform::closeEvent(QCloseEvent* event)
-{
-    FormClose();
-    QDialog::closeEvent(event);
-}
-
-void TEdMonthform::done(int result)
-{
-    FormClose();
-    QDialog::done(result);
 }
 
 void TEdMonthform::FormClose()
 {
-    if (!m_active) {
-        return;
-    }
-    m_active = false;
     if (m_changed && m_prompts->confirm(QStringLiteral("Do you want to save changes?"))) {
         SaveFileBtnClick();
     }
@@ -256,7 +223,7 @@ void TEdMonthform::LoadFileBtnClick()
     if (chosen.isEmpty()) {
         return;
     }
-    const QString path = withDefaultExtension(chosen);
+    const QString path = WithDefaultExtension(chosen, QStringLiteral(".txt"));
     m_fileName = path;
     try {
         AbbrevTexts = LoadAbbrevFile(path);
@@ -279,7 +246,7 @@ void TEdMonthform::SaveFileBtnClick()
     if (chosen.isEmpty()) {
         return;
     }
-    const QString path = withDefaultExtension(chosen);
+    const QString path = WithDefaultExtension(chosen, QStringLiteral(".txt"));
     m_fileName = path;
     try {
         SaveAbbrevFile(path, AbbrevTexts);

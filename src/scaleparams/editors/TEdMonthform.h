@@ -5,8 +5,8 @@
 #include "shared/link/LinkConnection.h"
 #include "shared/link/LinkPolicy.h"
 #include "shared/link/ScaleLink.h"
+#include "shared/widgets/ActivatedDialog.h"
 
-#include <QDialog>
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +25,7 @@ class TRadioGroup;
 // read from and written to the scale and loaded from and saved to a text file. Created once and
 // shown modally by the main window; the texts, the list and the file name last used stay between
 // openings.
-class TEdMonthform : public QDialog {
+class TEdMonthform : public ActivatedDialog {
     Q_OBJECT
 
 public:
@@ -62,14 +62,11 @@ public:
     void LoadFileBtnClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void done(int result) override;
+    void FormActivate() override;
+    void FormClose() override;
 
 private:
     void FormCreate();
-    void FormActivate();
-    void FormClose();
     void FillList();
     void ProcessReply(const ScaleReply& reply);
     void EditListBoxEditDone(QString& newstr, bool& allow);
@@ -89,7 +86,6 @@ private:
     Prompts* m_prompts;
     QString m_fileName;
     bool m_changed = false;
-    bool m_active = false;
 };
 
 } // namespace lc

@@ -1,6 +1,7 @@
 #include "scaleparams/records/AbbreviationTexts.h"
 
 #include "shared/core/WholeFile.h"
+#include "shared/text/TextFileLines.h"
 
 namespace lc {
 
@@ -40,15 +41,9 @@ QString AbbrevLineText(const QString& line)
 AbbrevTextArray ParseAbbrevFile(QByteArrayView bytes)
 {
     AbbrevTextArray texts;
-    int index = 0;
-    while (!bytes.isEmpty() && index < kAbbrevCount) {
-        const qsizetype end = bytes.indexOf('\n');
-        QByteArrayView line = end < 0 ? bytes : bytes.first(end);
-        bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
-        if (line.endsWith('\r')) {
-            line.chop(1);
-        }
-        texts[index++] = line.first(std::min(line.size(), kAbbrevTextBytes)).toByteArray();
+    const QList<QByteArrayView> lines = TextFileLines(bytes, kAbbrevCount);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        texts[i] = lines[i].first(std::min(lines[i].size(), kAbbrevTextBytes)).toByteArray();
     }
     return texts;
 }

@@ -3,6 +3,7 @@
 #include "shared/core/UserError.h"
 #include "shared/printer/CommandFileNames.h"
 #include "shared/text/Cp1251.h"
+#include "shared/text/TextFileLines.h"
 
 #include <QList>
 
@@ -48,17 +49,7 @@ QString escaped(QByteArrayView bytes, bool breakAfterLineFeed)
 // Lines end with CR LF or LF; a final line end starts no further line.
 QList<QByteArrayView> fileLines(QByteArrayView bytes)
 {
-    QList<QByteArrayView> lines;
-    while (!bytes.isEmpty()) {
-        const qsizetype end = bytes.indexOf('\n');
-        QByteArrayView line = end < 0 ? bytes : bytes.first(end);
-        if (line.endsWith('\r')) {
-            line.chop(1);
-        }
-        lines.append(line);
-        bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
-    }
-    return lines;
+    return TextFileLines(bytes, bytes.size());
 }
 
 // A memo's lines as a list of strings holds them: a final line break starts no further line.

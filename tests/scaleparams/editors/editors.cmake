@@ -17,3 +17,8 @@ lc_add_test(scaleparams_abbreviations_window_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TEdMonthformTest.cpp
   LIBS lc_sim_scale lc_scaleparams Qt6::Test
   LABELS abbreviations)
+
+lc_add_test(scaleparams_common_params_window_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/TEdAggformTest.cpp
+  LIBS lc_sim_scale lc_scaleparams Qt6::Test
+  LABELS commonparams)

@@ -9,3 +9,8 @@ lc_add_test(scaleparams_abbreviation_exchange_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AbbreviationExchangeTest.cpp
   LIBS lc_scaleparams
   LABELS abbreviations)
+
+lc_add_test(scaleparams_common_params_exchange_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AggTextMessagesTest.cpp
+  LIBS lc_scaleparams
+  LABELS commonparams)

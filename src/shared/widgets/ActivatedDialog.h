@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+namespace lc {
+
+// A window shown modally again and again: FormActivate runs each time it is shown (restoring a
+// minimised window is no new activation), and FormClose runs once when it closes, whether by its
+// close box or by a result.
+class ActivatedDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    using QDialog::QDialog;
+
+protected:
+    virtual void FormActivate() = 0;
+    virtual void FormClose() = 0;
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
+
+private:
+    void closeOnce();
+
+    bool m_active = false;
+};
+
+} // namespace lc

@@ -1,0 +1,380 @@
+// The common parameters, departments and groups window against the simulated scale: the texts
+// written and read back in both codings, the scale's identity and the rows it sets, the memory
+// layout, the file and the close question.
+#include "peers/CommonParamsScale.h"
+#include "peers/EventLoopWait.h"
+#include "peers/SimulatedScale.h"
+#include "peers/TestLinkPolicy.h"
+#include "scaleparams/editors/TEdAggform.h"
+#include "shared/globals/ProgramGlobals.h"
+#include "shared/widgets/RadioGroup.h"
+#include "shared/widgets/ScaleLinkPanel.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestFiles.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <tuple>
+
+using namespace lc;
+using lc::testing::byteList;
+using lc::testing::readFileBytes;
+using lc::testing::ScriptedPrompts;
+using lc::testing::writeFileBytes;
+
+namespace {
+
+enum class Way { UdpEscape, UdpNibble, PseudoTerminal };
+
+// Sixteen lines in cp1251, "Яну" (DF ED F3) first, one of 40 characters.
+QByteArray sixteenLines()
+{
+    QByteArray file = "\xDF\xED\xF3\r\n";
+    for (int i = 1; i < 16; ++i) {
+        file += i == 7 ? QByteArray(40, 'W') + "\r\n" : "Param " + QByteArray::number(i) + "\r\n";
+    }
+    return file;
+}
+
+class CommonParamsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_saved = {ComNumber, CyrCodePage};
+        identity.ModeByte = 0x07; // mode 3, label memory 1: 16 rows
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        std::tie(ComNumber, CyrCodePage) = m_saved;
+    }
+
+    // The window as the main window sets it up for EditMode, then shown.
+    void open(std::uint8_t editMode, Way way = Way::UdpEscape)
+    {
+        ComNumber = way == Way::PseudoTerminal ? 3 : 0;
+        LinkPolicy policy = sim::answeredPolicy(LinkWindow::CommonParams);
+        policy.ports.remote = scale.port();
+        form.emplace(policy, nullptr);
+        form->setPrompts(&prompts);
+        form->ChooseMemoryLayout = [this](int article, int label) {
+            presets = {article, label};
+            return layoutChoice;
+        };
+        form->connection().setPortLookup([](QByteArrayView, std::uint16_t) { return std::uint16_t(0); });
+        form->connection().setDeviceForCom([this](int) { return device; });
+        form->LinkPanel->NDCombo->setEditText(scale.address().toString());
+        form->LinkPanel->PlatformCheck->setChecked(way != Way::UdpNibble);
+        QObject::connect(&form->link(), &ScaleLink::transferEnded, [this](TransferOutcome o) { outcome = o; });
+        form->EditMode = editMode;
+        form->SetItemCount(editMode == 0 ? 16 : 21);
+        form->SendBtn->setEnabled(editMode != 0);
+        form->LoadBtn->setEnabled(editMode != 0);
+        form->show();
+        form->activateWindow();
+        QApplication::processEvents();
+    }
+
+    bool click(QPushButton* button)
+    {
+        outcome.reset();
+        button->click();
+        return sim::waitUntil([this] { return outcome.has_value(); });
+    }
+
+    void loadFile(const QByteArray& bytes, const char* name = "params.txt")
+    {
+        const QString file = path(name);
+        writeFileBytes(file, bytes);
+        prompts.files = {file};
+        form->LoadFileBtn->click();
+    }
+
+    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QString cell(int row) const { return form->EditGrid->item(row, 1)->text(); }
+    QString status() const { return form->LinkPanel->Statuslabel->text(); }
+
+    QTemporaryDir m_dir;
+    std::tuple<std::int32_t, TCyrCodePage> m_saved;
+    sim::SimulatedScale scale;
+    sim::CommonParamsScale identity{scale.core()};
+    QString device;
+    ScriptedPrompts prompts;
+    std::optional<std::uint8_t> layoutChoice;
+    std::optional<std::pair<int, int>> presets;
+    std::optional<TEdAggform> form;
+    std::optional<TransferOutcome> outcome;
+};
+
+class CommonParamsExchangeTest : public CommonParamsWindowTest, public ::testing::WithParamInterface<Way> {};
+
+std::string wayName(const ::testing::TestParamInfo<Way>& info)
+{
+    switch (info.param) {
+    case Way::UdpEscape:
+        return "UdpEscape";
+    case Way::UdpNibble:
+        return "UdpNibble";
+    case Way::PseudoTerminal:
+        return "PseudoTerminal";
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_P(CommonParamsExchangeTest, SixteenTextsGoToTheScaleAndComeBack)
+{
+    if (GetParam() == Way::PseudoTerminal) {
+        device = scale.openSerial();
+        if (device.isEmpty()) {
+            GTEST_SKIP() << sim::kNoPseudoTerminal;
+        }
+    }
+    open(0, GetParam());
+    EXPECT_FALSE(form->SendBtn->isEnabled());
+    ASSERT_TRUE(click(form->CheckPLUBtn));
+    EXPECT_EQ(*outcome, TransferOutcome::Ready) << status().toStdString();
+    EXPECT_EQ(form->ItemCount(), 16);
+    ASSERT_TRUE(form->SendBtn->isEnabled());
+
+    loadFile(sixteenLines());
+    const QList<QByteArray> written = form->Texts();
+    ASSERT_EQ(written[0], QByteArray("\xDF\xED\xF3"));
+    form->RadioCyrBox->SetItemIndex(1); // MIK
+    ASSERT_TRUE(click(form->SendBtn));
+    EXPECT_EQ(*outcome, TransferOutcome::Ready) << status().toStdString();
+    EXPECT_EQ(identity.writes(), 16);
+    EXPECT_EQ(identity.record('F', 0), byteList({3, 0x9F, 0xAD, 0xB3}) + QByteArray(28, ' '));
+    EXPECT_EQ(identity.record('F', 7), byteList({40}) + QByteArray(31, 'W'));
+    EXPECT_EQ(identity.record('F', 15), QByteArray("\x08Param 15") + QByteArray(23, ' '));
+
+    form->RadioCyrBox->SetItemIndex(1);
+    ASSERT_TRUE(click(form->LoadBtn));
+    EXPECT_EQ(*outcome, TransferOutcome::Ready) << status().toStdString();
+    EXPECT_EQ(cell(0), QStringLiteral("Яну"));
+    EXPECT_EQ(cell(15), QStringLiteral("Param 15"));
+    // Escape coding takes the low 6 bits of the length, nibble coding the whole byte; either way
+    // the 31 characters the record holds.
+    EXPECT_EQ(cell(7), QString(31, u'W'));
+    EXPECT_TRUE(prompts.log.filter(QStringLiteral("error:")).isEmpty()) << prompts.log.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CommonParamsExchangeTest,
+                         ::testing::Values(Way::UdpEscape, Way::UdpNibble, Way::PseudoTerminal), wayName);
+
+TEST_F(CommonParamsWindowTest, TheScaleInfoSetsTheRowsTheTextAndTheButtons)
+{
+    const struct {
+        const char* what;
+        Way way;
+        bool oldFirmware;
+        std::uint8_t modeByte;
+        int rows;
+        const char* maxPlu;
+        bool razpr;
+    } cases[] = {
+        {"escape, mode 2", Way::UdpEscape, false, 0x06, 96, "MAX PLU=4000 MODE=2/1 64 kB", true},
+        {"nibble, mode 3", Way::UdpNibble, false, 0x0B, 16, "MAX PLU=4000 MODE=3/2 64 kB", true},
+        {"nibble, older firmware", Way::UdpNibble, true, 0x06, 16, "MAX PLU = 4000", false},
+    };
+    for (const auto& c : cases) {
+        identity.setOldFirmware(c.oldFirmware);
+        identity.ModeByte = c.modeByte;
+        open(0, c.way);
+        form->EditGrid->item(3, 1)->setText(QStringLiteral("before"));
+        ASSERT_TRUE(click(form->CheckPLUBtn)) << c.what;
+        EXPECT_EQ(*outcome, TransferOutcome::Ready) << c.what << status().toStdString();
+        EXPECT_EQ(form->ItemCount(), c.rows) << c.what;
+        EXPECT_EQ(form->EditGrid->rowCount(), c.rows) << c.what;
+        EXPECT_EQ(cell(3), QString()) << c.what << ": the list is emptied";
+        EXPECT_EQ(cell(c.rows - 1), QString()) << c.what;
+        EXPECT_EQ(form->EditGrid->item(c.rows - 1, 0)->text(), QString::number(c.rows - 1)) << c.what;
+        EXPECT_EQ(form->MaxPlu->text(), QString::fromLatin1(c.maxPlu)) << c.what;
+        EXPECT_EQ(form->RazprBtn->isEnabled(), c.razpr) << c.what;
+        EXPECT_TRUE(form->SendBtn->isEnabled()) << c.what;
+        EXPECT_TRUE(form->LoadBtn->isEnabled()) << c.what;
+        EXPECT_FALSE(form->LinkPanel->Gauge1->isVisible()) << c.what;
+        form.reset();
+    }
+}
+
+TEST_F(CommonParamsWindowTest, TheMemoryLayoutGoesOutAfterTheDialogSaysWrite)
+{
+    identity.ModeByte = 0x06; // mode 2, label memory 1
+    open(0);
+    ASSERT_TRUE(click(form->CheckPLUBtn));
+    ASSERT_TRUE(form->RazprBtn->isEnabled());
+
+    // Closed: nothing is sent.
+    scale.core().clearRecords();
+    form->RazprBtn->click();
+    ASSERT_TRUE(presets.has_value());
+    EXPECT_EQ(*presets, std::make_pair(2, 1));
+    EXPECT_TRUE(scale.core().records().isEmpty());
+
+    layoutChoice = 0x09; // layout 1, label memory 2
+    ASSERT_TRUE(click(form->RazprBtn));
+    EXPECT_EQ(*outcome, TransferOutcome::Ready);
+    EXPECT_EQ(identity.ModeByte, 0x09);
+    EXPECT_EQ(scale.core().commands(), QList<char>({'6', 'M', '<'}));
+
+    // Without the escape coding the scale is told 0.
+    form->LinkPanel->PlatformCheck->setChecked(false);
+    ASSERT_TRUE(click(form->RazprBtn));
+    EXPECT_EQ(identity.ModeByte, 0);
+}
+
+TEST_F(CommonParamsWindowTest, DepartmentsAndGroupsGoByRowAndAreReadInEscapeCodingOnly)
+{
+    open(1);
+    loadFile("AB\r\n\r\nCD\r\n");
+    ASSERT_TRUE(click(form->SendBtn));
+    EXPECT_EQ(*outcome, TransferOutcome::Ready) << status().toStdString();
+    EXPECT_EQ(identity.writes(), 21);
+    EXPECT_EQ(identity.record('R', 0), QByteArray("\x02" "AB") + QByteArray(29, ' '));
+    EXPECT_EQ(identity.record('R', 1), QByteArray(32, '\0'));
+    identity.setRecord('S', 20, QByteArray("\x05GROUP"));
+
+    form.reset();
+    open(2);
+    ASSERT_TRUE(click(form->LoadBtn));
+    EXPECT_EQ(*outcome, TransferOutcome::Ready) << status().toStdString();
+    EXPECT_EQ(cell(20), QStringLiteral("GROUP"));
+    EXPECT_EQ(cell(0), QString());
+
+    // In nibble coding the scale's answers could not be read: nothing is sent, the user is told.
+    form->EditGrid->item(20, 1)->setText(QStringLiteral("kept"));
+    form->LinkPanel->PlatformCheck->setChecked(false);
+    scale.core().clearRecords();
+    form->LoadBtn->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(scale.core().records().isEmpty());
+    ASSERT_EQ(prompts.log.size(), 2);
+    EXPECT_TRUE(prompts.log[1].startsWith(QStringLiteral("error: Departments and groups are read only with"))) << prompts.log[1].toStdString();
+    EXPECT_EQ(cell(20), QStringLiteral("kept"));
+}
+
+TEST_F(CommonParamsWindowTest, ActivationShowsTheLinkBoxesAndResetsTheCodePage)
+{
+    open(0);
+    EXPECT_TRUE(form->LinkPanel->EthernetCheck->isVisible());
+    EXPECT_EQ(form->LinkPanel->EthernetCheck->objectName(), QStringLiteral("UDPCB"));
+    EXPECT_EQ(form->LinkPanel->PlatformCheck->text(), QStringLiteral("JOV/QAX/ZUK ver4P30"));
+    EXPECT_EQ(form->RadioCyrBox->ItemCount(), 7);
+    EXPECT_EQ(form->EditGrid->columnCount(), 2);
+    EXPECT_EQ(form->EditGrid->columnWidth(0), 45);
+    EXPECT_EQ(form->EditGrid->columnWidth(1), 181);
+    EXPECT_EQ(form->EditGrid->rowHeight(0), 24);
+    EXPECT_FALSE(form->EditGrid->item(0, 0)->flags() & Qt::ItemIsEditable);
+    form->RadioCyrBox->SetItemIndex(2);
+    form->close();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(form->RadioCyrBox->ItemIndex(), 0);
+}
+
+TEST_F(CommonParamsWindowTest, FilesFillTheGridAndAFileThatCannotBeReadChangesNothing)
+{
+    open(1);
+    QByteArray thirty;
+    for (int i = 0; i < 30; ++i) {
+        thirty += "Dept " + QByteArray::number(i) + "\r\n";
+    }
+    loadFile(thirty);
+    EXPECT_EQ(cell(20), QStringLiteral("Dept 20"));
+    loadFile("\xCF\xE5\xF2\xFA\r\nB\r\n");
+    EXPECT_EQ(cell(0), QStringLiteral("Петъ"));
+    EXPECT_EQ(cell(2), QString()) << "a shorter file empties the rows after it";
+
+    const QString missing = path("missing.txt");
+    prompts.log.clear();
+    prompts.files = {missing};
+    form->LoadFileBtn->click();
+    ASSERT_EQ(prompts.log.size(), 2);
+    EXPECT_TRUE(prompts.log[1].startsWith(QStringLiteral("error: File error: "))) << prompts.log[1].toStdString();
+    EXPECT_TRUE(prompts.log[1].contains(missing));
+    EXPECT_FALSE(QFile::exists(missing)) << "no empty file is made";
+    EXPECT_EQ(cell(0), QStringLiteral("Петъ"));
+
+    // A row over 255 characters stops the write before anything goes out.
+    loadFile(QByteArray(256, 'x') + "\r\n");
+    scale.core().clearRecords();
+    prompts.log.clear();
+    form->SendBtn->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(scale.core().records().isEmpty());
+    ASSERT_EQ(prompts.log.size(), 1);
+    EXPECT_TRUE(prompts.log[0].startsWith(QStringLiteral("error: Range check error"))) << prompts.log[0].toStdString();
+
+    const QString saved = path("saved");
+    prompts.files = {saved};
+    form->SaveFileBtn->click();
+    EXPECT_EQ(readFileBytes(saved + QStringLiteral(".txt")), QByteArray(256, 'x') + QByteArray("\r\n").repeated(21));
+}
+
+TEST_F(CommonParamsWindowTest, TypedCellsHold31CharactersAndClosingOffersToSaveThem)
+{
+    open(2);
+    loadFile("FIRST\r\n");
+    QTableWidget* grid = form->EditGrid;
+    grid->setFocus();
+    grid->setCurrentCell(1, 1);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QString(40, u'k'));
+    // Return ends the edit and presses no button of the window.
+    prompts.log.clear();
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.log.isEmpty()) << prompts.log.join(u'\n').toStdString();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(cell(1), QString(31, u'k'));
+    EXPECT_TRUE(form->Changed());
+
+    const QString saved = path("groups.txt");
+    prompts.files = {saved};
+    prompts.log.clear();
+    form->close();
+    EXPECT_EQ(prompts.log.first(), QStringLiteral("confirm: Do you want to save changes?"));
+    EXPECT_EQ(readFileBytes(saved), QByteArray("FIRST\r\n") + QByteArray(31, 'k') + QByteArray("\r\n").repeated(20));
+    EXPECT_FALSE(form->Changed());
+
+    // Without an edit since the last save, closing asks nothing.
+    form->show();
+    QApplication::processEvents();
+    prompts.log.clear();
+    form->close();
+    EXPECT_TRUE(prompts.log.isEmpty());
+}
+
+TEST_F(CommonParamsWindowTest, ACommandWhileATransferRunsStartsNothing)
+{
+    open(1);
+    loadFile("AB\r\n");
+    scale.core().setReplyDelay(30);
+    outcome.reset();
+    form->LoadBtn->click();
+    form->SendBtn->click();
+    ASSERT_TRUE(sim::waitUntil([this] { return outcome.has_value(); }));
+    EXPECT_EQ(*outcome, TransferOutcome::Ready);
+    EXPECT_TRUE(form->SendBtn->isEnabled()) << "the buttons stay enabled";
+    EXPECT_EQ(identity.writes(), 0) << "only the read went out";
+    EXPECT_EQ(cell(0), QString()) << "the scale held nothing";
+}
