@@ -1,5 +1,6 @@
 #include "scaleparams/editors/ZukJovArticleModel.h"
 
+#include "scaleparams/editors/ArticleTextCommands.h"
 #include "scaleparams/link/MaxPluTexts.h"
 #include "scaleparams/link/ZukJovMessages.h"
 #include "scaleparams/link/ZukJovReplies.h"
@@ -31,8 +32,6 @@ std::uint32_t amount(double value, int decimals)
     }
     return value > 0 ? kMaxBcdAmount : 0;
 }
-
-const QString kTextFilter = QStringLiteral("Parameters (*.txt)");
 
 } // namespace
 
@@ -190,58 +189,26 @@ std::optional<QString> ZukJovArticleModel::LoadDat(Prompts& prompts)
 
 std::optional<QString> ZukJovArticleModel::ImportText(Prompts& prompts)
 {
-    const QString previous = DefaultTextPath();
-    const QString path = prompts.openFileName(QStringLiteral("Open text file"), previous, kTextFilter);
-    if (path.isEmpty()) {
-        return std::nullopt;
-    }
-    const QString offered = Layout() == PluLayout::B ? QStringLiteral("Stnadard") : ArticleTextFormat;
-    ArticleTextFormat = prompts.inputBox(QStringLiteral("Choose "), QStringLiteral("Format(Standard/Datecs/Simple/MICRO):"), offered)
-                            .value_or(offered);
-    std::optional<QString> caption;
-    try {
-        const QByteArray text = ReadWholeFile(path, kMaxArticleTextFileSize);
-        const ArticleTextLayout layout = ImportAnswerLayout(ArticleTextFormat);
-        const ArticleTextImport result = Layout() == PluLayout::B ? ImportTxt(*m_table, text, layout)
-                                                                  : ImportTxtOld(*m_table, text, layout);
-        if (result.StoppedAtLine) {
-            prompts.warning(ImportStoppedText(*result.StoppedAtLine));
-        }
-        caption = QStringLiteral("PLU TXT");
-    } catch (const UserError& e) {
-        prompts.error(e.text());
-    }
-    try {
-        SetDefaultTextPath(path);
-    } catch (const UserError& e) {
-        prompts.error(e.text());
-    }
-    return caption;
+    const bool layoutB = Layout() == PluLayout::B;
+    const QString offered = layoutB ? QStringLiteral("Stnadard") : ArticleTextFormat;
+    return RunTextImport(prompts, QStringLiteral("Format(Standard/Datecs/Simple/MICRO):"), ArticleTextFormat, offered,
+                         [&](const QByteArray& text, ArticleTextLayout layout) {
+                             return layoutB ? ImportTxt(*m_table, text, layout) : ImportTxtOld(*m_table, text, layout);
+                         });
 }
 
 bool ZukJovArticleModel::ExportText(Prompts& prompts)
 {
-    QString path = prompts.saveFileName(QStringLiteral("Save text file"), DialogFolder, kTextFilter);
-    if (path.isEmpty()) {
-        return false;
-    }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".txt"); // the dialog's default extension
-    }
     const bool layoutB = Layout() == PluLayout::B;
     const QString prompt = layoutB ? QStringLiteral("Format(Standard/Datecs/MICRO):") : QStringLiteral("Format(Standard/MICRO):");
-    ArticleTextFormat = prompts.inputBox(QStringLiteral("Choose "), prompt, ArticleTextFormat).value_or(ArticleTextFormat);
-    try {
-        const char separator = SystemDecimalSeparator();
-        const QByteArray text = layoutB ? ExportTxt(*m_table, ExportAnswerLayout(ArticleTextFormat), separator)
-                                        : ExportTxtOld(*m_table, ExportAnswerLayoutOld(ArticleTextFormat), separator);
-        WriteWholeFile(path, text);
-    } catch (const UserError& e) {
-        prompts.error(e.text());
-        return false;
+    const bool written = RunTextExport(prompts, DialogFolder, prompt, ArticleTextFormat, [&](const QString& answer, char separator) {
+        return layoutB ? ExportTxt(*m_table, ExportAnswerLayout(answer), separator)
+                       : ExportTxtOld(*m_table, ExportAnswerLayoutOld(answer), separator);
+    });
+    if (written) {
+        TableChanged = false;
     }
-    TableChanged = false;
-    return true;
+    return written;
 }
 
 void ZukJovArticleModel::AskToSave(Prompts& prompts)
@@ -314,22 +281,6 @@ ScaleInfoResult ZukJovArticleModel::ApplyScaleInfo(const ScaleReply& reply)
 void ZukJovArticleModel::StoreReply(const ScaleReply& reply, TCyrCodePage codePage)
 {
     StorePluReply(*m_table, Layout(), reply, codePage);
-}
-
-QString DefaultTextPath()
-{
-    try {
-        return QString::fromLocal8Bit(IniFile::load(labelIniPath()).value("Default", "Path", ""));
-    } catch (const UserError&) {
-        return {}; // an unreadable Label.INI leaves the dialog its own default
-    }
-}
-
-void SetDefaultTextPath(const QString& path)
-{
-    IniFile ini = IniFile::load(labelIniPath());
-    ini.setValue("Default", "Path", path.toLocal8Bit());
-    ini.save(labelIniPath());
 }
 
 } // namespace lc

@@ -118,8 +118,4 @@ private:
     std::unique_ptr<PluTable> m_table;
 };
 
-// Label.INI [Default] "Path": where the text open dialog starts.
-QString DefaultTextPath();
-void SetDefaultTextPath(const QString& path);
-
 } // namespace lc

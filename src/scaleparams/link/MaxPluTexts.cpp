@@ -37,11 +37,14 @@ QString QaxModelText()
     return QStringLiteral("The scale model is QAX!Choose menu \"Parameters/Articles ZUK/JOV\", to continue the setup!");
 }
 
-QString MaxPluClampedText(int reported)
+QString ZukModelText()
 {
-    return QStringLiteral("The scale reports MAX PLU = %1; the editor holds %2 PLUs and uses %2.")
-        .arg(reported)
-        .arg(kMaxScalePlu);
+    return QStringLiteral("The scale model is ZUK!Choose menu \"Scale QAX/Articles QAX\", to continue the setup!");
+}
+
+QString MaxPluClampedText(int reported, int held)
+{
+    return QStringLiteral("The scale reports MAX PLU = %1; the editor holds %2 PLUs and uses %2.").arg(reported).arg(held);
 }
 
 } // namespace lc

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scaleparams/link/ScaleInfo.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -20,6 +22,8 @@ QString AllPluText(int maxPlu);
 // The warnings of the scale-info answer.
 QString OldSoftwareText();  // a refused 'H': "Old software version! MAX PLU = 90!"
 QString QaxModelText();     // a QAX scale answered the ZUK/JOV editor
-QString MaxPluClampedText(int reported);
+QString ZukModelText();     // a ZUK or JOV scale answered the QAX editor
+// A MAX PLU beyond what the editor holds is taken at `held`.
+QString MaxPluClampedText(int reported, int held = kMaxScalePlu);
 
 } // namespace lc

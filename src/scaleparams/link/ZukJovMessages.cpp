@@ -84,7 +84,7 @@ QByteArray MemoryLayoutMessage(std::uint8_t code)
 
 QByteArray PluPriceWrite(const PluRecord& record, PluLayout layout, int plu)
 {
-    return scaleMessage(cmdPluPrice, dirAndPlu(kWriteDir, plu) + recordBytes(record, priceOffset(layout), 6));
+    return PluDataWrite(cmdPluPrice, plu, recordBytes(record, priceOffset(layout), 6));
 }
 
 QByteArray PluPriceRead(int plu)
@@ -94,12 +94,32 @@ QByteArray PluPriceRead(int plu)
 
 QByteArray PluPriceOnlyWrite(const PluRecord& record, PluLayout layout, int plu)
 {
-    return scaleMessage(cmdPluPriceOnly, dirAndPlu(kWriteDir, plu) + recordBytes(record, priceOffset(layout), 3));
+    return PluDataWrite(cmdPluPriceOnly, plu, recordBytes(record, priceOffset(layout), 3));
 }
 
 QByteArray PluPriceOnlyRead(int plu)
 {
     return scaleMessage(cmdPluPriceOnly, dirAndPlu(kReadDir, plu));
+}
+
+QByteArray PluDataWrite(char cmd, int plu, QByteArrayView data)
+{
+    return scaleMessage(cmd, dirAndPlu(kWriteDir, plu) + data.toByteArray());
+}
+
+QByteArray CountedFieldWrite(char cmd, int plu, int field, QByteArrayView stored, int size, bool isText,
+                             TCyrCodePage codePage)
+{
+    const int length = stored.isEmpty() ? 0 : std::min<int>({static_cast<std::uint8_t>(stored[0]), size, int(stored.size()) - 1});
+    QByteArray characters = stored.isEmpty() ? QByteArray() : stored.sliced(1, length).toByteArray();
+    if (isText) {
+        characters = toScaleText(characters, length, codePage);
+    }
+    characters.resize(size, '\0');
+    QByteArray body = dirAndPlu(kWriteDir, plu);
+    body.append(static_cast<char>(field));
+    body.append(static_cast<char>(length));
+    return scaleMessage(cmd, body + characters);
 }
 
 QByteArray PluFieldWrite(const PluRecord& record, PluLayout layout, int plu, int field, int size, TCyrCodePage codePage)
@@ -108,21 +128,14 @@ QByteArray PluFieldWrite(const PluRecord& record, PluLayout layout, int plu, int
     if (place.Offset < 0) {
         throw RangeError(QStringLiteral("Field %1 is not sent to the scale").arg(field));
     }
-    QByteArray body = dirAndPlu(kWriteDir, plu);
-    body.append(static_cast<char>(field));
     if (layout == PluLayout::A && field == kFieldShelfLife) {
         // The older firmware takes the shelf life's three bytes as they stand.
+        QByteArray body = dirAndPlu(kWriteDir, plu);
+        body.append(static_cast<char>(field));
         return scaleMessage(cmdPluField, body + recordBytes(record, place.Offset, 3));
     }
-    const auto stored = static_cast<std::uint8_t>(record.Bytes[size_t(place.Offset)]);
-    const int length = std::min<int>({stored, size, place.Size});
-    QByteArray characters = recordBytes(record, place.Offset + 1, length);
-    if (place.IsText) {
-        characters = toScaleText(characters, length, codePage);
-    }
-    characters.resize(size, '\0');
-    body.append(static_cast<char>(length));
-    return scaleMessage(cmdPluField, body + characters);
+    return CountedFieldWrite(cmdPluField, plu, field, recordBytes(record, place.Offset, 1 + place.Size), size,
+                             place.IsText, codePage);
 }
 
 QByteArray PluFieldRead(int plu, int field)

@@ -4,6 +4,7 @@
 #include "shared/text/CyrCodePage.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <cstdint>
 
@@ -56,6 +57,14 @@ QByteArray PluPriceOnlyRead(int plu);                                           
 QByteArray PluFieldWrite(const PluRecord& record, PluLayout layout, int plu, int field, int size,
                          TCyrCodePage codePage);
 QByteArray PluFieldRead(int plu, int field); // Len 5
+
+// The write messages both article editors build: [Len, cmd, 0, lo, hi, data], and the counted
+// field [size + 6, cmd, 0, lo, hi, field, n, c1..cn, zeros up to size] from `stored` (its length
+// byte first), n being the stored length cut to `size` and to the bytes given; texts go through
+// WinToDos.
+QByteArray PluDataWrite(char cmd, int plu, QByteArrayView data);
+QByteArray CountedFieldWrite(char cmd, int plu, int field, QByteArrayView stored, int size, bool isText,
+                             TCyrCodePage codePage);
 
 // The older firmware's one-byte PLU messages (PLU 1..255).
 QByteArray PluOldPriceWrite(const PluRecord& record, int plu); // 'B', Len 9, bytes 132..137

@@ -33,28 +33,6 @@ void checkField(int field)
     }
 }
 
-// A counted field from reply byte `at` on: the length byte (cut to the field) and its characters.
-void storeCounted(PluRecord& record, const PluFieldPlace& place, const ScaleReply& reply, qsizetype at,
-                  int length, TCyrCodePage codePage)
-{
-    reply.byte(at + length); // the announced characters are all there
-    const int kept = std::min(length, place.Size);
-    record.Bytes[size_t(place.Offset)] = static_cast<char>(kept);
-    for (int i = 0; i < kept; ++i) {
-        const std::uint8_t c = reply.byte(at + 1 + i);
-        record.Bytes[size_t(place.Offset + 1 + i)] = static_cast<char>(place.IsText ? DosToWin(c, codePage) : c);
-    }
-}
-
-void storeAmounts(PluRecord& record, PluLayout layout, const ScaleReply& reply, int count)
-{
-    reply.byte(5 + count - 1);
-    const qsizetype offset = ArticleLayoutOf(layout).Price;
-    for (int i = 0; i < count; ++i) {
-        record.Bytes[size_t(offset + i)] = static_cast<char>(reply.byte(5 + i));
-    }
-}
-
 void storeFieldReply(PluTable& table, PluLayout layout, const ScaleReply& reply, TCyrCodePage codePage)
 {
     const int plu = replyWord(reply, 3);
@@ -73,7 +51,7 @@ void storeFieldReply(PluTable& table, PluLayout layout, const ScaleReply& reply,
     if (place.Offset < 0 || length > kMaxFieldLength) {
         return;
     }
-    storeCounted(record, place, reply, 6, length, codePage);
+    StoreReplyText(record.Bytes, place, reply, 6, length, codePage);
 }
 
 void storeOldFieldReply(PluTable& table, const ScaleReply& reply, TCyrCodePage codePage)
@@ -87,7 +65,7 @@ void storeOldFieldReply(PluTable& table, const ScaleReply& reply, TCyrCodePage c
     if (place.Offset < 0 || length > kMaxFieldLength) {
         return;
     }
-    storeCounted(record, place, reply, 4, length, codePage);
+    StoreReplyText(record.Bytes, place, reply, 4, length, codePage);
 }
 
 QString twoDigits(std::uint8_t bcd)
@@ -97,14 +75,34 @@ QString twoDigits(std::uint8_t bcd)
 
 } // namespace
 
+void StoreReplyText(std::span<char> record, const PluFieldPlace& place, const ScaleReply& reply, qsizetype at,
+                    int length, TCyrCodePage codePage)
+{
+    reply.byte(at + length); // the announced characters are all there
+    const int kept = std::min(length, place.Size);
+    record[size_t(place.Offset)] = static_cast<char>(kept);
+    for (int i = 0; i < kept; ++i) {
+        const std::uint8_t c = reply.byte(at + 1 + i);
+        record[size_t(place.Offset + 1 + i)] = static_cast<char>(place.IsText ? DosToWin(c, codePage) : c);
+    }
+}
+
+void StoreReplyAmounts(std::span<char> record, qsizetype offset, const ScaleReply& reply, int count)
+{
+    reply.byte(5 + count - 1);
+    for (int i = 0; i < count; ++i) {
+        record[size_t(offset + i)] = static_cast<char>(reply.byte(5 + i));
+    }
+}
+
 bool StorePluReply(PluTable& table, PluLayout layout, const ScaleReply& reply, TCyrCodePage codePage)
 {
     switch (reply.cmd()) {
     case cmdPluPrice:
-        storeAmounts(recordOf(table, replyWord(reply, 3)), layout, reply, 6);
+        StoreReplyAmounts(recordOf(table, replyWord(reply, 3)).Bytes, ArticleLayoutOf(layout).Price, reply, 6);
         return true;
     case cmdPluPriceOnly:
-        storeAmounts(recordOf(table, replyWord(reply, 3)), layout, reply, 3);
+        StoreReplyAmounts(recordOf(table, replyWord(reply, 3)).Bytes, ArticleLayoutOf(layout).Price, reply, 3);
         return true;
     case cmdPluField:
         storeFieldReply(table, layout, reply, codePage);

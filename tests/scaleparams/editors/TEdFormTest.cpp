@@ -1,4 +1,5 @@
 #include "scaleparams/editors/ArticleEditorRig.h"
+#include "scaleparams/editors/ArticleTextCommands.h"
 #include "scaleparams/records/ArticleTextFormat.h"
 #include "support/TestFiles.h"
 

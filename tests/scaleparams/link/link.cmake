@@ -14,3 +14,8 @@ lc_add_test(scaleparams_common_params_exchange_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AggTextMessagesTest.cpp
   LIBS lc_scaleparams
   LABELS commonparams)
+
+lc_add_test(scaleparams_qax_exchange_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/QaxExchangeTest.cpp
+  LIBS lc_scaleparams
+  LABELS qaxeditor)
