@@ -4,6 +4,7 @@
 #include "scaleparams/editors/TEdAggform.h"
 #include "scaleparams/editors/TEdCountersForm.h"
 #include "scaleparams/editors/TEdForm.h"
+#include "scaleparams/editors/TEdFormQAX.h"
 #include "scaleparams/editors/TFormTotals.h"
 #include "scaleparams/editors/TFormTotalsJV.h"
 #include "scaleparams/editors/TEdMonthform.h"
@@ -110,7 +111,7 @@ void TFormLabelEditor::BuildMenu()
         {Edit1, "N4", u"-", nullptr},
         {Edit1, "Setcomport1", u"Сериен порт/Net IP", &TFormLabelEditor::Setcomport1Click},
         {Edit1, "N1", u"Изход", &TFormLabelEditor::N1Click},
-        {QAX3, "QAX4", u"Артикули", nullptr},
+        {QAX3, "QAX4", u"Артикули", &TFormLabelEditor::QAX4Click},
         {QAX3, "QAX0", u"Служебни", nullptr},
         {QAX3, "QAX1", u"Департаменти", &TFormLabelEditor::QAX1Click},
         {QAX3, "QAX2", u"Групи", &TFormLabelEditor::QAX2Click},
@@ -173,9 +174,10 @@ void TFormLabelEditor::FormActivate()
     QByteArray fileType;
     TFormComport::GETCOMPROPERTIES(ComNumber, BaudRate, fileType, IPMask);
     TextFileType = cp1251::decode(fileType);
-    // Without a folder on the command line the article editor's dialogs keep their own.
+    // Without a folder on the command line the article editors' dialogs keep their own.
     if (!m_startFolder.isEmpty()) {
         m_windows.EdForm->Model().DialogFolder = m_startFolder;
+        m_windows.EdFormQAX->Model().DialogFolder = m_startFolder;
     }
     InitCyrTables();
     UpdateConverterCommands();
@@ -211,6 +213,11 @@ int TFormLabelEditor::ShowModal(QDialog* window)
 void TFormLabelEditor::ArticleParameters1Click()
 {
     ShowModal(m_windows.EdForm);
+}
+
+void TFormLabelEditor::QAX4Click()
+{
+    ShowModal(m_windows.EdFormQAX);
 }
 
 void TFormLabelEditor::Setcomport1Click()

@@ -49,6 +49,7 @@ private:
     int ShowModal(QDialog* window);
 
     void ArticleParameters1Click();
+    void QAX4Click();
     void N1Click();
     void N3Click();
     void N5Click();

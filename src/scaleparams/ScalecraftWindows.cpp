@@ -9,6 +9,7 @@
 #include "scaleparams/editors/TEdAggform.h"
 #include "scaleparams/editors/TEdForm.h"
 #include "scaleparams/editors/TEdMonthform.h"
+#include "scaleparams/editors/TEdFormQAX.h"
 #include "shared/widgets/PortSettingsDialog.h"
 #include "shared/widgets/TFormAbout.h"
 #include "shared/widgets/TFormDirectEdit.h"
@@ -37,6 +38,7 @@ ScalecraftWindows::ScalecraftWindows()
     EdForm->ChooseMemoryLayout = [razpr = FormJVRazpr](int article, int label) {
         return razpr->Execute(article, label, true);
     };
+    EdFormQAX = m_windows.Create<TEdFormQAX>(FormLabelEditor);
     FormTotalsJV = m_windows.Create<TFormTotalsJV>(FormLabelEditor);
     FormDirectEdit = m_windows.Create<TFormDirectEdit>(FormLabelEditor);
 }

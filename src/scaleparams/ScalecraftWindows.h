@@ -19,6 +19,7 @@ class TFormTotals;
 class TFormTotalsJV;
 class TEdForm;
 class TEdCountersForm;
+class TEdFormQAX;
 
 // Scalecraft's windows: one of each, created at start-up in this order, the main window first,
 // reused for every command and freed in the reverse order when the program ends. A window that is
@@ -41,7 +42,7 @@ public:
     TEdCountersForm* EdCountersForm = nullptr;
     // TFormQAXActivate, the QAX service settings, comes here.
     TEdForm* EdForm = nullptr; // the ZUK/JOV articles
-    // TEdFormQAX, the QAX articles, comes here.
+    TEdFormQAX* EdFormQAX = nullptr; // the QAX articles
     TFormTotalsJV* FormTotalsJV = nullptr;
     TFormDirectEdit* FormDirectEdit = nullptr;
     // TEdKZForm, the KZ parameters, comes here.

@@ -1,5 +1,6 @@
 #include "scaleparams/editors/TEdForm.h"
 
+#include "scaleparams/editors/ArticleEditorControls.h"
 #include "scaleparams/editors/MemoryLayoutDialog.h"
 #include "scaleparams/link/MaxPluTexts.h"
 #include "scaleparams/link/ZukJovMessages.h"
@@ -9,6 +10,7 @@
 #include "shared/lang/ProgramLanguage.h"
 #include "shared/link/ScaleMessage.h"
 #include "shared/text/Cp1251.h"
+#include "shared/widgets/NamedWidget.h"
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/ScaleLinkPanel.h"
 #include "shared/widgets/TSpinEditFloat.h"
@@ -32,19 +34,6 @@
 namespace lc {
 
 namespace {
-
-template <typename T, typename... Args>
-T* named(QWidget* parent, const char* name, Args&&... args)
-{
-    auto* w = new T(std::forward<Args>(args)..., parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    return named<QPushButton>(parent, name, caption);
-}
 
 const QStringList kCodePages{
     QStringLiteral("Birch BP443D,BP743,BP743M,KW5/KW6/KW7(Latin)"),
@@ -90,21 +79,10 @@ TEdForm::~TEdForm()
 
 void TEdForm::buildControls()
 {
-    DisplayBox = named<QListWidget>(this, "DisplayBox");
-    DisplayBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    QFont mono(QStringLiteral("Monospace"));
-    mono.setStyleHint(QFont::TypeWriter);
-    DisplayBox->setFont(mono);
-
+    DisplayBox = PluListBox(this);
     GroupBox1 = named<QGroupBox>(this, "GroupBox1", QStringLiteral("PLU No:"));
-    Price = named<TSpinEditFloat>(GroupBox1, "Price");
-    Price->SetDigits(2);
-    Price->SetIncrement(0.01);
-    Price->SetMaxValue(9999.99);
-    deadload = named<TSpinEditFloat>(GroupBox1, "deadload");
-    deadload->SetDigits(3);
-    deadload->SetIncrement(0.001);
-    deadload->SetMaxValue(999.999);
+    Price = PriceEdit(GroupBox1);
+    deadload = TareEdit(GroupBox1);
     NameA = named<QLineEdit>(GroupBox1, "NameA");
     Name2A = named<QLineEdit>(GroupBox1, "Name2A");
     Name3A = named<QLineEdit>(GroupBox1, "Name3A");
@@ -112,9 +90,7 @@ void TEdForm::buildControls()
     Parameter5A = named<QLineEdit>(GroupBox1, "Parameter5A");
     MaskEdit1 = named<QLineEdit>(GroupBox1, "MaskEdit1");
     MaskEdit2 = named<QLineEdit>(GroupBox1, "MaskEdit2");
-    WearRGroup = named<TRadioGroup>(GroupBox1, "WearRGroup", QStringLiteral("Годност"),
-                                    QStringList{QStringLiteral("в часове"), QStringLiteral("в дни"),
-                                                QStringLiteral("в месеци"), QStringLiteral("в години")});
+    WearRGroup = ShelfLifeUnitGroup(GroupBox1);
     WearValue = named<QSpinBox>(GroupBox1, "WearValue");
     WearValue->setRange(0, 255);
 
@@ -240,12 +216,7 @@ void TEdForm::buildControls()
 void TEdForm::setEditLimits(const PluEditLimits& limits)
 {
     const std::array<QLineEdit*, kPluEditCount> edits{NameA, Name2A, Name3A, NomenklNoA, Parameter5A, MaskEdit1, MaskEdit2};
-    for (size_t i = 0; i < edits.size(); ++i) {
-        edits[i]->setEnabled(limits[i] > 0);
-        if (limits[i] > 0) {
-            edits[i]->setMaxLength(limits[i]);
-        }
-    }
+    SetEditLimits(edits, limits);
 }
 
 void TEdForm::showEvent(QShowEvent* event)
@@ -286,9 +257,7 @@ PluEdits TEdForm::collectEdits() const
 {
     PluEdits e;
     const std::array<QLineEdit*, kPluEditCount> edits{NameA, Name2A, Name3A, NomenklNoA, Parameter5A, MaskEdit1, MaskEdit2};
-    for (size_t i = 0; i < edits.size(); ++i) {
-        e.Texts[i] = cp1251::encode(edits[i]->text());
-    }
+    CollectEditTexts(edits, e.Texts);
     e.WearUnit = std::max(WearRGroup->ItemIndex(), 0);
     e.WearValue = WearValue->value();
     e.Price = Price->Value();
@@ -301,9 +270,7 @@ void TEdForm::ShowPlu()
     const PluEdits e = m_model.ShowPlu(WorkOffLine->isChecked());
     GroupBox1->setTitle(m_model.PluCaption());
     const std::array<QLineEdit*, kPluEditCount> edits{NameA, Name2A, Name3A, NomenklNoA, Parameter5A, MaskEdit1, MaskEdit2};
-    for (size_t i = 0; i < edits.size(); ++i) {
-        edits[i]->setText(cp1251::decode(e.Texts[i]));
-    }
+    ShowEditTexts(edits, e.Texts);
     WearRGroup->SetItemIndex(e.WearUnit);
     WearValue->setValue(e.WearValue);
     Price->SetValue(e.Price);
@@ -361,11 +328,7 @@ void TEdForm::BitBtn1Click()
 
 void TEdForm::BitBtn2Click()
 {
-    QList<int> rows;
-    for (const QModelIndex& index : DisplayBox->selectionModel()->selectedRows()) {
-        rows.append(index.row());
-    }
-    m_model.DeletePlus(rows);
+    m_model.DeletePlus(SelectedRows(*DisplayBox));
     FillPluList();
 }
 
@@ -428,8 +391,8 @@ ExchangeRequest TEdForm::request() const
                                         : ExchangeChoice::All;
     r.SendAll = SendAll->isChecked();
     r.WithName = WithNameCB->isChecked();
-    for (const QModelIndex& index : DisplayBox->selectionModel()->selectedRows()) {
-        r.Selected.append(index.row() + 1);
+    for (const int row : SelectedRows(*DisplayBox)) {
+        r.Selected.append(row + 1);
     }
     r.CodePage = codePage();
     return r;
@@ -437,16 +400,7 @@ ExchangeRequest TEdForm::request() const
 
 void TEdForm::start(const QByteArray& messages, bool readRequested, bool showGauge)
 {
-    LinkPanel->prepareTransfer();
-    try {
-        m_link.startTransfer(messages, readRequested);
-    } catch (const UserError& e) {
-        m_prompts->error(e.text());
-        return;
-    }
-    if (!showGauge) {
-        LinkPanel->Gauge1->hide();
-    }
+    StartEditorTransfer(*LinkPanel, m_link, *m_prompts, messages, readRequested, showGauge);
 }
 
 void TEdForm::BitBtn8Click()
