@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   netpbm fonts-liberation fonts-dejavu-core
   zint zbar-tools poppler-utils
+  xvfb xauth imagemagick
 )
 
 missing=()

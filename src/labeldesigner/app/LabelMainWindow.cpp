@@ -13,6 +13,7 @@
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/lang/ProgramLanguage.h"
 #include "shared/printer/CommandFileNames.h"
+#include "shared/text/Cp1251.h"
 #include "shared/text/CyrCodePage.h"
 #include "shared/widgets/MessageBoxPrompts.h"
 #include "shared/widgets/TFormAbout.h"
@@ -660,8 +661,26 @@ void TForma1::toZUKlabelform1Click()
         BaseName.clear();
     }
     m_windows->FormSend->Execute(ptDatecsLP50M, '1', true);
-    // A label read back for editing becomes a label of its own once the import of printer text
-    // is part of the program; until then the text stays in its read-back file.
+    if (EditLoadedForm != 0 && ImportEplFile) {
+        EditReadBackLabel();
+    }
+}
+
+void TForma1::EditReadBackLabel()
+{
+    if (m_labelOpen) {
+        CloseLabelClick();
+        if (m_labelOpen) {
+            return; // the user kept the open label
+        }
+    }
+    NewClick();
+    // Named after its read-back file ("read3.txt" gives "read3"), which tells the scale's
+    // label number.
+    const QByteArray name = cp1251::encode(QFileInfo(ReadFileName).completeBaseName());
+    PLLab1->Measure().SetLabelName(name);
+    PLLab1->Measure().SetPaperName(name);
+    ImportEplFile(ReadFileName, 0);
 }
 
 void TForma1::ReportFormClick()

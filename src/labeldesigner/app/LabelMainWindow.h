@@ -51,6 +51,10 @@ public:
 
     bool LabelOpen() const { return m_labelOpen; }
 
+    // The import of printer-language text (file name, from a printer), plugged in by the window
+    // that does it. Until then a label read back from a scale stays in its read-back file.
+    std::function<void(const QString& fileName, int fromPrinter)> ImportEplFile;
+
     // The menu and tool bar commands.
     void NewClick();
     void OpenClick();
@@ -122,6 +126,8 @@ private:
     void ChooseTool(TPLDrawTool tool, const char* button);
     void DeleteAsked();
     bool SaveUnderFileName();
+    // A label read back from a scale, chosen for editing in the send dialog, as a new label.
+    void EditReadBackLabel();
     // Asks for a text file and sends what the upload makes of it.
     void SendTextUpload(const std::function<FormUpload(const QString&)>& upload);
     QString DialogDirectory() const;

@@ -271,6 +271,29 @@ TEST_F(MainWindowTest, SendingSavesTheLabelAndNamesItsCommandFiles)
     EXPECT_EQ(send.calls, QStringList({u"Execute(0,'1',True)"_s}));
 }
 
+TEST_F(MainWindowTest, ALabelReadBackForEditingBecomesANewLabelNamedAfterItsFile)
+{
+    QStringList imported;
+    main.ImportEplFile = [&](const QString& file, int fromPrinter) {
+        imported << file + u" %1"_s.arg(fromPrinter);
+    };
+    ReadFileName = path("read3.txt");
+    newLabel();
+    main.InsertTextClick();
+
+    // The send saves the open label first, so closing it asks nothing more.
+    EditLoadedForm = 1;
+    prompts.files = {path("kept.eti")};
+    answerPrinterModel("RBDatecs50");
+    main.toZUKlabelform1Click();
+    EXPECT_TRUE(QFileInfo::exists(path("kept.eti")));
+    EXPECT_EQ(imported, QStringList{path("read3.txt") + u" 0"_s});
+    EXPECT_TRUE(main.LabelOpen());
+    EXPECT_EQ(main.FileName, u"Untitled.eti"_s);
+    EXPECT_EQ(main.PLLab1->Measure().LabelName(), "read3");
+    EditLoadedForm = 0;
+}
+
 TEST_F(MainWindowTest, ReportCommandsWriteTheirFilesAndLockTheSlot)
 {
     const QString source = path("report.txt");
