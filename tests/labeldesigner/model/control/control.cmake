@@ -10,3 +10,8 @@ lc_add_test(labelcontrol_render_tests
           ${CMAKE_CURRENT_LIST_DIR}/PictureLoaderTest.cpp
   LIBS lc_labelmodel
   LABELS labelcontrol)
+
+lc_add_test(labeldialog_sheet_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SheetPictureTest.cpp
+  LIBS lc_labelmodel
+  LABELS labeldialog)
