@@ -3,6 +3,7 @@
 #include "labeldesigner/app/ElementDialogOpeners.h"
 #include "labeldesigner/app/LabelcraftWindows.h"
 #include "labeldesigner/app/TFormLabs.h"
+#include "labeldesigner/app/TPropLab.h"
 #include "labeldesigner/app/TFormObjList.h"
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/app/TSelPrnForm.h"
@@ -87,6 +88,7 @@ TForma1::TForma1(QWidget* parent)
     connect(PLLab1, &TPLLab::OnRightMouse, this, &TForma1::PLLab1RightMouse);
     connect(PLLab1, &TPLLab::OnMouseMove, this, &TForma1::PLLab1MouseMove);
     InstallElementDialogs(*PLLab1, *m_prompts);
+    InstallLabelPropsDialog(*PLLab1, [this]() -> Prompts& { return *m_prompts; }, this);
 
     StatusPanel0 = new QLabel(this);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));

@@ -47,15 +47,19 @@ void TPLBackSurf::SetShowAlign(bool value)
 
 void TPLBackSurf::SetFileName(const QByteArray& value)
 {
-    if (!storeIfChanged(m_f.FileName, value)) {
-        return;
+    if (storeIfChanged(m_f.FileName, value)) {
+        ReloadPicture();
     }
-    if (value.isEmpty()) {
+}
+
+void TPLBackSurf::ReloadPicture()
+{
+    if (m_f.FileName.isEmpty()) {
         m_picture = QImage();
-    } else if (QImage picture = m_loader->Load(value); !picture.isNull()) {
+    } else if (QImage picture = m_loader->Load(m_f.FileName); !picture.isNull()) {
         m_picture = std::move(picture);
     } else {
-        m_owner->ReportError(lc::fileError(lc::cp1251::decode(value)));
+        m_owner->ReportError(lc::fileError(lc::cp1251::decode(m_f.FileName)));
     }
     m_owner->RedrawLabel();
 }

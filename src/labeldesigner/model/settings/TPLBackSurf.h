@@ -61,6 +61,9 @@ public:
     // "File error: " + name; the name stays stored and the previous picture stays. An empty
     // name clears the picture.
     void SetFileName(const QByteArray& value);
+    // Reads the named picture again (it may have changed on disk), reporting failure as
+    // SetFileName does.
+    void ReloadPicture();
     // Between 0 and the label's width (height).
     void SetAlignLeft(float value);
     void SetAlignTop(float value);
