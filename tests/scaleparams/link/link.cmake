@@ -19,3 +19,8 @@ lc_add_test(scaleparams_qax_exchange_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/QaxExchangeTest.cpp
   LIBS lc_scaleparams
   LABELS qaxeditor)
+
+lc_add_test(scaleparams_qax_service_codec_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/QaxServiceCodecTest.cpp
+  LIBS lc_scaleparams
+  LABELS qaxservice)
