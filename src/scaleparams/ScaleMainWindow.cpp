@@ -8,6 +8,7 @@
 #include "scaleparams/editors/TFormTotals.h"
 #include "scaleparams/editors/TFormTotalsJV.h"
 #include "scaleparams/editors/TEdMonthform.h"
+#include "scaleparams/editors/TFormQAXActivate.h"
 #include "shared/forms/FormUploadSend.h"
 #include "scaleparams/records/ArticleTextFormat.h"
 #include "shared/core/UserError.h"
@@ -112,7 +113,7 @@ void TFormLabelEditor::BuildMenu()
         {Edit1, "Setcomport1", u"Сериен порт/Net IP", &TFormLabelEditor::Setcomport1Click},
         {Edit1, "N1", u"Изход", &TFormLabelEditor::N1Click},
         {QAX3, "QAX4", u"Артикули", &TFormLabelEditor::QAX4Click},
-        {QAX3, "QAX0", u"Служебни", nullptr},
+        {QAX3, "QAX0", u"Служебни", &TFormLabelEditor::QAX0Click},
         {QAX3, "QAX1", u"Департаменти", &TFormLabelEditor::QAX1Click},
         {QAX3, "QAX2", u"Групи", &TFormLabelEditor::QAX2Click},
         {QAX3, "KZ1", u"Параметри KZ ", nullptr},
@@ -271,6 +272,11 @@ void TFormLabelEditor::ShowAggform(std::uint8_t editMode, const QString& caption
 void TFormLabelEditor::Monthabbre1Click()
 {
     ShowModal(m_windows.EdMonthform);
+}
+
+void TFormLabelEditor::QAX0Click()
+{
+    ShowModal(m_windows.FormQAXActivate);
 }
 
 void TFormLabelEditor::About1Click()

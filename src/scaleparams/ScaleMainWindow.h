@@ -69,6 +69,7 @@ private:
     void Setcomport1Click();
     void Viewtotals1Click();
     void ViewTotals2Click(); // also "Натрупвания" of the QAX menu
+    void QAX0Click();
     void About1Click();
 
     const ScalecraftWindows& m_windows;

@@ -10,6 +10,7 @@
 #include "scaleparams/editors/TEdForm.h"
 #include "scaleparams/editors/TEdMonthform.h"
 #include "scaleparams/editors/TEdFormQAX.h"
+#include "scaleparams/editors/TFormQAXActivate.h"
 #include "shared/widgets/PortSettingsDialog.h"
 #include "shared/widgets/TFormAbout.h"
 #include "shared/widgets/TFormDirectEdit.h"
@@ -34,6 +35,7 @@ ScalecraftWindows::ScalecraftWindows()
     FormSend = m_sendControls.get();
     EdMonthform = m_windows.Create<TEdMonthform>(FormLabelEditor);
     EdCountersForm = m_windows.Create<TEdCountersForm>(FormLabelEditor);
+    FormQAXActivate = m_windows.Create<TFormQAXActivate>(FormLabelEditor);
     EdForm = m_windows.Create<TEdForm>(FormLabelEditor);
     EdForm->ChooseMemoryLayout = [razpr = FormJVRazpr](int article, int label) {
         return razpr->Execute(article, label, true);

@@ -9,6 +9,7 @@ namespace lc {
 class FormSendControls;
 class TEdAggform;
 class TEdMonthform;
+class TFormQAXActivate;
 class TFormAbout;
 class TFormComport;
 class TFormDirectEdit;
@@ -40,7 +41,7 @@ public:
     TSendZUKForm* SendZUKForm = nullptr;
     TEdMonthform* EdMonthform = nullptr;
     TEdCountersForm* EdCountersForm = nullptr;
-    // TFormQAXActivate, the QAX service settings, comes here.
+    TFormQAXActivate* FormQAXActivate = nullptr; // the QAX service settings
     TEdForm* EdForm = nullptr; // the ZUK/JOV articles
     TEdFormQAX* EdFormQAX = nullptr; // the QAX articles
     TFormTotalsJV* FormTotalsJV = nullptr;

@@ -12,6 +12,8 @@ add_library(lc_sim_scale STATIC
   ${CMAKE_CURRENT_LIST_DIR}/LinkProbe.h
   ${CMAKE_CURRENT_LIST_DIR}/QaxArticleScale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QaxArticleScale.h
+  ${CMAKE_CURRENT_LIST_DIR}/QaxServiceScale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QaxServiceScale.h
   ${CMAKE_CURRENT_LIST_DIR}/ScaleIdentity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScaleIdentity.h
   ${CMAKE_CURRENT_LIST_DIR}/SendZukScale.cpp

@@ -6,6 +6,7 @@
 #include "scaleparams/editors/TEdAggform.h"
 #include "scaleparams/editors/TEdForm.h"
 #include "scaleparams/editors/TEdMonthform.h"
+#include "scaleparams/editors/TFormQAXActivate.h"
 #include "shared/forms/FormSendRecorder.h"
 #include "scaleparams/editors/TEdFormQAX.h"
 #include "scaleparams/records/ArticleTextFormat.h"
@@ -165,10 +166,10 @@ TEST_F(ScaleMainWindowTest, TheMenuHoldsEveryCommandWithItsCaption)
     EXPECT_EQ(window.QAX3->actions(), expectedOrder[2]);
 
     // Until their windows are built, the editors' commands are there but disabled.
-    for (const char* name : {"QAX0", "KZ1"}) {
+    for (const char* name : {"KZ1"}) {
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     }
-    for (const char* name : {"ArticleParameters1", "Monthabbre1", "N3", "N9", "N5", "Setcomport1", "N1", "About1",
+    for (const char* name : {"ArticleParameters1", "Monthabbre1", "QAX0", "N3", "N9", "N5", "Setcomport1", "N1", "About1",
                              "Viewtotals1", "ViewTotals2", "N8", "PLU1", "N6", "N2", "N7",
                              "Aggregateparameters1", "QAX1", "QAX2", "QAX4"}) {
         EXPECT_TRUE(action(name)->isEnabled()) << name;
@@ -258,6 +259,7 @@ TEST_F(ScaleMainWindowTest, EachEnabledCommandOpensItsWindow)
         {"QAX1", m_windows.EdAggform},
         {"QAX2", m_windows.EdAggform},
         {"QAX4", m_windows.EdFormQAX},
+        {"QAX0", m_windows.FormQAXActivate},
     };
     for (const auto& command : commands) {
         EXPECT_EQ(triggerModal(command.name, closeIt), command.window) << command.name;

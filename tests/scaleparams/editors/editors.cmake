@@ -27,3 +27,8 @@ lc_add_test(scaleparams_qax_editor_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TEdFormQAXTest.cpp
   LIBS lc_scaleparams lc_sim_scale
   LABELS qaxeditor)
+
+lc_add_test(scaleparams_qax_service_window_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/TFormQAXActivateTest.cpp
+  LIBS lc_sim_scale lc_scaleparams Qt6::Test
+  LABELS qaxservice)

@@ -1,0 +1,315 @@
+// The QAX service window against the simulated scale: the block, the password, the keys and the
+// tares written and read back, the read files, the key grid across openings, and refused input.
+#include "peers/EventLoopWait.h"
+#include "peers/QaxServiceScale.h"
+#include "peers/SimulatedScale.h"
+#include "peers/TestLinkPolicy.h"
+#include "scaleparams/editors/TFormQAXActivate.h"
+#include "scaleparams/records/QaxDirectKeys.h"
+#include "scaleparams/records/QaxServiceBlock.h"
+#include "scaleparams/widgets/TDataGrid.h"
+#include "shared/globals/ProgramGlobals.h"
+#include "shared/widgets/ScaleLinkPanel.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestFiles.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <tuple>
+
+using namespace lc;
+using lc::testing::byteList;
+using lc::testing::readFileBytes;
+using lc::testing::ScriptedPrompts;
+using lc::testing::writeFileBytes;
+
+namespace {
+
+class QaxServiceWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_saved = {ComNumber, CyrCodePage};
+        m_oldCurrent = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+        sim::installQaxServiceHandlers(scale.core());
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        QDir::setCurrent(m_oldCurrent);
+        std::tie(ComNumber, CyrCodePage) = m_saved;
+    }
+
+    void open()
+    {
+        ComNumber = 0;
+        LinkPolicy policy = sim::answeredPolicy(LinkWindow::QaxService);
+        policy.ports.remote = scale.port();
+        form.emplace(policy, nullptr);
+        form->setPrompts(&prompts);
+        form->connection().setPortLookup([](QByteArrayView, std::uint16_t) { return std::uint16_t(0); });
+        QObject::connect(&form->link(), &ScaleLink::transferEnded, [this](TransferOutcome o) { outcome = o; });
+        show();
+    }
+
+    void show()
+    {
+        form->show();
+        form->LinkPanel->NDCombo->setEditText(scale.address().toString());
+        QApplication::processEvents();
+    }
+
+    // Clicks a command and waits for its transfer to end; false when none ended.
+    bool run(QPushButton* button)
+    {
+        outcome.reset();
+        button->click();
+        return sim::waitUntil([this] { return outcome.has_value(); });
+    }
+
+    void expectReady(QPushButton* button)
+    {
+        ASSERT_TRUE(run(button)) << button->objectName().toStdString();
+        EXPECT_EQ(*outcome, TransferOutcome::Ready) << form->LinkPanel->Statuslabel->text().toStdString();
+    }
+
+    QString keyCell(int col, int row) const { return form->GridFastKeys->Cells(col, row); }
+    QString errors() const { return prompts.log.filter(QStringLiteral("error:")).join(u'\n'); }
+
+    QTemporaryDir m_dir;
+    QString m_oldCurrent;
+    std::tuple<std::int32_t, TCyrCodePage> m_saved;
+    sim::SimulatedScale scale;
+    ScriptedPrompts prompts;
+    std::optional<TFormQAXActivate> form;
+    std::optional<TransferOutcome> outcome;
+};
+
+} // namespace
+
+TEST_F(QaxServiceWindowTest, BlockAndPasswordAreWrittenAndReadBack)
+{
+    open();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Служебни параметри QAX"));
+    EXPECT_EQ(form->LinkPanel->Statuslabel->objectName(), QStringLiteral("StatusLabel"));
+    EXPECT_TRUE(form->LinkPanel->EthernetCheck->isVisible());
+    EXPECT_FALSE(form->WriteFlagsButton->isEnabled());
+    EXPECT_FALSE(form->WritePasswordButton->isEnabled());
+    EXPECT_EQ(form->CombocodePage->count(), 7);
+    EXPECT_EQ(form->checkFlags1->count(), 11);
+    EXPECT_FALSE(form->checkFlags1->item(4)->flags().testFlag(Qt::ItemIsUserCheckable)) << "\"Служебен\" is shown only";
+
+    form->DefaultQAXfunc->click();
+    EXPECT_TRUE(form->WriteFlagsButton->isEnabled());
+    EXPECT_EQ(form->Money1text->text(), QStringLiteral("ЛВ"));
+    EXPECT_EQ(form->Density->text(), QStringLiteral("85"));
+    expectReady(form->WriteFlagsButton);
+    EXPECT_EQ(sim::qaxServiceBlock(scale.core()), DefaultServiceBlock());
+    EXPECT_FALSE(form->LinkPanel->Gauge1->isVisible());
+
+    form->IpEnter->setText(QStringLiteral("192.168.001.010"));
+    form->BaudrateBox->setCurrentText(QStringLiteral("115200 "));
+    form->NetEdit->setText(QStringLiteral("42"));
+    form->checkFlags1->item(0)->setCheckState(Qt::Checked);
+    form->Money2text->setText(QStringLiteral("лв"));
+    expectReady(form->WriteFlagsButton);
+    const QByteArray written = sim::qaxServiceBlock(scale.core());
+    EXPECT_EQ(written.mid(0, 12), byteList({192, 168, 1, 10, 0x52, 0x11, 0x96, 0x00, 0x42, 0x00, 0x21, 0x00}));
+    EXPECT_EQ(written.mid(26, 3), byteList({2, 0xAB, 0xA2})) << "the currency in MIK";
+
+    // The controls go back to the defaults; the read then shows the scale's block.
+    form->DefaultQAXfunc->click();
+    expectReady(form->ReadFlagsButton);
+    EXPECT_EQ(form->IpEnter->text(), QStringLiteral("192.168.001.010"));
+    EXPECT_EQ(form->BaudrateBox->currentText(), QStringLiteral("115200"));
+    EXPECT_EQ(form->NetEdit->text(), QStringLiteral("42"));
+    EXPECT_EQ(form->checkFlags1->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(form->Money2text->text(), QStringLiteral("лв"));
+    EXPECT_EQ(form->Data().ServiceBlock, written);
+
+    ASSERT_FALSE(form->WritePasswordButton->isEnabled());
+    form->Passedit->setText(QStringLiteral("77"));
+    expectReady(form->ReadPasswordButton);
+    EXPECT_EQ(form->Passedit->text(), QStringLiteral("000000"));
+    ASSERT_TRUE(form->WritePasswordButton->isEnabled());
+    form->Passedit->setText(QStringLiteral("10203"));
+    expectReady(form->WritePasswordButton);
+    EXPECT_EQ(sim::qaxPassword(scale.core()), byteList({0x03, 0x02, 0x01}));
+    expectReady(form->ReadPasswordButton);
+    EXPECT_EQ(form->Passedit->text(), QStringLiteral("010203"));
+    EXPECT_TRUE(errors().isEmpty()) << errors().toStdString();
+}
+
+TEST_F(QaxServiceWindowTest, KeysAndTaresAreWrittenAndReadBackIntoTheirFiles)
+{
+    open();
+    EXPECT_EQ(keyCell(0, 1), QStringLiteral("1 (P10)"));
+    EXPECT_EQ(keyCell(0, 10), QStringLiteral("10 (P1)"));
+    form->GridFastKeys->SetCells(1, 1, QStringLiteral("1234"));
+    form->GridFastKeys->SetCells(2, 1, QStringLiteral("ART"));
+    form->GridFastKeys->SetCells(1, 41, QStringLiteral("7"));
+    expectReady(form->Button2);
+    QByteArray keys = sim::qaxDirectKeys(scale.core());
+    EXPECT_EQ(keys.mid(36 * 4, 4), byteList({0xD2, 0x04, 0x80, 0x56}));
+    EXPECT_EQ(keys.mid(0, 4), byteList({7, 0, 0, 7}));
+
+    // The scale's table also holds keys without a row; the read brings all 512 bytes in order.
+    keys.replace(100 * 4, 4, byteList({1, 2, 3, 6}));
+    keys.replace(127 * 4, 4, byteList({0xFF, 0xFF, 0xFF, 0xFD}));
+    sim::setQaxDirectKeys(scale.core(), keys);
+    form->BitBtn1->click();
+    EXPECT_EQ(keyCell(1, 1), QStringLiteral("0"));
+    expectReady(form->Button1);
+    EXPECT_EQ(keyCell(1, 1), QStringLiteral("1234"));
+    EXPECT_EQ(keyCell(2, 1), QStringLiteral("ART"));
+    EXPECT_EQ(keyCell(1, 41), QStringLiteral("7"));
+    EXPECT_EQ(readFileBytes(m_dir.filePath(QStringLiteral("keys.dat"))), keys);
+    EXPECT_EQ(form->Data().DirectKeys, keys);
+
+    form->GridTara->SetCells(1, 1, QStringLiteral("12.345"));
+    form->GridTara->SetCells(1, 50, QStringLiteral("0,5"));
+    expectReady(form->Button4);
+    const QByteArray tares = sim::qaxPresetTares(scale.core());
+    EXPECT_EQ(tares.left(11), byteList({0, 0, 0, 0x45, 0x23, 0x01, 0, 0, 0, 0, 0}));
+    form->BitBtn4->click();
+    EXPECT_EQ(form->GridTara->Cells(1, 1), QStringLiteral("0"));
+    expectReady(form->Button3);
+    EXPECT_EQ(form->GridTara->Cells(0, 1), QStringLiteral("1"));
+    EXPECT_EQ(form->GridTara->Cells(1, 1), QStringLiteral("12.345"));
+    EXPECT_EQ(form->GridTara->Cells(1, 50), QStringLiteral("0.5"));
+    EXPECT_EQ(readFileBytes(m_dir.filePath(QStringLiteral("tare.dat"))), tares);
+    EXPECT_TRUE(errors().isEmpty()) << errors().toStdString();
+}
+
+TEST_F(QaxServiceWindowTest, ARefusedKeyReadLeavesTheOldKeysFile)
+{
+    const QString keysDat = m_dir.filePath(QStringLiteral("keys.dat"));
+    writeFileBytes(keysDat, "old");
+    int reads = 0;
+    scale.core().setStatusHandler('T', [&reads, keysHandler = sim::qaxDirectKeysHandler(scale.core())](
+                                           const QByteArray& message) {
+        return message[2] == 1 && ++reads == 3 ? QByteArray(1, char(2)) : keysHandler(message);
+    });
+    open();
+    ASSERT_TRUE(run(form->Button1));
+    EXPECT_EQ(*outcome, TransferOutcome::Refused);
+    EXPECT_EQ(readFileBytes(keysDat), QByteArray("old"));
+    EXPECT_TRUE(form->Button1->isEnabled());
+
+    // The next read that ends normally writes the file.
+    expectReady(form->Button1);
+    EXPECT_EQ(readFileBytes(keysDat), QByteArray(512, '\0'));
+}
+
+TEST_F(QaxServiceWindowTest, KeysReadThenWrittenAfterReopeningStayAsTheScaleHadThem)
+{
+    QByteArray keys(kDirectKeysSize, char(0xFF)); // every key empty...
+    keys.replace(36 * 4, 4, KeyEntry({1234, KeyType::Art}));
+    keys.replace(0, 4, KeyEntry({5, KeyType::Plu}));
+    keys.replace(100 * 4, 4, byteList({9, 9, 9, 27})); // ...but two with a row and one without
+    sim::setQaxDirectKeys(scale.core(), keys);
+    open();
+    expectReady(form->Button1);
+    form->close();
+    show();
+    EXPECT_EQ(keyCell(1, 1), QStringLiteral("1234")) << "activation shows the keys held";
+    expectReady(form->Button2);
+    EXPECT_EQ(sim::qaxDirectKeys(scale.core()), keys);
+}
+
+TEST_F(QaxServiceWindowTest, BadInputIsRefusedBeforeAnythingIsSent)
+{
+    open();
+    form->DefaultQAXfunc->click();
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        QPushButton* button;
+    } cases[] = {
+        {"IP group above 255", [&] { form->IpEnter->setText(QStringLiteral("192.168.001.300")); }, form->WriteFlagsButton},
+        {"speed not in the list", [&] { form->BaudrateBox->setCurrentText(QStringLiteral("12345")); }, form->WriteFlagsButton},
+        {"network address", [&] { form->NetEdit->setText(QStringLiteral("x")); }, form->WriteFlagsButton},
+        {"density", [&] { form->Density->setText(QStringLiteral("-1")); }, form->WriteFlagsButton},
+        {"key number of 2^23", [&] { form->GridFastKeys->SetCells(1, 5, QStringLiteral("8388608")); }, form->Button2},
+        {"negative key number", [&] { form->GridFastKeys->SetCells(1, 5, QStringLiteral("-1")); }, form->Button2},
+        {"tare of 1000 kg", [&] { form->GridTara->SetCells(1, 3, QStringLiteral("1000")); }, form->Button4},
+        {"negative tare", [&] { form->GridTara->SetCells(1, 3, QStringLiteral("-0.5")); }, form->Button4},
+    };
+    for (const auto& c : cases) {
+        form->DefaultQAXfunc->click();
+        form->GridFastKeys->SetCells(1, 5, QStringLiteral("0"));
+        form->GridTara->SetCells(1, 3, QStringLiteral("0"));
+        const QByteArray keysBefore = form->Data().DirectKeys;
+        prompts.log.clear();
+        c.spoil();
+        c.button->click();
+        QApplication::processEvents();
+        EXPECT_EQ(scale.core().framesReceived(), 0) << c.what;
+        EXPECT_EQ(prompts.log.filter(QStringLiteral("error:")).size(), 1) << c.what;
+        EXPECT_EQ(form->Data().DirectKeys, keysBefore) << c.what;
+    }
+
+    // A password of seven digits: the read enables the write first.
+    expectReady(form->ReadPasswordButton);
+    const int frames = scale.core().framesReceived();
+    form->Passedit->setText(QStringLiteral("1234567"));
+    prompts.log.clear();
+    form->WritePasswordButton->click();
+    EXPECT_EQ(scale.core().framesReceived(), frames);
+    EXPECT_EQ(prompts.log.filter(QStringLiteral("error:")).size(), 1);
+}
+
+TEST_F(QaxServiceWindowTest, BinFilesOfTheRightSizeOnly)
+{
+    open();
+    form->GridFastKeys->SetCells(1, 2, QStringLiteral("99"));
+    const QString keysBin = m_dir.filePath(QStringLiteral("keys.bin"));
+    prompts.files = {m_dir.filePath(QStringLiteral("keys"))}; // the extension is added
+    form->Buttonsavefastkeys->click();
+    const QByteArray saved = readFileBytes(keysBin);
+    ASSERT_EQ(saved.size(), 512);
+    EXPECT_EQ(saved.mid(42 * 4, 4), byteList({99, 0, 0, 99}));
+
+    const QString shortFile = m_dir.filePath(QStringLiteral("short.bin"));
+    writeFileBytes(shortFile, QByteArray(511, '\x01'));
+    form->GridFastKeys->SetCells(1, 2, QStringLiteral("5"));
+    prompts.files = {shortFile};
+    form->buttonOpenFastKeys->click();
+    EXPECT_EQ(prompts.log.filter(QStringLiteral("error: File error: ")).size(), 1);
+    EXPECT_EQ(keyCell(1, 2), QStringLiteral("5")) << "the grid stays as it was";
+
+    prompts.files = {keysBin};
+    form->buttonOpenFastKeys->click();
+    EXPECT_EQ(keyCell(1, 2), QStringLiteral("99"));
+
+    form->GridTara->SetCells(1, 7, QStringLiteral("1.5"));
+    const QString taresBin = m_dir.filePath(QStringLiteral("tares.bin"));
+    prompts.files = {taresBin};
+    form->BitBtn3->click();
+    ASSERT_EQ(readFileBytes(taresBin).size(), 550);
+    form->BitBtn4->click();
+    prompts.files = {keysBin};
+    form->BitBtn2->click();
+    EXPECT_EQ(prompts.log.filter(QStringLiteral("error: File error: ")).size(), 2) << "512 bytes are no tares";
+    prompts.files = {taresBin};
+    form->BitBtn2->click();
+    EXPECT_EQ(form->GridTara->Cells(1, 7), QStringLiteral("1.5"));
+    EXPECT_EQ(scale.core().framesReceived(), 0);
+}
