@@ -1,0 +1,831 @@
+#include "labeldesigner/model/import/EplImport.h"
+
+#include "labeldesigner/model/data/DataRefs.h"
+#include "labeldesigner/model/document/LabelDocument.h"
+#include "labeldesigner/model/elements/FieldCode.h"
+#include "labeldesigner/model/elements/TPLAddText.h"
+#include "labeldesigner/model/elements/TPLBarCode.h"
+#include "labeldesigner/model/elements/TPLImage.h"
+#include "labeldesigner/model/elements/TPLLine.h"
+#include "labeldesigner/model/elements/TPLRect.h"
+#include "labeldesigner/model/elements/TPLText.h"
+#include "labeldesigner/model/geometry/WinColor.h"
+#include "labeldesigner/model/settings/PictureLoader.h"
+#include "shared/core/UserError.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+
+namespace lc {
+
+namespace {
+
+constexpr char kQuote = '"';
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return 0;
+}
+
+std::uint16_t fieldIndex(int kind, int format)
+{
+    return static_cast<std::uint16_t>(((kind & 0xFF) << 8) | (format & 0xFF));
+}
+
+// Failures carry the line they were found on.
+[[noreturn]] void fail(int lineNo, const QString& what)
+{
+    throw UserError(QStringLiteral("line %1: %2").arg(lineNo).arg(what));
+}
+
+class LineReader {
+public:
+    LineReader(int lineNo, QList<QByteArray> params) : m_lineNo(lineNo), m_params(std::move(params)) {}
+
+    qsizetype count() const { return m_params.size(); }
+
+    const QByteArray& text(qsizetype index) const
+    {
+        if (index >= m_params.size()) {
+            fail(m_lineNo, QStringLiteral("the line has %1 parameters, %2 are needed").arg(m_params.size()).arg(index + 1));
+        }
+        return m_params.at(index);
+    }
+
+    int number(qsizetype index) const { return toNumber(text(index)); }
+
+    int toNumber(const QByteArray& value) const
+    {
+        bool ok = false;
+        const int n = value.toInt(&ok);
+        if (!ok) {
+            fail(m_lineNo, QStringLiteral("'%1' is not a valid integer value").arg(QString::fromLatin1(value)));
+        }
+        return n;
+    }
+
+    int byteNumber(qsizetype index) const
+    {
+        const int n = number(index);
+        if (n < 0 || n > 255) {
+            fail(m_lineNo, QStringLiteral("%1 is not a value from 0 to 255").arg(n));
+        }
+        return n;
+    }
+
+    int lineNo() const { return m_lineNo; }
+
+private:
+    int m_lineNo;
+    QList<QByteArray> m_params;
+};
+
+float dotsToMm(int dots)
+{
+    return static_cast<float>(dots) / 8.0f;
+}
+
+std::int32_t rotationOf(const QByteArray& p)
+{
+    if (p == "1") {
+        return 270;
+    }
+    if (p == "2") {
+        return 180;
+    }
+    if (p == "3") {
+        return 90;
+    }
+    return 0;
+}
+
+QByteArray withoutQuotes(QByteArrayView text)
+{
+    QByteArray out;
+    for (char c : text) {
+        if (c != kQuote) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// "V5", "V05" and "V05 and more" all name V05.
+QByteArray referenceName(QByteArrayView reference)
+{
+    if (reference.size() < 2 || (reference[0] != 'V' && reference[0] != 'C')) {
+        return {};
+    }
+    qsizetype end = 1;
+    while (end < reference.size() && end < 3 && reference[end] >= '0' && reference[end] <= '9') {
+        ++end;
+    }
+    if (end == 1) {
+        return {};
+    }
+    QByteArray digits = reference.sliced(1, end - 1).toByteArray();
+    if (digits.size() == 1) {
+        digits.prepend('0');
+    }
+    return reference[0] + digits;
+}
+
+// Drops a code's three characters from the front of a fixed text; a further "^" code becomes the
+// "##" between the weight-mode and the count-mode text; the text ends at any code left.
+QByteArray fixedTextOfCode(QByteArray text)
+{
+    if (!text.startsWith('^')) {
+        return text;
+    }
+    text.remove(0, std::min<qsizetype>(3, text.size()));
+    const qsizetype next = text.indexOf('^');
+    if (next >= 0) {
+        text.replace(next, std::min<qsizetype>(3, text.size() - next), "##");
+    }
+    const qsizetype rest = text.indexOf('^');
+    return rest >= 0 ? text.first(rest) : text;
+}
+
+class Importer {
+public:
+    Importer(const QList<QByteArray>& lines, const EplImportOptions& options) : m_lines(lines), m_options(options) {}
+
+    EplImport run()
+    {
+        collectValues();
+        for (qsizetype i = 0; i < m_lines.size(); ++i) {
+            const QByteArray& line = m_lines.at(i);
+            if (line.isEmpty()) {
+                continue;
+            }
+            if (line.startsWith('?')) {
+                break;
+            }
+            command(static_cast<int>(i + 1), line);
+        }
+        return std::move(m_result);
+    }
+
+private:
+    // Every line after the "?" line but empty ones and comments is a value line.
+    void collectValues()
+    {
+        bool inValues = false;
+        for (const QByteArray& line : m_lines) {
+            if (!inValues) {
+                inValues = line.startsWith('?');
+                continue;
+            }
+            if (!line.isEmpty() && !line.startsWith(';')) {
+                m_values.append(line);
+            }
+        }
+    }
+
+    void command(int lineNo, const QByteArray& line)
+    {
+        const char first = line[0];
+        const auto params = [&](qsizetype skip, bool convert) {
+            const QByteArrayView rest = QByteArrayView(line).sliced(skip);
+            return LineReader(lineNo, SplitEplParams(convert ? StrDosToWin(rest, m_options.CodePage) : rest.toByteArray()));
+        };
+        switch (first) {
+        case 'I':
+            codePage(lineNo, line.sliced(1));
+            break;
+        case 'L':
+            if (line.size() >= 2 && line[1] != 'S' && std::isalpha(static_cast<unsigned char>(line[1]))) {
+                addLine(line[1], params(2, true));
+            }
+            break;
+        case 'X':
+            addBox(params(1, true));
+            break;
+        case 'V':
+        case 'C':
+            definition(lineNo, line);
+            break;
+        case 'Q': {
+            const LineReader p = params(1, true);
+            if (!p.text(0).startsWith('A')) {
+                m_result.Height = dotsToMm(p.number(0));
+            }
+            break;
+        }
+        case 'q':
+            m_result.Width = dotsToMm(params(1, true).number(0));
+            break;
+        case 'D': {
+            const int density = LineReader(lineNo, {}).toNumber(line.sliced(1));
+            if (density < 0 || density > 127) {
+                fail(lineNo, QStringLiteral("density %1 is not from 0 to 127").arg(density));
+            }
+            m_result.Density = density;
+            break;
+        }
+        case 'Z':
+            m_result.PrintDirection = line == "ZT" ? 0 : 1;
+            break;
+        case 'j':
+            m_result.CondensedPrint = !(line.size() > 1 && line[1] == '0');
+            break;
+        case 'G':
+            if (line.startsWith("GG") && m_options.EditLoadedForm) {
+                addImage(params(2, true));
+            }
+            break;
+        case 'A':
+            addText(params(1, true));
+            break;
+        case 'B':
+            addBarCode(params(1, false));
+            break;
+        default:
+            break;
+        }
+    }
+
+    // "I" + a table number; the three-part form "I8,x,001" names the table by a letter or digit.
+    void codePage(int lineNo, const QByteArray& text)
+    {
+        static constexpr std::array<std::pair<char, int>, 8> kByLetter = {
+            {{'0', 0}, {'1', 2}, {'B', 5}, {'A', 7}, {'D', 9}, {'E', 10}, {'F', 11}, {'C', 8}}};
+        if (text.contains(',')) {
+            const QList<QByteArray> parts = text.split(',');
+            if (parts.size() >= 2 && parts.at(1).size() == 1) {
+                for (const auto& [letter, table] : kByLetter) {
+                    if (parts.at(1)[0] == letter) {
+                        m_result.CodeTable = table;
+                        return;
+                    }
+                }
+            }
+            fail(lineNo, QStringLiteral("unknown code page '%1'").arg(QString::fromLatin1(text)));
+        }
+        bool ok = false;
+        const int table = text.toInt(&ok);
+        if (!ok || text.size() > 2 || table < 0 || table > 11) {
+            fail(lineNo, QStringLiteral("unknown code page '%1'").arg(QString::fromLatin1(text)));
+        }
+        m_result.CodeTable = table;
+    }
+
+    void addLine(char kind, const LineReader& p)
+    {
+        auto line = std::make_unique<TPLLine>();
+        line->X1 = dotsToMm(p.number(0));
+        line->Y1 = dotsToMm(p.number(1));
+        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(kind)));
+        if (upper == 'O' || upper == 'E' || upper == 'W') {
+            const int across = p.number(2);
+            const int down = p.number(3);
+            if (across > down) {
+                line->PenWidth = static_cast<float>(down) / 10.0f;
+                line->X2 = line->X1 + dotsToMm(across);
+                line->Y2 = line->Y1;
+            } else {
+                line->PenWidth = static_cast<float>(across) / 10.0f;
+                line->Y2 = line->Y1 + dotsToMm(down);
+                line->X2 = line->X1;
+            }
+        } else {
+            line->PenWidth = static_cast<float>(p.number(2)) / 10.0f;
+            line->X2 = dotsToMm(p.number(3));
+            line->Y2 = dotsToMm(p.number(4));
+        }
+        line->Color = upper == 'E' ? TColor(0xFF0000) : upper == 'W' ? TColor(0xFFFFFF) : clBlack;
+        m_result.Elements.push_back(std::move(line));
+    }
+
+    void addBox(const LineReader& p)
+    {
+        auto box = std::make_unique<TPLRect>();
+        box->X1 = dotsToMm(p.number(0));
+        box->Y1 = dotsToMm(p.number(1));
+        box->PenWidth = static_cast<float>(p.number(2)) / 10.0f;
+        box->X2 = dotsToMm(p.number(3));
+        box->Y2 = dotsToMm(p.number(4));
+        m_result.Elements.push_back(std::move(box));
+    }
+
+    void definition(int lineNo, const QByteArray& line)
+    {
+        if (line.size() < 3) {
+            fail(lineNo, QStringLiteral("a definition needs its number"));
+        }
+        const QByteArray name = referenceName(line);
+        if (!name.isEmpty() && !m_definitionOrder.contains(name)) {
+            m_definitionOrder.append(name);
+        }
+        if (!m_options.FromPrinter) {
+            m_formDefs.append(line);
+            return;
+        }
+        const int number = LineReader(lineNo, {}).toNumber(line.sliced(1, 2));
+        std::set<int>& written = line[0] == 'V' ? m_result.VariablesWritten : m_result.CountersWritten;
+        if (!written.insert(number).second) {
+            return;
+        }
+        QByteArray kept = line;
+        int dataPos = 0;
+        try {
+            dataPos = DefDataPos(line);
+        } catch (const UserError& error) {
+            fail(lineNo, error.text());
+        }
+        if (dataPos > 0) {
+            kept = line.first(dataPos - 1) + withoutQuotes(QByteArrayView(line).sliced(dataPos - 1));
+        }
+        if (line[0] == 'V') {
+            m_result.Defs.VariableDefs.Add(kept);
+        } else {
+            m_result.Defs.CounterDefs.Add(StrDosToWin(kept, m_options.CodePage));
+        }
+        m_formDefs.append(kept);
+    }
+
+    // The value line of the variable a reference names; empty when the form defines no such
+    // variable or the text holds no value for it.
+    QByteArray valueOf(QByteArrayView reference) const
+    {
+        const qsizetype at = m_definitionOrder.indexOf(referenceName(reference));
+        return at >= 0 && at < m_values.size() ? m_values.at(at) : QByteArray();
+    }
+
+    DataDefinitions formDefinitions() const
+    {
+        DataDefinitions defs;
+        for (const QByteArray& line : m_formDefs) {
+            (line.startsWith('V') ? defs.VariableDefs : defs.CounterDefs).Add(line);
+        }
+        return defs;
+    }
+
+    void addImage(const LineReader& p)
+    {
+        auto image = std::make_unique<TPLImage>();
+        image->X1 = dotsToMm(p.number(0));
+        image->Y1 = dotsToMm(p.number(1));
+        if (m_options.ImageFileName.isEmpty()) {
+            return;
+        }
+        image->FileName = m_options.ImageFileName;
+        const QString path = QString::fromLocal8Bit(m_options.ImageFileName);
+        QFile file(path);
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+            fail(p.lineNo(), QStringLiteral("the picture %1 cannot be read").arg(path));
+        }
+        const QByteArray header = file.read(12);
+        if (header.size() < 12) {
+            fail(p.lineNo(), QStringLiteral("the picture %1 has no PCX header").arg(path));
+        }
+        const auto word = [&](int offset) {
+            return static_cast<int>(static_cast<unsigned char>(header[offset]) |
+                                    (static_cast<unsigned char>(header[offset + 1]) << 8));
+        };
+        image->X2 = image->X1 + dotsToMm(word(8) - word(4));
+        image->Y2 = image->Y1 + dotsToMm(word(10) - word(6));
+        const PictureLoader& loader = m_options.Loader != nullptr ? *m_options.Loader : defaultPictureLoader();
+        if (image->LoadPicture(loader)) {
+            m_result.Elements.push_back(std::move(image));
+        }
+    }
+
+    static void applyReverse(TPLDataText& text, const QByteArray& reverse)
+    {
+        if (reverse == "B" || reverse == "W") {
+            text.Bold = 1;
+        }
+        if (reverse == "R" || reverse == "W") {
+            text.Color = clWhite;
+            text.BackColor = clBlack;
+        }
+    }
+
+    void addText(const LineReader& p)
+    {
+        if (p.count() == 0 || (p.count() == 1 && p.text(0).isEmpty())) {
+            return;
+        }
+        int x = p.number(0);
+        int y = p.number(1);
+        const std::int32_t rotation = rotationOf(p.text(2));
+        const int font = p.number(3);
+        const int hMul = p.byteNumber(4);
+        const int vMul = p.byteNumber(5);
+        const QByteArray& reverse = p.text(6);
+        const QByteArray& data = p.text(7);
+        const EplQuotedParts parts = SplitEplQuoted(data);
+
+        std::unique_ptr<TPLDataText> element;
+        int length = 0;
+        if (parts.Outside.isEmpty()) {
+            auto text = std::make_unique<TPLText>();
+            text->Text = fixedText(data);
+            length = static_cast<int>(text->Text.size());
+            element = std::move(text);
+        } else {
+            auto field = std::make_unique<TPLAddText>();
+            field->Prefix = parts.QuotedFirst;
+            field->Suffix = parts.QuotedAfter;
+            field->Text = parts.Outside;
+            if (!fieldReference(*field, parts.Outside)) {
+                return;
+            }
+            x = std::max(x, 0);
+            y = std::max(y, 0);
+            length = static_cast<int>(data.size() > 4 ? data.size() - 4 : data.size());
+            element = std::move(field);
+        }
+        applyReverse(*element, reverse);
+        element->Size = static_cast<float>(font - 1);
+        element->HMul = static_cast<std::uint8_t>(hMul);
+        element->VMul = static_cast<std::uint8_t>(vMul);
+        element->Rotation = rotation;
+        try {
+            const EplPointMm at = EplTextPosToMm(x, y, rotation, length, vMul, hMul, font - 1);
+            element->X1 = at.X;
+            element->Y1 = at.Y;
+        } catch (const UserError& error) {
+            fail(p.lineNo(), error.text());
+        }
+        m_result.Elements.push_back(std::move(element));
+    }
+
+    static QByteArray fixedText(QByteArrayView data)
+    {
+        QByteArray text;
+        for (qsizetype i = 0; i < data.size(); ++i) {
+            if (data[i] == '/' && i + 1 < data.size() && data[i + 1] == kQuote) {
+                text += kQuote;
+                ++i;
+            } else if (data[i] != kQuote) {
+                text += data[i];
+            }
+        }
+        return text;
+    }
+
+    // False when the field has no value and is left out.
+    bool fieldReference(TPLAddText& field, const QByteArray& outside) const
+    {
+        if (m_options.FromPrinter) {
+            field.DataRef = ResolveDataRef(outside, formDefinitions());
+            if (outside.startsWith('T')) {
+                field.DataRef.clear();
+                field.FieldIndex = fieldIndex(outside.size() > 1 && outside[1] == 'D' ? kPrinterDateField : kPrinterTimeField, 0);
+            } else {
+                field.FieldIndex = fieldIndex(TPLAddText::kVariableField, 0);
+            }
+            return true;
+        }
+        if (outside.startsWith('T')) {
+            field.DataRef.clear();
+            field.FieldIndex = fieldIndex(outside.size() > 1 && outside[1] == 'D' ? kPrinterDateField : kPrinterTimeField, 0);
+            return true;
+        }
+        const QByteArray value = valueOf(outside);
+        if (value.isEmpty()) {
+            return false;
+        }
+        field.DataRef.clear();
+        qsizetype k = value.indexOf('^');
+        if (k < 0) {
+            // The data of a printer variable or counter: no scale code to read.
+            field.DataRef = ResolveDataRef(outside, formDefinitions());
+            field.FieldIndex = fieldIndex(TPLAddText::kVariableField, 0);
+            return true;
+        }
+        if (value.startsWith("^y")) {
+            // The weight-mode and count-mode texts come first; the field's own code is the third.
+            const qsizetype count = value.indexOf('^', 1);
+            k = count >= 0 ? value.indexOf('^', count + 1) : -1;
+            if (k < 0) {
+                field.Prefix += fixedTextOfCode(value);
+                field.FieldIndex = 0;
+                return true;
+            }
+        }
+        const ParamCode code = ParseParamCode(QByteArrayView(value).sliced(k));
+        field.Prefix += fixedTextOfCode(value.first(k));
+        if (code.FieldIndex >> 8 == 11) {
+            field.Prefix = code.InnerText;
+        }
+        field.Suffix += fixedTextOfCode(value.sliced(std::min(value.size(), k + code.Length)));
+        field.FieldIndex = code.FieldIndex;
+        return true;
+    }
+
+    void addBarCode(const LineReader& p)
+    {
+        if (p.count() == 0 || (p.count() == 1 && p.text(0).isEmpty())) {
+            return;
+        }
+        auto bar = std::make_unique<TPLBarCode>();
+        bar->X1 = dotsToMm(p.number(0));
+        bar->Y1 = dotsToMm(p.number(1));
+        const QByteArray& rotation = p.text(2);
+        bar->Rotation = rotationOf(rotation);
+        const float extra = rotation == "1" || rotation == "3" ? 0.05f : 0.0f;
+        static const std::array<QByteArray, 10> kSelections = {"E30", "A30", "E80", "3", "UA", "1E", "0", "1", "9", "3C"};
+        const QByteArray& selection = p.text(3);
+        bar->BarType = 0;
+        for (std::size_t i = 0; i < kSelections.size(); ++i) {
+            if (selection == kSelections.at(i)) {
+                bar->BarType = static_cast<std::uint8_t>(i);
+            }
+        }
+        const QByteArray& narrowText = p.text(4);
+        if (narrowText.isEmpty() || narrowText[0] < '0' || narrowText[0] > '9') {
+            fail(p.lineNo(), QStringLiteral("'%1' is not a valid integer value").arg(QString::fromLatin1(narrowText)));
+        }
+        int narrow = narrowText[0] - '0';
+        const bool code128Like = bar->BarType == 3 || bar->BarType == 5 || bar->BarType == 6 || bar->BarType == 7;
+        if (code128Like) {
+            --narrow;
+            bar->Sample.clear();
+        } else {
+            bar->Sample = "8410894000109";
+        }
+        static constexpr std::array<float, 5> kModules = {0.25f, 0.375f, 0.5f, 0.625f, 0.75f};
+        const float module = narrow >= 2 && narrow <= 6 ? kModules.at(static_cast<std::size_t>(narrow - 2)) : 0.125f;
+        bar->ModuleWidth = module + extra;
+        bar->Code128Module = bar->ModuleWidth / 1.25f;
+        bar->TextHeight = static_cast<float>((narrow - 1) * 2);
+        bar->Spacing = 0;
+        bar->Size = dotsToMm(p.number(6));
+        bar->ShowText = p.text(7) == "B" ? 1 : 0;
+        const QByteArray& data = p.text(8);
+        const EplQuotedParts parts = SplitEplQuoted(data);
+        if (m_options.FromPrinter) {
+            QByteArray outside = parts.Outside;
+            if (outside.size() >= 3) {
+                const DataDefinitions defs = formDefinitions();
+                bar->DataRef1 = ResolveDataRef(outside.first(3), defs);
+                outside.remove(0, 3);
+                if (outside.size() >= 3) {
+                    bar->DataRef2 = ResolveDataRef(outside.first(3), defs);
+                }
+            }
+            bar->DataCode = withoutQuotes(data);
+        } else {
+            bar->DataRef1.clear();
+            bar->DataRef2.clear();
+            if (parts.Outside.isEmpty()) {
+                bar->DataCode = withoutQuotes(data);
+            } else {
+                QByteArray value;
+                for (qsizetype at = 0; at + 3 <= parts.Outside.size(); at += 3) {
+                    value += valueOf(QByteArrayView(parts.Outside).sliced(at, 3));
+                }
+                bar->DataCode = parts.QuotedFirst + value + parts.QuotedAfter;
+            }
+            if (bar->Sample.isEmpty()) {
+                static const QByteArray kDigits = "841089400010912345678901234567890123456";
+                bar->Sample = kDigits.first(std::min(kDigits.size(), bar->DataCode.size() + 1));
+            }
+        }
+        bar->MarginX = 0;
+        bar->MarginY = 0;
+        m_result.Elements.push_back(std::move(bar));
+    }
+
+    const QList<QByteArray>& m_lines;
+    const EplImportOptions& m_options;
+    QList<QByteArray> m_values;
+    QList<QByteArray> m_definitionOrder;
+    QList<QByteArray> m_formDefs;
+    EplImport m_result;
+};
+
+} // namespace
+
+QList<QByteArray> SplitEplText(QByteArrayView text)
+{
+    QList<QByteArray> lines;
+    for (QByteArray line : text.toByteArray().split('\n')) {
+        if (line.endsWith('\r')) {
+            line.chop(1);
+        }
+        lines.append(line);
+    }
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+EplImport ImportEplLines(const QList<QByteArray>& lines, const EplImportOptions& options)
+{
+    return Importer(lines, options).run();
+}
+
+QList<QByteArray> SplitEplParams(QByteArrayView line)
+{
+    QList<QByteArray> list;
+    QByteArray entry;
+    bool open = false;
+    for (const QByteArray& token : line.toByteArray().split(',')) {
+        if (open) {
+            entry += ',' + token;
+        } else {
+            entry = token;
+            open = token.startsWith(kQuote);
+            if (open && token.size() >= 2 && token.endsWith(kQuote)) {
+                open = false;
+            }
+            if (!open) {
+                list.append(entry);
+            }
+            continue;
+        }
+        if (token.endsWith(kQuote)) {
+            open = false;
+            list.append(entry);
+        }
+    }
+    if (open) {
+        list.append(entry);
+    }
+    return list;
+}
+
+EplQuotedParts SplitEplQuoted(QByteArrayView parameter)
+{
+    EplQuotedParts parts;
+    bool inside = false;
+    for (qsizetype i = 0; i < parameter.size(); ++i) {
+        const char c = parameter[i];
+        if (c == kQuote && (i == 0 || parameter[i - 1] != '/')) {
+            inside = !inside;
+            continue;
+        }
+        if (!inside) {
+            parts.Outside += c;
+        } else if (parts.Outside.isEmpty()) {
+            parts.QuotedFirst += c;
+        } else {
+            parts.QuotedAfter += c;
+        }
+    }
+    return parts;
+}
+
+EplPointMm EplTextPosToMm(int x, int y, int rotation, int length, int vMul, int hMul, int fontIndex)
+{
+    static constexpr std::array<std::pair<int, int>, 5> kCells = {{{10, 13}, {12, 17}, {14, 21}, {16, 25}, {34, 49}}};
+    const auto [cellWidth, cellHeight] =
+        fontIndex >= 0 && fontIndex < 5 ? kCells.at(static_cast<std::size_t>(fontIndex)) : kCells.at(0);
+    const int w = cellWidth * hMul;
+    const int h = cellHeight * vMul;
+    if (w >= 256 || h >= 256) {
+        throw RangeError(QStringLiteral("a character cell of %1 by %2 dots is too large").arg(w).arg(h));
+    }
+    const qint64 run = static_cast<qint64>(w) * length;
+    const auto mm = [](qint64 dots) { return static_cast<float>(dots) / 8.0f; };
+    switch (rotation) {
+    case 90:
+        return {mm(x), mm(y - run)};
+    case 180:
+        return {mm(x - run), mm(y - h)};
+    case 270:
+        return {mm(x - h), mm(y)};
+    default:
+        return {mm(x), mm(y)};
+    }
+}
+
+ParamCode ParseParamCode(QByteArrayView code)
+{
+    ParamCode out;
+    if (code.size() < 2 || code[0] != '^') {
+        out.FieldIndex = code == "^" ? fieldIndex(kKzField, 0) : 0;
+        out.Length = code.size();
+        return out;
+    }
+    const char letter = code[1];
+    const char c = code.size() > 2 ? code[2] : '\0';
+    const int v = hexValue(c);
+    out.Length = std::min<qsizetype>(3, code.size());
+    switch (letter) {
+    case 'p':
+        out.FieldIndex = fieldIndex(0, v);
+        break;
+    case 'W':
+        out.FieldIndex = fieldIndex(1, v);
+        break;
+    case 'D':
+        out.FieldIndex = v < 5 ? fieldIndex(2, v) : fieldIndex(5, v - 5);
+        break;
+    case 'd':
+        out.FieldIndex = v < 5 ? fieldIndex(2, v + 5) : fieldIndex(5, v);
+        break;
+    case 'T':
+        out.FieldIndex = fieldIndex(3, v);
+        break;
+    case 's':
+        out.FieldIndex = fieldIndex(4, v);
+        break;
+    case 'U':
+        out.FieldIndex = fieldIndex(v <= 4 ? v + 6 : v <= 7 ? v + 15 : v + 12, 0);
+        break;
+    case 'u':
+        if (code.size() >= 6 && code[3] == '^' && code[4] == 'U') {
+            out.FieldIndex = fieldIndex(hexValue(code[5]) + 15, v - 1);
+            out.Length = 6;
+        }
+        break;
+    case 'w':
+        out.FieldIndex = fieldIndex(23, v);
+        break;
+    case 't':
+        out.FieldIndex = fieldIndex(24, v);
+        break;
+    case 'A':
+        if (c >= 'E' && c <= 'M') {
+            out.FieldIndex = fieldIndex(c - 17, 0);
+        } else if (c >= 'A' && c <= 'C') {
+            out.FieldIndex = fieldIndex(v + 39, 0);
+        } else {
+            out.FieldIndex = fieldIndex(v + 12, 0);
+        }
+        break;
+    case 'C':
+        out.FieldIndex = fieldIndex(v + 25, 0);
+        break;
+    case 'H':
+        if (code.size() >= 6 && code.sliced(2, 3) == "0^I") {
+            out.FieldIndex = fieldIndex(hexValue(code[5]) + 41, 0);
+            out.Length = 6;
+        }
+        break;
+    case 'X': {
+        const qsizetype end = code.indexOf('^', 3);
+        if (end < 0) {
+            out.InnerText = code.sliced(std::min<qsizetype>(3, code.size())).toByteArray();
+            out.FieldIndex = fieldIndex(11, 0);
+            out.Length = code.size();
+            break;
+        }
+        out.InnerText = code.sliced(3, end - 3).toByteArray();
+        const int format = end + 2 < code.size() && code[end + 1] == 'G' ? hexValue(code[end + 2]) : 0;
+        out.FieldIndex = fieldIndex(11, format);
+        out.Length = std::min<qsizetype>(end + 3, code.size());
+        break;
+    }
+    default:
+        break;
+    }
+    return out;
+}
+
+void ApplyEplImport(EplImport& import, LabelDocument& document)
+{
+    TPLMeasure& measure = document.Settings.Measure;
+    if (import.Height) {
+        measure.SetHeight(*import.Height);
+        measure.SetPaperHeight(*import.Height);
+    }
+    if (import.Width) {
+        measure.SetWidth(*import.Width);
+        measure.SetPaperWidth(*import.Width);
+    }
+    PackedPrintSettings settings = measure.PrintSettings();
+    if (import.CodeTable) {
+        settings.CodeTable = *import.CodeTable;
+    }
+    if (import.Density) {
+        settings.Density = *import.Density;
+    }
+    if (import.PrintDirection) {
+        settings.PrintDirection = *import.PrintDirection;
+    }
+    if (import.CondensedPrint) {
+        settings.CondensedPrint = *import.CondensedPrint;
+    }
+    measure.SetPrintSettings(settings);
+    for (auto& element : import.Elements) {
+        document.Elements.Add(std::move(element));
+    }
+    import.Elements.clear();
+    const auto addAll = [](const DefinitionList& from, DefinitionList& to) {
+        for (const QByteArray& line : from.Lines()) {
+            to.Add(line);
+        }
+    };
+    addAll(import.Defs.VariableDefs, document.Defs.VariableDefs);
+    addAll(import.Defs.CounterDefs, document.Defs.CounterDefs);
+}
+
+} // namespace lc

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "labeldesigner/model/data/DefinitionList.h"
+#include "labeldesigner/model/elements/TPLElement.h"
+#include "shared/text/CyrCodePage.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace lc {
+
+class LabelDocument;
+class PictureLoader;
+
+// What the import needs besides the text.
+struct EplImportOptions {
+    // 1 for a form read back from a label printer: fields keep their variable and counter
+    // references and the form's definitions are imported. 0 for a text file or a label read back
+    // from a scale: fields take their kind from the value lines after the "?" line.
+    bool FromPrinter = false;
+    // The DOS code page the text's letters are in.
+    TCyrCodePage CodePage = kCyrNone;
+    // Stored graphics ("GG") become images only while a read-back form is edited, and then take
+    // the picture read back last.
+    bool EditLoadedForm = false;
+    QByteArray ImageFileName;
+    // Null: the program's own loader.
+    const PictureLoader* Loader = nullptr;
+};
+
+// A label built from printer-language text, kept apart from the label until the whole text was
+// read. Settings the text does not name stay unset.
+struct EplImport {
+    std::vector<std::unique_ptr<TPLElement>> Elements;
+    // Only from a printer: the definitions and the variable and counter numbers imported.
+    DataDefinitions Defs;
+    std::set<int> VariablesWritten;
+    std::set<int> CountersWritten;
+
+    std::optional<int> CodeTable;
+    std::optional<float> Width;
+    std::optional<float> Height;
+    std::optional<int> Density;
+    std::optional<int> PrintDirection;
+    std::optional<bool> CondensedPrint;
+};
+
+// Reads the form commands of a printer-language text (and, from a file, the value lines after
+// its "?" line). Throws UserError "line N: ..." for anything it cannot read; nothing is changed.
+EplImport ImportEplLines(const QList<QByteArray>& lines, const EplImportOptions& options);
+
+// The lines of a text as the import reads them: a line feed inside a line splits it.
+QList<QByteArray> SplitEplText(QByteArrayView text);
+
+// Puts an import on the label: its elements after the label's own, the sizes and printer
+// settings it names, and its definitions.
+void ApplyEplImport(EplImport& import, LabelDocument& document);
+
+// The parameters of a command line (after its command letters), split at commas; a parameter
+// that begins with a double quote runs to the token that ends with one, commas included.
+QList<QByteArray> SplitEplParams(QByteArrayView line);
+
+// A data parameter taken apart: the text outside double quotes, the quoted text before it and
+// the quoted text after it. "/" before a double quote keeps the quote as a character.
+struct EplQuotedParts {
+    QByteArray Outside;
+    QByteArray QuotedFirst;
+    QByteArray QuotedAfter;
+
+    bool operator==(const EplQuotedParts&) const = default;
+};
+EplQuotedParts SplitEplQuoted(QByteArrayView parameter);
+
+// The top-left corner in mm of a printer-font text placed at (x, y) dots with the given rotation
+// (0, 90, 180, 270), length, multipliers and font index 0..4. Throws RangeError when a character
+// cell reaches 256 dots.
+struct EplPointMm {
+    float X = 0;
+    float Y = 0;
+};
+EplPointMm EplTextPosToMm(int x, int y, int rotation, int length, int vMul, int hMul, int fontIndex);
+
+// The field a placeholder code stands for (high byte kind, low byte format) and how many
+// characters the code takes. A code the field writer never writes gives 0 and 3 characters.
+struct ParamCode {
+    std::uint16_t FieldIndex = 0;
+    qsizetype Length = 3;
+    // The packet number carries its text inside the code.
+    QByteArray InnerText;
+};
+ParamCode ParseParamCode(QByteArrayView code);
+
+} // namespace lc

@@ -1,0 +1,294 @@
+#include "labeldesigner/model/elements/FieldCode.h"
+#include "labeldesigner/model/elements/TPLAddText.h"
+#include "labeldesigner/model/elements/TPLBarCode.h"
+#include "labeldesigner/model/elements/TPLLine.h"
+#include "labeldesigner/model/elements/TPLRect.h"
+#include "labeldesigner/model/elements/TPLText.h"
+#include "labeldesigner/model/import/EplImport.h"
+#include "shared/core/UserError.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace lc;
+
+namespace {
+
+EplImport importText(QByteArrayView text, bool fromPrinter = false)
+{
+    EplImportOptions options;
+    options.FromPrinter = fromPrinter;
+    return ImportEplLines(SplitEplText(text), options);
+}
+
+template <class T>
+const T& only(const EplImport& import)
+{
+    EXPECT_EQ(import.Elements.size(), 1u);
+    const T* element = dynamic_cast<const T*>(import.Elements.at(0).get());
+    EXPECT_NE(element, nullptr);
+    return *element;
+}
+
+} // namespace
+
+TEST(EplImport, TextLineAndBoxCommands)
+{
+    const EplImport text = importText("A10,20,0,3,1,1,N,\"AB\"\n");
+    const TPLText& t = only<TPLText>(text);
+    EXPECT_EQ(t.Text, "AB");
+    EXPECT_FLOAT_EQ(t.Size, 2);
+    EXPECT_FLOAT_EQ(t.X1, 1.25f);
+    EXPECT_FLOAT_EQ(t.Y1, 2.5f);
+
+    const EplImport line = importText("LO8,16,80,4\n");
+    const TPLLine& l = only<TPLLine>(line);
+    EXPECT_FLOAT_EQ(l.X1, 1);
+    EXPECT_FLOAT_EQ(l.Y1, 2);
+    EXPECT_FLOAT_EQ(l.X2, 11);
+    EXPECT_FLOAT_EQ(l.Y2, 2);
+    EXPECT_FLOAT_EQ(l.PenWidth, 0.4f);
+    EXPECT_EQ(l.Color, clBlack);
+
+    const EplImport vertical = importText("LE8,16,4,80\n");
+    const TPLLine& v = only<TPLLine>(vertical);
+    EXPECT_FLOAT_EQ(v.X2, 1);
+    EXPECT_FLOAT_EQ(v.Y2, 12);
+    EXPECT_EQ(v.Color, TColor(0xFF0000));
+
+    const EplImport endPoint = importText("LD8,16,3,40,48\nX8,16,5,80,96\n");
+    ASSERT_EQ(endPoint.Elements.size(), 2u);
+    const auto& w = dynamic_cast<const TPLLine&>(*endPoint.Elements.at(0));
+    EXPECT_FLOAT_EQ(w.PenWidth, 0.3f);
+    EXPECT_FLOAT_EQ(w.X2, 5);
+    EXPECT_FLOAT_EQ(w.Y2, 6);
+    const auto& box = dynamic_cast<const TPLRect&>(*endPoint.Elements.at(1));
+    EXPECT_FLOAT_EQ(box.X1, 1);
+    EXPECT_FLOAT_EQ(box.Y2, 12);
+    EXPECT_FLOAT_EQ(box.PenWidth, 0.5f);
+}
+
+TEST(EplImport, TextAttributesAndQuotes)
+{
+    const EplImport rotated = importText("A100,200,1,2,2,1,W,\"/\"x/\"\"\n");
+    const TPLText& t = only<TPLText>(rotated);
+    EXPECT_EQ(t.Text, "\"x\"");
+    EXPECT_EQ(t.Rotation, 270);
+    EXPECT_EQ(t.Bold, 1);
+    EXPECT_EQ(t.Color, clWhite);
+    EXPECT_EQ(t.BackColor, clBlack);
+    EXPECT_EQ(t.HMul, 2);
+    // Rotated by 270 the text's cell height (17 dots) moves it left.
+    EXPECT_FLOAT_EQ(t.X1, (100 - 17) / 8.0f);
+    EXPECT_FLOAT_EQ(t.Y1, 25);
+}
+
+TEST(EplImport, BarCodeCommand)
+{
+    const EplImport import = importText("B16,24,1,E30,3,7,80,B,\"2000000000001\"\n");
+    const TPLBarCode& b = only<TPLBarCode>(import);
+    EXPECT_EQ(b.BarType, 0);
+    EXPECT_EQ(b.Rotation, 270);
+    EXPECT_FLOAT_EQ(b.ModuleWidth, 0.425f);
+    EXPECT_FLOAT_EQ(b.TextHeight, 4);
+    EXPECT_FLOAT_EQ(b.Size, 10);
+    EXPECT_EQ(b.ShowText, 1);
+    EXPECT_EQ(b.DataCode, "2000000000001");
+    EXPECT_EQ(b.Sample, "8410894000109");
+    EXPECT_FLOAT_EQ(b.X1, 2);
+    EXPECT_FLOAT_EQ(b.MarginX, 0);
+
+    const EplImport code128 = importText("B0,0,0,1,3,7,40,N,\"AB12\"\n");
+    const TPLBarCode& c = only<TPLBarCode>(code128);
+    EXPECT_EQ(c.BarType, 7);
+    EXPECT_FLOAT_EQ(c.ModuleWidth, 0.25f);
+    EXPECT_FLOAT_EQ(c.TextHeight, 2);
+    EXPECT_EQ(c.ShowText, 0);
+    EXPECT_EQ(c.Sample, "84108");
+}
+
+TEST(EplImport, LabelSettings)
+{
+    const EplImport import = importText("q448\nQ200,24\nD7\nZB\nj1\nI8,D,001\n");
+    EXPECT_EQ(import.Width, 56.0f);
+    EXPECT_EQ(import.Height, 25.0f);
+    EXPECT_EQ(import.Density, 7);
+    EXPECT_EQ(import.PrintDirection, 1);
+    EXPECT_EQ(import.CondensedPrint, true);
+    EXPECT_EQ(import.CodeTable, 9);
+
+    struct Case {
+        QByteArray line;
+        int table;
+    };
+    for (const Case& c : std::vector<Case>{{"I0", 0}, {"I10", 10}, {"I11", 11}, {"I8,A,001", 7}, {"I8,0,001", 0},
+                                           {"I8,1,001", 2}, {"I8,B,001", 5}, {"I8,C,001", 8}, {"I8,E,001", 10},
+                                           {"I8,F,001", 11}}) {
+        EXPECT_EQ(importText(c.line).CodeTable, c.table) << c.line.constData();
+    }
+    const EplImport order = importText("ZT\nD12\nj0\nQA\n");
+    EXPECT_EQ(order.PrintDirection, 0);
+    EXPECT_EQ(order.Density, 12);
+    EXPECT_EQ(order.CondensedPrint, false);
+    EXPECT_FALSE(order.Height.has_value());
+}
+
+TEST(EplImport, NothingAfterTheValueLineAndOnlyKnownCommands)
+{
+    EXPECT_TRUE(importText("?\nA10,20,0,3,1,1,N,\"AB\"\nLO8,16,80,4\n").Elements.empty());
+    EXPECT_TRUE(importText("LS\nN\nGW0,0,1,1,A\nGG0,0,\"LOGO\"\nr\nS2\n").Elements.empty());
+    // A line feed inside a line makes two lines.
+    EXPECT_EQ(importText("LO8,16,80,4\nX8,16,5,80,96\r\n").Elements.size(), 2u);
+}
+
+TEST(EplImport, FieldsFromValueLines)
+{
+    struct Case {
+        QByteArray value;
+        std::uint16_t fieldIndex;
+        QByteArray prefix;
+        QByteArray suffix;
+    };
+    const std::vector<Case> cases = {
+        {"^p2", 0x0002, "Цена ", " лв"},
+        {"Net ^W1 kg", 0x0101, "Цена Net ", " лв kg"},
+        {"^y1kg^z1pcs^p0", 0x0000, "Цена kg##pcs", " лв"},
+        {"^p0^y1kg^z1pcs^OA", 0x0000, "Цена ", " лвkg##pcs"},
+        {"^d3", 0x0208, "Цена ", " лв"},
+        {"^D7", 0x0502, "Цена ", " лв"},
+        {"^H0^I3", 0x2C00, "Цена ", " лв"},
+        {"^u3^U6", 0x1502, "Цена ", " лв"},
+        {"^X1Box ^G2", 0x0B02, "Box ", " лв"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray text = "V00,63,N,\"ZUK00\"\nA0,0,0,1,1,1,N,\"Цена \"V00\" лв\"\n?\n" + c.value + "\nP1,1\n";
+        const EplImport import = importText(text);
+        ASSERT_EQ(import.Elements.size(), 1u) << c.value.constData();
+        const auto& field = dynamic_cast<const TPLAddText&>(*import.Elements.at(0));
+        EXPECT_EQ(field.FieldIndex, c.fieldIndex) << c.value.constData();
+        if (c.fieldIndex >> 8 != 11) {
+            EXPECT_EQ(field.Prefix, c.prefix) << c.value.constData();
+            EXPECT_EQ(field.Suffix, c.suffix) << c.value.constData();
+        }
+        EXPECT_EQ(field.Text, "V00");
+        EXPECT_TRUE(field.DataRef.isEmpty());
+        // Texts from a file define no variables of the label.
+        EXPECT_TRUE(import.Defs.VariableDefs.IsEmpty());
+    }
+}
+
+TEST(EplImport, ValueLinesBelongToTheirVariables)
+{
+    const QByteArray text = "V00,63,N,\"ZUK00\"\nV01,63,N,\"ZUK01\"\n"
+                            "A0,0,0,1,1,1,N,TD\n"
+                            "A0,40,0,1,1,1,N,V01\n"
+                            "A0,80,0,1,1,1,N,V00\n"
+                            "B0,120,0,E30,2,4,80,B,V01\n"
+                            "B0,200,0,E30,2,4,80,B,\"123\"\n"
+                            "?\n^W0\n^p1\nP1,1\n";
+    const EplImport import = importText(text);
+    ASSERT_EQ(import.Elements.size(), 5u);
+    const auto& date = dynamic_cast<const TPLAddText&>(*import.Elements.at(0));
+    EXPECT_EQ(date.FieldKind(), kPrinterDateField);
+    EXPECT_EQ(dynamic_cast<const TPLAddText&>(*import.Elements.at(1)).FieldIndex, 0x0001);
+    EXPECT_EQ(dynamic_cast<const TPLAddText&>(*import.Elements.at(2)).FieldIndex, 0x0100);
+    EXPECT_EQ(dynamic_cast<const TPLBarCode&>(*import.Elements.at(3)).DataCode, "^p1");
+    EXPECT_EQ(dynamic_cast<const TPLBarCode&>(*import.Elements.at(4)).DataCode, "123");
+}
+
+TEST(EplImport, PrinterReadBackKeepsReferencesAndDefinitions)
+{
+    const QByteArray text = "V05,8,L,\"Name\",\"abc\"\nV05,9,L,\"Again\",\"x\"\nC01,6,L,+1,\"Count\",000001\n"
+                            "A0,0,0,1,1,1,N,\"<\"V05\">\"\nA0,40,0,1,1,1,N,TT\nA0,80,0,1,1,1,N,TD\n"
+                            "B0,120,0,E30,2,4,80,B,V05C01\n";
+    const EplImport import = importText(text, true);
+    ASSERT_EQ(import.Elements.size(), 4u);
+    EXPECT_EQ(import.Defs.VariableDefs.Lines(), QList<QByteArray>{"V05,8,L,\"Name\",abc"});
+    EXPECT_EQ(import.Defs.CounterDefs.Lines(), QList<QByteArray>{"C01,6,L,+1,\"Count\",000001"});
+    EXPECT_EQ(import.VariablesWritten, std::set<int>{5});
+    const auto& field = dynamic_cast<const TPLAddText&>(*import.Elements.at(0));
+    EXPECT_EQ(field.FieldKind(), TPLAddText::kVariableField);
+    EXPECT_EQ(field.DataRef, "V05,8,L,\"Name\",abc");
+    EXPECT_EQ(field.Prefix, "<");
+    EXPECT_EQ(field.Suffix, ">");
+    EXPECT_EQ(dynamic_cast<const TPLAddText&>(*import.Elements.at(1)).FieldKind(), kPrinterTimeField);
+    EXPECT_EQ(dynamic_cast<const TPLAddText&>(*import.Elements.at(2)).FieldKind(), kPrinterDateField);
+    const auto& bar = dynamic_cast<const TPLBarCode&>(*import.Elements.at(3));
+    EXPECT_EQ(bar.DataRef1, "V05,8,L,\"Name\",abc");
+    EXPECT_EQ(bar.DataRef2, "C01,6,L,+1,\"Count\",000001");
+    EXPECT_EQ(bar.DataCode, "V05C01");
+    // From a file the definitions are not the label's.
+    EXPECT_TRUE(importText(text).Defs.VariableDefs.IsEmpty());
+}
+
+TEST(EplImport, SplitParamsAndQuotedParts)
+{
+    EXPECT_EQ(SplitEplParams("10,20,\"a,b\",,x"), (QList<QByteArray>{"10", "20", "\"a,b\"", "", "x"}));
+    EXPECT_EQ(SplitEplParams("1,\"open,end"), (QList<QByteArray>{"1", "\"open,end"}));
+    EXPECT_EQ(SplitEplParams("\"\",2"), (QList<QByteArray>{"\"\"", "2"}));
+    EXPECT_EQ(SplitEplQuoted("\"pre\"V01\"post\""), (EplQuotedParts{"V01", "pre", "post"}));
+    EXPECT_EQ(SplitEplQuoted("\"a/\"b\""), (EplQuotedParts{"", "a/\"b", ""}));
+    EXPECT_EQ(SplitEplQuoted("V01/x"), (EplQuotedParts{"V01/x", "", ""}));
+}
+
+TEST(EplImport, ParseParamCodeReadsEveryFieldCode)
+{
+    // Kinds whose code carries the format, with the formats they take.
+    const auto check = [](int kind, int format) {
+        const FieldCodeParts parts = FieldCode(static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(format), "P ", "", "", 1);
+        const ParamCode code = ParseParamCode(parts.Code);
+        EXPECT_EQ(code.FieldIndex, (kind << 8) | format) << parts.Code.constData();
+        EXPECT_EQ(code.Length, parts.Code.size()) << parts.Code.constData();
+    };
+    for (int kind : {0, 1, 3, 4, 23, 24}) {
+        for (int format = 0; format < 16; ++format) {
+            check(kind, format);
+        }
+    }
+    for (int kind : {2, 5}) {
+        for (int format = 0; format < 10; ++format) {
+            check(kind, format);
+        }
+    }
+    for (int format = 0; format < 15; ++format) {
+        check(11, format);
+        for (int kind = 20; kind <= 22; ++kind) {
+            check(kind, format);
+        }
+    }
+    for (int kind = 6; kind <= 63; ++kind) {
+        if (kind != 11 && (kind < 20 || kind > 24) && kind != kPrinterDateField && kind != kPrinterTimeField) {
+            check(kind, 0);
+        }
+    }
+    EXPECT_EQ(ParseParamCode("^X1Box ^00").InnerText, "Box ");
+    EXPECT_EQ(ParseParamCode("^Z").FieldIndex, 0);
+}
+
+TEST(EplImport, MalformedInputNamesItsLine)
+{
+    struct Case {
+        QByteArray text;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"q448\nLO8,x,80,4\n", "line 2: 'x' is not a valid integer value"},
+        {"A10,20,0,3,1\n", "line 1: the line has 5 parameters, 6 are needed"},
+        {"N\nA10,20,0,5,8,1,N,\"AB\"\n", "line 2: a character cell of 272 by 49 dots is too large"},
+        {"X1,2,3,4\n", "line 1: the line has 4 parameters, 5 are needed"},
+        {"I8,Q,001\n", "line 1: unknown code page '8,Q,001'"},
+        {"I123\n", "line 1: unknown code page '123'"},
+        {"B0,0,0,E30,x,4,80,B,\"1\"\n", "line 1: 'x' is not a valid integer value"},
+        {"A0,0,0,1,300,1,N,\"A\"\n", "line 1: 300 is not a value from 0 to 255"},
+        {"Dx\n", "line 1: 'x' is not a valid integer value"},
+    };
+    for (const Case& c : cases) {
+        try {
+            importText(c.text);
+            ADD_FAILURE() << c.text.constData();
+        } catch (const UserError& error) {
+            EXPECT_EQ(error.text(), QString::fromUtf8(c.message));
+        }
+    }
+}
