@@ -88,7 +88,7 @@ TForma1::TForma1(QWidget* parent)
     connect(PLLab1, &TPLLab::OnRightMouse, this, &TForma1::PLLab1RightMouse);
     connect(PLLab1, &TPLLab::OnMouseMove, this, &TForma1::PLLab1MouseMove);
     InstallElementDialogs(*PLLab1, *m_prompts);
-    InstallLabelPropsDialog(*PLLab1, [this]() -> Prompts& { return *m_prompts; }, this);
+    InstallLabelPropsDialog(*PLLab1, [this]() -> Prompts& { return *m_prompts; });
 
     StatusPanel0 = new QLabel(this);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));

@@ -23,6 +23,7 @@
 #include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -53,23 +54,6 @@ T* named(QWidget* parent, const char* name)
     auto* widget = new T(parent);
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
-}
-
-TSpinEditFloat* floatEdit(QWidget* parent, const char* name, double step, double min = 0, double max = 0)
-{
-    auto* edit = named<TSpinEditFloat>(parent, name);
-    edit->SetDigits(2);
-    edit->SetIncrement(step);
-    edit->SetMinValue(min);
-    edit->SetMaxValue(max);
-    return edit;
-}
-
-QSpinBox* intEdit(QWidget* parent, const char* name, int min, int max)
-{
-    auto* edit = named<QSpinBox>(parent, name);
-    edit->setRange(min, max);
-    return edit;
 }
 
 QLabel* captionFor(QWidget* field)
@@ -123,29 +107,25 @@ private:
     TPropLab& m_dialog;
 };
 
-TPropLab::TPropLab(TPLLab& lab, Prompts& prompts, QWidget* parent)
-    : QDialog(parent), m_lab(lab), m_prompts(prompts)
+TPropLab::TPropLab(TPLLab& lab, Prompts& prompts)
+    : ElementDialog(lab, prompts, "PropLab", PLStr(PLString::LabelProperties))
 {
-    setObjectName(QStringLiteral("PropLab"));
     PageControl1 = named<QTabWidget>(this, "PageControl1");
-    TabSize = named<QWidget>(PageControl1, "TabSize");
-    TabPrint = named<QWidget>(PageControl1, "TabPrint");
-    TabBack = named<QWidget>(PageControl1, "TabBack");
-    PageControl1->addTab(TabSize, QString());
-    PageControl1->addTab(TabPrint, QString());
-    PageControl1->addTab(TabBack, QString());
+    TabSize = NamedPage(PageControl1, "TabSize", QString());
+    TabPrint = NamedPage(PageControl1, "TabPrint", QString());
+    TabBack = NamedPage(PageControl1, "TabBack", QString());
     (new QVBoxLayout(this))->addWidget(PageControl1);
     buildSizePage();
     buildPrintPage();
     buildBackPage();
     // The fields show the first label as picked on the sheet; showing it writes nothing back.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        const bool wasLoading = std::exchange(m_loading, true);
-        SpEdFirstRow->setValue(m_lab.PrintInfo().StartRow());
+        const QSignalBlocker rowBlocker(SpEdFirstRow);
+        const QSignalBlocker columnBlocker(SpEdFirstCol);
+        SpEdFirstRow->setValue(Lab().PrintInfo().StartRow());
         if (PageControl1->currentWidget() == TabPrint) {
-            SpEdFirstCol->setValue(m_lab.PrintInfo().StartCol());
+            SpEdFirstCol->setValue(Lab().PrintInfo().StartCol());
         }
-        m_loading = wasLoading;
     });
     FillLanguage();
 }
@@ -174,35 +154,33 @@ TPropLab::~TPropLab() = default;
 void TPropLab::buildSizePage()
 {
     PaintBox1 = new SheetPaintBox(*this, TabSize);
-    GpBoxSizes = named<QGroupBox>(TabSize, "GpBoxSizes");
-    SpEdFloatWidth = floatEdit(GpBoxSizes, "SpEdFloatWidth", 0.5);
-    SpEdFloatHeight = floatEdit(GpBoxSizes, "SpEdFloatHeight", 0.5);
+    GpBoxSizes = NamedGroup(TabSize, "GpBoxSizes", QString());
+    SpEdFloatWidth = MillimetreEdit(GpBoxSizes, "SpEdFloatWidth", 2, 0.5, 0, 0);
+    SpEdFloatHeight = MillimetreEdit(GpBoxSizes, "SpEdFloatHeight", 2, 0.5, 0, 0);
     formOf(GpBoxSizes, {SpEdFloatWidth, SpEdFloatHeight});
-    GpBoxNumber = named<QGroupBox>(TabSize, "GpBoxNumber");
-    SpinEdNuHor = intEdit(GpBoxNumber, "SpinEdNuHor", 1, 50);
-    SpinEdNuVer = intEdit(GpBoxNumber, "SpinEdNuVer", 1, 50);
+    GpBoxNumber = NamedGroup(TabSize, "GpBoxNumber", QString());
+    SpinEdNuHor = IntegerSpin(GpBoxNumber, "SpinEdNuHor", 1, 50);
+    SpinEdNuVer = IntegerSpin(GpBoxNumber, "SpinEdNuVer", 1, 50);
     formOf(GpBoxNumber, {SpinEdNuHor, SpinEdNuVer});
-    GpBoxMargins = named<QGroupBox>(TabSize, "GpBoxMargins");
-    SpEdFloatLeftMar = floatEdit(GpBoxMargins, "SpEdFloatLeftMar", 0.2, 0, 100);
-    SpEdFloatTopMar = floatEdit(GpBoxMargins, "SpEdFloatTopMar", 0.2, 0, 100);
+    GpBoxMargins = NamedGroup(TabSize, "GpBoxMargins", QString());
+    SpEdFloatLeftMar = MillimetreEdit(GpBoxMargins, "SpEdFloatLeftMar", 2, 0.2, 0, 100);
+    SpEdFloatTopMar = MillimetreEdit(GpBoxMargins, "SpEdFloatTopMar", 2, 0.2, 0, 100);
     formOf(GpBoxMargins, {SpEdFloatLeftMar, SpEdFloatTopMar});
-    GpBoxDist = named<QGroupBox>(TabSize, "GpBoxDist");
-    SpEdFloatDiHor = floatEdit(GpBoxDist, "SpEdFloatDiHor", 0.2, 0, 50);
-    SpEdFloatDiVer = floatEdit(GpBoxDist, "SpEdFloatDiVer", 0.2, 0, 50);
+    GpBoxDist = NamedGroup(TabSize, "GpBoxDist", QString());
+    SpEdFloatDiHor = MillimetreEdit(GpBoxDist, "SpEdFloatDiHor", 2, 0.2, 0, 50);
+    SpEdFloatDiVer = MillimetreEdit(GpBoxDist, "SpEdFloatDiVer", 2, 0.2, 0, 50);
     formOf(GpBoxDist, {SpEdFloatDiHor, SpEdFloatDiVer});
     LabShared = named<QLabel>(TabSize, "LabShared");
     LabShared->setWordWrap(true);
-    GpBoxPaper = named<QGroupBox>(TabSize, "GpBoxPaper");
-    CBoxPaperName = named<QComboBox>(GpBoxPaper, "CBoxPaperName");
-    CBoxPaperName->setEditable(true);
-    CBoxPaperName->setInsertPolicy(QComboBox::NoInsert);
-    SpEdFloatPaWidth = floatEdit(GpBoxPaper, "SpEdFloatPaWidth", 0.5);
-    SpEdFloatPaHeight = floatEdit(GpBoxPaper, "SpEdFloatPaHeight", 0.5);
+    GpBoxPaper = NamedGroup(TabSize, "GpBoxPaper", QString());
+    CBoxPaperName = EditableList(GpBoxPaper, "CBoxPaperName");
+    SpEdFloatPaWidth = MillimetreEdit(GpBoxPaper, "SpEdFloatPaWidth", 2, 0.5, 0, 0);
+    SpEdFloatPaHeight = MillimetreEdit(GpBoxPaper, "SpEdFloatPaHeight", 2, 0.5, 0, 0);
     formOf(GpBoxPaper, {CBoxPaperName, SpEdFloatPaWidth, SpEdFloatPaHeight});
-    GpBoxLabName = named<QGroupBox>(TabSize, "GpBoxLabName");
+    GpBoxLabName = NamedGroup(TabSize, "GpBoxLabName", QString());
     EdLabName = named<QLineEdit>(GpBoxLabName, "EdLabName");
     (new QVBoxLayout(GpBoxLabName))->addWidget(EdLabName);
-    GpBoxOrien = named<QGroupBox>(TabSize, "GpBoxOrien");
+    GpBoxOrien = NamedGroup(TabSize, "GpBoxOrien", QString());
     RaBuVer = named<QRadioButton>(GpBoxOrien, "RaBuVer");
     RaBuHor = named<QRadioButton>(GpBoxOrien, "RaBuHor");
     auto* orientation = new QVBoxLayout(GpBoxOrien);
@@ -225,21 +203,21 @@ void TPropLab::buildSizePage()
     page->addLayout(more);
     page->addLayout(fields);
 
-    onFloat(SpEdFloatWidth, [this](double v) { m_lab.Measure().SetWidth(float(v)); repaintSheet(); });
-    onFloat(SpEdFloatHeight, [this](double v) { m_lab.Measure().SetHeight(float(v)); repaintSheet(); });
-    onInt(SpinEdNuHor, [this](int v) { m_lab.Measure().SetNuHor(v); repaintSheet(); });
-    onInt(SpinEdNuVer, [this](int v) { m_lab.Measure().SetNuVer(v); repaintSheet(); });
-    onFloat(SpEdFloatLeftMar, [this](double v) { m_lab.Measure().SetMarLeft(float(v)); repaintSheet(); });
-    onFloat(SpEdFloatTopMar, [this](double v) { m_lab.Measure().SetMarTop(float(v)); repaintSheet(); });
-    onFloat(SpEdFloatDiHor, [this](double v) { m_lab.Measure().SetDiHor(float(v)); repaintSheet(); });
-    onFloat(SpEdFloatDiVer, [this](double v) { m_lab.Measure().SetDiVer(float(v)); repaintSheet(); });
+    onFloat(SpEdFloatWidth, [this](double v) { Lab().Measure().SetWidth(float(v)); repaintSheet(); });
+    onFloat(SpEdFloatHeight, [this](double v) { Lab().Measure().SetHeight(float(v)); repaintSheet(); });
+    onInt(SpinEdNuHor, [this](int v) { Lab().Measure().SetNuHor(v); repaintSheet(); });
+    onInt(SpinEdNuVer, [this](int v) { Lab().Measure().SetNuVer(v); repaintSheet(); });
+    onFloat(SpEdFloatLeftMar, [this](double v) { Lab().Measure().SetMarLeft(float(v)); repaintSheet(); });
+    onFloat(SpEdFloatTopMar, [this](double v) { Lab().Measure().SetMarTop(float(v)); repaintSheet(); });
+    onFloat(SpEdFloatDiHor, [this](double v) { Lab().Measure().SetDiHor(float(v)); repaintSheet(); });
+    onFloat(SpEdFloatDiVer, [this](double v) { Lab().Measure().SetDiVer(float(v)); repaintSheet(); });
     onFloat(SpEdFloatPaWidth, [this](double v) {
-        m_lab.Measure().SetPaperWidth(float(v));
+        Lab().Measure().SetPaperWidth(float(v));
         CheckDraw();
         repaintSheet();
     });
     onFloat(SpEdFloatPaHeight, [this](double v) {
-        m_lab.Measure().SetPaperHeight(float(v));
+        Lab().Measure().SetPaperHeight(float(v));
         CheckDraw();
         repaintSheet();
     });
@@ -247,8 +225,8 @@ void TPropLab::buildSizePage()
     connect(CBoxPaperName->lineEdit(), &QLineEdit::returnPressed, this, [this] { CBoxPaperNameChange(); });
     connect(EdLabName, &QLineEdit::editingFinished, this, [this] {
         const QByteArray name = cp1251::encode(EdLabName->text());
-        if (!m_loading && name != m_lab.Measure().LabelName()) {
-            m_lab.Measure().SetLabelName(name);
+        if (!Loading() && name != Lab().Measure().LabelName()) {
+            Lab().Measure().SetLabelName(name);
         }
     });
     connect(RaBuVer, &QRadioButton::toggled, this, [this](bool on) {
@@ -274,23 +252,23 @@ void TPropLab::buildSizePage()
 void TPropLab::buildPrintPage()
 {
     constexpr int kNoLimit = std::numeric_limits<int>::max();
-    SpEdNuLabs = intEdit(TabPrint, "SpEdNuLabs", 1, 3000);
-    SpEdRepe = intEdit(TabPrint, "SpEdRepe", 1, 3000);
-    SpEdFirstCol = intEdit(TabPrint, "SpEdFirstCol", 1, 50);
-    SpEdFirstRow = intEdit(TabPrint, "SpEdFirstRow", 1, 50);
-    SpinEdFrom = intEdit(TabPrint, "SpinEdFrom", -kNoLimit, kNoLimit);
-    SpinEdTo = intEdit(TabPrint, "SpinEdTo", -kNoLimit, kNoLimit);
-    CheckShow = named<QCheckBox>(TabPrint, "CheckShow");
+    SpEdNuLabs = IntegerSpin(TabPrint, "SpEdNuLabs", 1, 3000);
+    SpEdRepe = IntegerSpin(TabPrint, "SpEdRepe", 1, 3000);
+    SpEdFirstCol = IntegerSpin(TabPrint, "SpEdFirstCol", 1, 50);
+    SpEdFirstRow = IntegerSpin(TabPrint, "SpEdFirstRow", 1, 50);
+    SpinEdFrom = IntegerSpin(TabPrint, "SpinEdFrom", -kNoLimit, kNoLimit);
+    SpinEdTo = IntegerSpin(TabPrint, "SpinEdTo", -kNoLimit, kNoLimit);
+    CheckShow = NamedCheckBox(TabPrint, "CheckShow", QString());
     QFormLayout* form = formOf(TabPrint, {SpEdNuLabs, SpEdRepe, SpEdFirstCol, SpEdFirstRow, SpinEdFrom, SpinEdTo});
     form->addRow(CheckShow);
 
-    onInt(SpEdNuLabs, [this](int v) { m_lab.PrintInfo().SetLabelCount(v); });
-    onInt(SpEdRepe, [this](int v) { m_lab.PrintInfo().SetCopies(v); });
-    onInt(SpEdFirstCol, [this](int v) { m_lab.PrintInfo().SetStartCol(v); });
-    onInt(SpEdFirstRow, [this](int v) { m_lab.PrintInfo().SetStartRow(v); });
-    onInt(SpinEdFrom, [this](int v) { m_lab.PrintInfo().SetFromRecord(v); });
-    onInt(SpinEdTo, [this](int v) { m_lab.PrintInfo().SetToRecord(v); });
-    onCheck(CheckShow, [this](bool v) { m_lab.SetShowMargins(v); });
+    onInt(SpEdNuLabs, [this](int v) { Lab().PrintInfo().SetLabelCount(v); });
+    onInt(SpEdRepe, [this](int v) { Lab().PrintInfo().SetCopies(v); });
+    onInt(SpEdFirstCol, [this](int v) { Lab().PrintInfo().SetStartCol(v); });
+    onInt(SpEdFirstRow, [this](int v) { Lab().PrintInfo().SetStartRow(v); });
+    onInt(SpinEdFrom, [this](int v) { Lab().PrintInfo().SetFromRecord(v); });
+    onInt(SpinEdTo, [this](int v) { Lab().PrintInfo().SetToRecord(v); });
+    onCheck(CheckShow, [this](bool v) { Lab().SetShowMargins(v); });
     for (QWidget* entry : {SpEdNuLabs, SpEdRepe, SpEdFirstCol, SpEdFirstRow, SpinEdFrom, SpinEdTo}) {
         watchFocus(entry);
     }
@@ -298,33 +276,33 @@ void TPropLab::buildPrintPage()
 
 void TPropLab::buildBackPage()
 {
-    ShCoSelect = named<QPushButton>(TabBack, "ShCoSelect");
-    ShCoBack = named<QPushButton>(TabBack, "ShCoBack");
+    ShCoSelect = new ColorSwatch(TabBack, "ShCoSelect", Ask());
+    ShCoBack = new ColorSwatch(TabBack, "ShCoBack", Ask());
     auto* swatches = new QFormLayout;
     swatches->addRow(captionFor(ShCoSelect), ShCoSelect);
     swatches->addRow(captionFor(ShCoBack), ShCoBack);
 
-    GpBoxGrid = named<QGroupBox>(TabBack, "GpBoxGrid");
-    SpEdFloatGX = floatEdit(GpBoxGrid, "SpEdFloatGX", 0.5, 1, 50);
-    SpEdFloatGY = floatEdit(GpBoxGrid, "SpEdFloatGY", 0.5, 1, 50);
-    ShCoGrid = named<QPushButton>(GpBoxGrid, "ShCoGrid");
-    CheckGrid = named<QCheckBox>(GpBoxGrid, "CheckGrid");
-    CheckSnap = named<QCheckBox>(GpBoxGrid, "CheckSnap");
+    GpBoxGrid = NamedGroup(TabBack, "GpBoxGrid", QString());
+    SpEdFloatGX = MillimetreEdit(GpBoxGrid, "SpEdFloatGX", 2, 0.5, 1, 50);
+    SpEdFloatGY = MillimetreEdit(GpBoxGrid, "SpEdFloatGY", 2, 0.5, 1, 50);
+    ShCoGrid = new ColorSwatch(GpBoxGrid, "ShCoGrid", Ask());
+    CheckGrid = NamedCheckBox(GpBoxGrid, "CheckGrid", QString());
+    CheckSnap = NamedCheckBox(GpBoxGrid, "CheckSnap", QString());
     QFormLayout* grid = formOf(GpBoxGrid, {SpEdFloatGX, SpEdFloatGY, ShCoGrid});
     grid->addRow(CheckGrid);
     grid->addRow(CheckSnap);
 
-    GpBoxFrame = named<QGroupBox>(TabBack, "GpBoxFrame");
+    GpBoxFrame = NamedGroup(TabBack, "GpBoxFrame", QString());
     ComBoxStyle = named<QComboBox>(GpBoxFrame, "ComBoxStyle");
     ComBoxStyle->addItems({QStringLiteral("Ninguno"), QStringLiteral("Simple"), QStringLiteral("Doble")});
-    SpEdFloatD1 = floatEdit(GpBoxFrame, "SpEdFloatD1", 0.02);
-    SpEdFloatD2 = floatEdit(GpBoxFrame, "SpEdFloatD2", 0.02);
-    SpEdFloatPenWidth = floatEdit(GpBoxFrame, "SpEdFloatPenWidth", 0.01);
-    ShCoFrame = named<QPushButton>(GpBoxFrame, "ShCoFrame");
+    SpEdFloatD1 = MillimetreEdit(GpBoxFrame, "SpEdFloatD1", 2, 0.02, 0, 0);
+    SpEdFloatD2 = MillimetreEdit(GpBoxFrame, "SpEdFloatD2", 2, 0.02, 0, 0);
+    SpEdFloatPenWidth = MillimetreEdit(GpBoxFrame, "SpEdFloatPenWidth", 2, 0.01, 0, 0);
+    ShCoFrame = new ColorSwatch(GpBoxFrame, "ShCoFrame", Ask());
     formOf(GpBoxFrame, {ComBoxStyle, SpEdFloatD1, SpEdFloatD2, SpEdFloatPenWidth, ShCoFrame});
 
-    GpBoxImage = named<QGroupBox>(TabBack, "GpBoxImage");
-    CheckBackImage = named<QCheckBox>(GpBoxImage, "CheckBackImage");
+    GpBoxImage = NamedGroup(TabBack, "GpBoxImage", QString());
+    CheckBackImage = NamedCheckBox(GpBoxImage, "CheckBackImage", QString());
     BitBtnOpenImage = named<QPushButton>(GpBoxImage, "BitBtnOpenImage");
     LabImageFile = named<QLabel>(GpBoxImage, "LabImageFile");
     auto* image = new QVBoxLayout(GpBoxImage);
@@ -332,11 +310,11 @@ void TPropLab::buildBackPage()
     image->addWidget(BitBtnOpenImage);
     image->addWidget(LabImageFile);
 
-    GpBoxAligns = named<QGroupBox>(TabBack, "GpBoxAligns");
-    SpEdFloatAlLeft = floatEdit(GpBoxAligns, "SpEdFloatAlLeft", 0.5);
-    SpEdFloatAlTop = floatEdit(GpBoxAligns, "SpEdFloatAlTop", 0.5);
-    ShCoAlign = named<QPushButton>(GpBoxAligns, "ShCoAlign");
-    CheckShowAlign = named<QCheckBox>(GpBoxAligns, "CheckShowAlign");
+    GpBoxAligns = NamedGroup(TabBack, "GpBoxAligns", QString());
+    SpEdFloatAlLeft = MillimetreEdit(GpBoxAligns, "SpEdFloatAlLeft", 2, 0.5, 0, 0);
+    SpEdFloatAlTop = MillimetreEdit(GpBoxAligns, "SpEdFloatAlTop", 2, 0.5, 0, 0);
+    ShCoAlign = new ColorSwatch(GpBoxAligns, "ShCoAlign", Ask());
+    CheckShowAlign = NamedCheckBox(GpBoxAligns, "CheckShowAlign", QString());
     QFormLayout* aligns = formOf(GpBoxAligns, {SpEdFloatAlLeft, SpEdFloatAlTop, ShCoAlign});
     aligns->addRow(CheckShowAlign);
 
@@ -351,31 +329,27 @@ void TPropLab::buildBackPage()
     page->addLayout(left);
     page->addLayout(right);
 
-    onColor(ShCoSelect, [this](TColor c) { m_lab.SetSelColor(c); });
-    onColor(ShCoBack, [this](TColor c) { m_lab.BackSurf().SetColor(c); });
+    connect(ShCoSelect, &ColorSwatch::ColorChosen, this, [this](TColor c) { Lab().SetSelColor(c); });
+    connect(ShCoBack, &ColorSwatch::ColorChosen, this, [this](TColor c) { Lab().BackSurf().SetColor(c); });
     connect(CheckBackImage, &QCheckBox::clicked, this, [this] { CheckBackImageClick(); });
     connect(BitBtnOpenImage, &QPushButton::clicked, this, [this] { BitBtnOpenImageClick(); });
-    onFloat(SpEdFloatGX, [this](double v) { m_lab.Grid().SetIncX(float(v)); });
-    onFloat(SpEdFloatGY, [this](double v) { m_lab.Grid().SetIncY(float(v)); });
-    onColor(ShCoGrid, [this](TColor c) { m_lab.Grid().SetColor(c); });
-    onCheck(CheckGrid, [this](bool v) { m_lab.Grid().SetShow(v); });
-    onCheck(CheckSnap, [this](bool v) { m_lab.SetSnap(v ? snGrid : snNone); });
-    connect(ComBoxStyle, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (m_loading || index < 0) {
-            return;
-        }
+    onFloat(SpEdFloatGX, [this](double v) { Lab().Grid().SetIncX(float(v)); });
+    onFloat(SpEdFloatGY, [this](double v) { Lab().Grid().SetIncY(float(v)); });
+    connect(ShCoGrid, &ColorSwatch::ColorChosen, this, [this](TColor c) { Lab().Grid().SetColor(c); });
+    onCheck(CheckGrid, [this](bool v) { Lab().Grid().SetShow(v); });
+    onCheck(CheckSnap, [this](bool v) { Lab().SetSnap(v ? snGrid : snNone); });
+    OnChange(ComBoxStyle, &QComboBox::currentIndexChanged, [this] {
         static constexpr TPLFrameStyle kStyles[] = {maNot, maSingle, maDoble};
-        m_lab.Frame().SetStyle(kStyles[std::min(index, 2)]);
-        m_lab.UpdateSelection();
+        Lab().Frame().SetStyle(kStyles[std::clamp(ComBoxStyle->currentIndex(), 0, 2)]);
     });
-    onFloat(SpEdFloatD1, [this](double v) { m_lab.Frame().SetDist1(float(v)); });
-    onFloat(SpEdFloatD2, [this](double v) { m_lab.Frame().SetDist2(float(v)); });
-    onFloat(SpEdFloatPenWidth, [this](double v) { m_lab.Frame().SetPenWidth(float(v)); });
-    onColor(ShCoFrame, [this](TColor c) { m_lab.Frame().SetColor(c); });
-    onFloat(SpEdFloatAlLeft, [this](double v) { m_lab.BackSurf().SetAlignLeft(float(v)); });
-    onFloat(SpEdFloatAlTop, [this](double v) { m_lab.BackSurf().SetAlignTop(float(v)); });
-    onColor(ShCoAlign, [this](TColor c) { m_lab.BackSurf().SetAlignColor(c); });
-    onCheck(CheckShowAlign, [this](bool v) { m_lab.BackSurf().SetShowAlign(v); });
+    onFloat(SpEdFloatD1, [this](double v) { Lab().Frame().SetDist1(float(v)); });
+    onFloat(SpEdFloatD2, [this](double v) { Lab().Frame().SetDist2(float(v)); });
+    onFloat(SpEdFloatPenWidth, [this](double v) { Lab().Frame().SetPenWidth(float(v)); });
+    connect(ShCoFrame, &ColorSwatch::ColorChosen, this, [this](TColor c) { Lab().Frame().SetColor(c); });
+    onFloat(SpEdFloatAlLeft, [this](double v) { Lab().BackSurf().SetAlignLeft(float(v)); });
+    onFloat(SpEdFloatAlTop, [this](double v) { Lab().BackSurf().SetAlignTop(float(v)); });
+    connect(ShCoAlign, &ColorSwatch::ColorChosen, this, [this](TColor c) { Lab().BackSurf().SetAlignColor(c); });
+    onCheck(CheckShowAlign, [this](bool v) { Lab().BackSurf().SetShowAlign(v); });
     for (QWidget* entry : {static_cast<QWidget*>(SpEdFloatGX), static_cast<QWidget*>(SpEdFloatGY),
                            static_cast<QWidget*>(SpEdFloatD1), static_cast<QWidget*>(SpEdFloatD2),
                            static_cast<QWidget*>(SpEdFloatPenWidth), static_cast<QWidget*>(SpEdFloatAlLeft),
@@ -386,47 +360,17 @@ void TPropLab::buildBackPage()
 
 void TPropLab::onFloat(TSpinEditFloat* edit, std::function<void(double)> write)
 {
-    connect(edit, &QLineEdit::textChanged, this, [this, edit, write = std::move(write)] {
-        if (!m_loading) {
-            write(edit->Value());
-        }
-    });
+    OnChangeQuiet(edit, &QLineEdit::textChanged, [edit, write = std::move(write)] { write(edit->Value()); });
 }
 
 void TPropLab::onInt(QSpinBox* edit, std::function<void(int)> write)
 {
-    connect(edit, &QSpinBox::valueChanged, this, [this, write = std::move(write)](int value) {
-        if (!m_loading) {
-            write(value);
-        }
-    });
+    OnChangeQuiet(edit, &QSpinBox::valueChanged, [edit, write = std::move(write)] { write(edit->value()); });
 }
 
 void TPropLab::onCheck(QCheckBox* box, std::function<void(bool)> write)
 {
-    connect(box, &QCheckBox::toggled, this, [this, write = std::move(write)](bool on) {
-        if (!m_loading) {
-            write(on);
-        }
-    });
-}
-
-void TPropLab::onColor(QPushButton* swatch, std::function<void(TColor)> write)
-{
-    connect(swatch, &QPushButton::clicked, this, [this, swatch, write = std::move(write)] {
-        const TColor shown = swatch->property("color").toUInt();
-        if (const std::optional<QColor> chosen = m_prompts.chooseColor(toQColor(shown))) {
-            const TColor color = toTColor(*chosen);
-            showSwatch(swatch, color);
-            write(color);
-        }
-    });
-}
-
-void TPropLab::showSwatch(QPushButton* swatch, TColor color)
-{
-    swatch->setProperty("color", QVariant::fromValue(uint(color)));
-    swatch->setStyleSheet(QStringLiteral("background-color: %1").arg(toQColor(color).name()));
+    OnChangeQuiet(box, &QCheckBox::toggled, [box, write = std::move(write)] { write(box->isChecked()); });
 }
 
 void TPropLab::watchFocus(QWidget* entry)
@@ -511,20 +455,21 @@ void TPropLab::FillLanguage()
 void TPropLab::Ini(std::int32_t page)
 {
     FillLanguage();
-    m_loading = true;
+    LoadControls([&] {
+        loadControls();
+        FillPapers();
+    });
+    // Outside the loading: the tab widget turns its pages through its tab bar's signal.
     QWidget* const pages[] = {TabSize, TabPrint, TabBack};
     PageControl1->setCurrentWidget(page >= 0 && page < 3 ? pages[page] : TabSize);
-    loadControls();
-    FillPapers();
-    m_loading = false;
     CheckDraw();
-    m_loaded = std::make_unique<Snapshot>(m_lab);
+    m_loaded = std::make_unique<Snapshot>(Lab());
     m_closed = false;
 }
 
 void TPropLab::loadControls()
 {
-    const TPLMeasure& measure = m_lab.Measure();
+    const TPLMeasure& measure = Lab().Measure();
     SpEdFloatWidth->SetValue(measure.Width());
     SpEdFloatHeight->SetValue(measure.Height());
     SpEdFloatDiHor->SetValue(measure.DiHor());
@@ -537,7 +482,7 @@ void TPropLab::loadControls()
     SpEdFloatPaHeight->SetValue(measure.PaperHeight());
     EdLabName->setText(cp1251::decode(measure.LabelName()));
 
-    const TPLPrintInfo& print = m_lab.PrintInfo();
+    const TPLPrintInfo& print = Lab().PrintInfo();
     SpEdFirstCol->setValue(print.StartCol());
     SpEdFirstRow->setValue(print.StartRow());
     SpinEdFrom->setValue(print.FromRecord());
@@ -545,27 +490,27 @@ void TPropLab::loadControls()
     SpEdNuLabs->setValue(print.LabelCount());
     SpEdRepe->setValue(print.Copies());
 
-    const TPLBackSurf& back = m_lab.BackSurf();
-    showSwatch(ShCoBack, back.Color());
+    const TPLBackSurf& back = Lab().BackSurf();
+    ShCoBack->SetColor(back.Color());
     SpEdFloatAlLeft->SetValue(back.AlignLeft());
     SpEdFloatAlTop->SetValue(back.AlignTop());
     CheckShowAlign->setChecked(back.ShowAlign());
-    showSwatch(ShCoAlign, back.AlignColor());
+    ShCoAlign->SetColor(back.AlignColor());
     LabImageFile->setText(cp1251::decode(back.FileName()));
     CheckBackImage->setChecked(back.Kind() == 1);
 
-    const TPLGrid& grid = m_lab.Grid();
-    showSwatch(ShCoGrid, grid.Color());
+    const TPLGrid& grid = Lab().Grid();
+    ShCoGrid->SetColor(grid.Color());
     SpEdFloatGX->SetValue(grid.IncX());
     SpEdFloatGY->SetValue(grid.IncY());
     CheckGrid->setChecked(grid.Show());
 
-    showSwatch(ShCoSelect, m_lab.SelColor());
-    CheckShow->setChecked(m_lab.ShowMargins());
-    CheckSnap->setChecked(m_lab.Snap() == snGrid);
+    ShCoSelect->SetColor(Lab().SelColor());
+    CheckShow->setChecked(Lab().ShowMargins());
+    CheckSnap->setChecked(Lab().Snap() == snGrid);
 
-    const TPLFrame& frame = m_lab.Frame();
-    showSwatch(ShCoFrame, frame.Color());
+    const TPLFrame& frame = Lab().Frame();
+    ShCoFrame->SetColor(frame.Color());
     SpEdFloatD1->SetValue(frame.Dist1());
     SpEdFloatD2->SetValue(frame.Dist2());
     SpEdFloatPenWidth->SetValue(frame.PenWidth());
@@ -576,16 +521,15 @@ void TPropLab::loadControls()
 
 void TPropLab::FillPapers()
 {
-    const bool wasLoading = std::exchange(m_loading, true);
+    const QSignalBlocker blocker(CBoxPaperName);
     CBoxPaperName->clear();
     for (const TPaperType& paper : PaperTypes) {
         CBoxPaperName->addItem(paper.Name());
     }
-    const QString name = cp1251::decode(m_lab.Measure().PaperName());
+    const QString name = cp1251::decode(Lab().Measure().PaperName());
     m_paperIndex = CBoxPaperName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     CBoxPaperName->setCurrentIndex(m_paperIndex);
     CBoxPaperName->setEditText(name);
-    m_loading = wasLoading;
     CheckPapers();
 }
 
@@ -598,47 +542,50 @@ void TPropLab::CheckPapers()
 
 void TPropLab::CBoxPaperNameChange()
 {
-    if (m_loading) {
+    if (Loading()) {
         return;
     }
     CheckPapers();
     const int index = CBoxPaperName->findText(CBoxPaperName->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
-        m_prompts.error(QString::fromLatin1(kPaperRangeError));
+        Ask().error(QString::fromLatin1(kPaperRangeError));
         return;
     }
     const TPaperType& paper = PaperTypes[std::size_t(index)];
     m_paperIndex = index;
-    m_loading = true;
-    CBoxPaperName->setCurrentIndex(index);
-    SpEdFloatPaWidth->SetValue(paper.Width);
-    SpEdFloatPaHeight->SetValue(paper.Height);
-    m_loading = false;
-    TPLMeasure& measure = m_lab.Measure();
+    {
+        const QSignalBlocker listBlocker(CBoxPaperName);
+        const QSignalBlocker widthBlocker(SpEdFloatPaWidth);
+        const QSignalBlocker heightBlocker(SpEdFloatPaHeight);
+        CBoxPaperName->setCurrentIndex(index);
+        SpEdFloatPaWidth->SetValue(paper.Width);
+        SpEdFloatPaHeight->SetValue(paper.Height);
+    }
+    TPLMeasure& measure = Lab().Measure();
     measure.SetPaperWidth(paper.Width);
     measure.SetPaperHeight(paper.Height);
     measure.SetPaperName(cp1251::encode(paper.Name()));
-    m_lab.PrintInfo().SetPaperSize(std::uint16_t(paper.PaperSize));
-    m_lab.ApplyPrinterSetup();
+    Lab().PrintInfo().SetPaperSize(std::uint16_t(paper.PaperSize));
+    Lab().ApplyPrinterSetup();
     CheckDraw();
     repaintSheet();
 }
 
 void TPropLab::orientationChanged(std::uint8_t orientation)
 {
-    if (m_loading) {
+    if (Loading()) {
         return;
     }
-    m_lab.PrintInfo().SetOrientation(orientation);
-    m_lab.ApplyPrinterSetup();
+    Lab().PrintInfo().SetOrientation(orientation);
+    Lab().ApplyPrinterSetup();
     CheckDraw();
     repaintSheet();
 }
 
 SheetPicture TPropLab::Layout() const
 {
-    const TPLMeasure& measure = m_lab.Measure();
-    return {measure.PaperWidth(), measure.PaperHeight(), m_lab.PrintInfo().Orientation() == 1,
+    const TPLMeasure& measure = Lab().Measure();
+    return {measure.PaperWidth(), measure.PaperHeight(), Lab().PrintInfo().Orientation() == 1,
             SheetLayoutOf(measure, PrinterOffsets{})};
 }
 
@@ -690,10 +637,10 @@ void TPropLab::PaintBox1Paint()
             drawLabel(row, column, clWhite);
         }
     }
-    const TPLPrintInfo& print = m_lab.PrintInfo();
+    const TPLPrintInfo& print = Lab().PrintInfo();
     drawLabel(print.StartRow() - 1, print.StartCol() - 1, kFirstLabelColor);
-    if (m_lab.ShowMargins()) {
-        const PrinterOffsets offsets = print.Offsets(QPrinterGeometry(m_lab.Printer()));
+    if (Lab().ShowMargins()) {
+        const PrinterOffsets offsets = print.Offsets(QPrinterGeometry(Lab().Printer()));
         painter.setPen(QPen(toQColor(print.MarginColor()), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         const QPoint topLeft(MapW2Sx(offsets.Left), MapW2Sy(offsets.Top));
@@ -715,47 +662,48 @@ void TPropLab::PaintBox1MouseDown(QPoint point)
     if (!cell) {
         return;
     }
-    m_lab.PrintInfo().SetStartCol(cell->Column);
-    m_lab.PrintInfo().SetStartRow(cell->Row);
-    m_loading = true;
+    Lab().PrintInfo().SetStartCol(cell->Column);
+    Lab().PrintInfo().SetStartRow(cell->Row);
+    const QSignalBlocker columnBlocker(SpEdFirstCol);
+    const QSignalBlocker rowBlocker(SpEdFirstRow);
     SpEdFirstCol->setValue(cell->Column);
     SpEdFirstRow->setValue(cell->Row);
-    m_loading = false;
     repaintSheet();
 }
 
 void TPropLab::CheckBackImageClick()
 {
-    TPLBackSurf& back = m_lab.BackSurf();
+    TPLBackSurf& back = Lab().BackSurf();
     if (!CheckBackImage->isChecked()) {
         back.SetKind(0);
-        m_lab.UpdateSelection();
+        Lab().UpdateSelection();
         return;
     }
     if (back.FileName().isEmpty()) {
+        const QSignalBlocker blocker(CheckBackImage);
         CheckBackImage->setChecked(false);
         return;
     }
     back.ReloadPicture();
     back.SetKind(1);
-    m_lab.UpdateSelection();
+    Lab().UpdateSelection();
 }
 
 void TPropLab::BitBtnOpenImageClick()
 {
-    const QString file = m_prompts.openFileName(PLStr(PLString::OpenImage), QFileInfo(LabImageFile->text()).path(),
+    const QString file = Ask().openFileName(PLStr(PLString::OpenImage), QFileInfo(LabImageFile->text()).path(),
                                                 QString::fromLatin1(kPictureFilter));
     if (file.isEmpty()) {
         return;
     }
     LabImageFile->setText(file);
-    m_lab.BackSurf().SetFileName(cp1251::encode(file));
-    m_lab.UpdateSelection();
+    Lab().BackSurf().SetFileName(cp1251::encode(file));
+    Lab().UpdateSelection();
 }
 
 bool TPropLab::Changed() const
 {
-    return m_loaded && !(*m_loaded == Snapshot(m_lab));
+    return m_loaded && !(*m_loaded == Snapshot(Lab()));
 }
 
 void TPropLab::FormClose()
@@ -765,8 +713,8 @@ void TPropLab::FormClose()
     }
     m_closed = true;
     // The sheet layout may have changed what a data-bound job reads: the table is opened afresh.
-    m_lab.SetDataActive(false);
-    m_lab.OpenDataTable();
+    Lab().SetDataActive(false);
+    Lab().OpenDataTable();
 }
 
 void TPropLab::done(int result)
@@ -775,12 +723,12 @@ void TPropLab::done(int result)
     QDialog::done(result);
 }
 
-void InstallLabelPropsDialog(TPLLab& lab, std::function<Prompts&()> prompts, QWidget* parent)
+void InstallLabelPropsDialog(TPLLab& lab, std::function<Prompts&()> prompts)
 {
-    lab.Dialogs().Label = [&lab, prompts = std::move(prompts), parent](int page) {
-        TPropLab dialog(lab, prompts(), parent);
-        dialog.Ini(page);
-        dialog.exec();
+    lab.Dialogs().Label = [&lab, prompts = std::move(prompts)](int page) {
+        TPropLab dialog(lab, prompts());
+        // Never translated from a language file: FillLanguage gives the captions.
+        ShowElementDialog(dialog, false, page);
         if (dialog.Changed()) {
             lab.MarkModified();
         }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "labeldesigner/app/ElementDialog.h"
 #include "labeldesigner/model/control/SheetPicture.h"
 #include "labeldesigner/model/geometry/WinColor.h"
 
-#include <QDialog>
 #include <QImage>
 
 #include <cstdint>
@@ -31,11 +31,11 @@ class TSpinEditFloat;
 // lines of the control's label. Every change is written into the control's settings at once and
 // the label redrawn; there is no OK and no Cancel, the close box ends it. It is never translated
 // from a language file: its captions are the built-in English ones.
-class TPropLab : public QDialog {
+class TPropLab : public ElementDialog {
     Q_OBJECT
 
 public:
-    TPropLab(TPLLab& lab, Prompts& prompts, QWidget* parent = nullptr);
+    TPropLab(TPLLab& lab, Prompts& prompts);
     ~TPropLab() override;
 
     // Loads the controls from the label and shows a page: 0 sizes, 1 printing, 2 background; the
@@ -100,12 +100,12 @@ public:
     QSpinBox* SpinEdTo;
     QCheckBox* CheckShow;
 
-    QPushButton* ShCoSelect;
-    QPushButton* ShCoBack;
+    ColorSwatch* ShCoSelect;
+    ColorSwatch* ShCoBack;
     QGroupBox* GpBoxGrid;
     TSpinEditFloat* SpEdFloatGX;
     TSpinEditFloat* SpEdFloatGY;
-    QPushButton* ShCoGrid;
+    ColorSwatch* ShCoGrid;
     QCheckBox* CheckGrid;
     QCheckBox* CheckSnap;
     QGroupBox* GpBoxFrame;
@@ -113,7 +113,7 @@ public:
     TSpinEditFloat* SpEdFloatD1;
     TSpinEditFloat* SpEdFloatD2;
     TSpinEditFloat* SpEdFloatPenWidth;
-    QPushButton* ShCoFrame;
+    ColorSwatch* ShCoFrame;
     QGroupBox* GpBoxImage;
     QCheckBox* CheckBackImage;
     QPushButton* BitBtnOpenImage;
@@ -121,7 +121,7 @@ public:
     QGroupBox* GpBoxAligns;
     TSpinEditFloat* SpEdFloatAlLeft;
     TSpinEditFloat* SpEdFloatAlTop;
-    QPushButton* ShCoAlign;
+    ColorSwatch* ShCoAlign;
     QCheckBox* CheckShowAlign;
 
 protected:
@@ -137,20 +137,14 @@ private:
     void onFloat(TSpinEditFloat* edit, std::function<void(double)> write);
     void onInt(QSpinBox* edit, std::function<void(int)> write);
     void onCheck(QCheckBox* box, std::function<void(bool)> write);
-    // A swatch opens the colour dialog preset to its colour and writes only a confirmed colour.
-    void onColor(QPushButton* swatch, std::function<void(TColor)> write);
-    void showSwatch(QPushButton* swatch, TColor color);
     void watchFocus(QWidget* entry);
     void repaintSheet();
     void orientationChanged(std::uint8_t orientation);
     void loadControls();
 
-    TPLLab& m_lab;
-    Prompts& m_prompts;
     QImage m_sheet;
     QSize m_pictureSize;
     int m_paperIndex = -1;
-    bool m_loading = false;
     bool m_closed = false;
     struct Snapshot;
     std::unique_ptr<Snapshot> m_loaded;
@@ -159,6 +153,6 @@ private:
 // Plugs the dialog into the control as its label opener: created, loaded at the page, shown
 // modally and freed; the label is marked modified when the user changed anything.
 // The prompts are asked for at each opening, so the window may replace its own meanwhile.
-void InstallLabelPropsDialog(TPLLab& lab, std::function<Prompts&()> prompts, QWidget* parent);
+void InstallLabelPropsDialog(TPLLab& lab, std::function<Prompts&()> prompts);
 
 } // namespace lc

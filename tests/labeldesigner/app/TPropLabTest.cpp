@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -48,13 +49,20 @@ void twoByThree(TPLLab& lab)
     lab.PrintInfo().SetOrientation(0);
 }
 
+void pressOn(QWidget* widget)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
 } // namespace
 
 TEST(TPropLab, OpensThroughTheControlAtItsPage)
 {
     TPLLab lab;
     ScriptedPrompts prompts;
-    InstallLabelPropsDialog(lab, [&]() -> Prompts& { return prompts; }, nullptr);
+    InstallLabelPropsDialog(lab, [&]() -> Prompts& { return prompts; });
     struct Case {
         int page;
         const char* shown;
@@ -83,7 +91,7 @@ TEST(TPropLab, EditsWriteTheLiveSettingsAndMarkTheLabel)
     lab.LoadMainWindowDefaults();
     ScriptedPrompts prompts;
     prompts.colors = {QColor(1, 2, 3), std::nullopt};
-    InstallLabelPropsDialog(lab, [&]() -> Prompts& { return prompts; }, nullptr);
+    InstallLabelPropsDialog(lab, [&]() -> Prompts& { return prompts; });
     int modified = 0;
     QObject::connect(&lab, &TPLLab::Modified, [&] { ++modified; });
 
@@ -96,8 +104,8 @@ TEST(TPropLab, EditsWriteTheLiveSettingsAndMarkTheLabel)
         dialog->SpEdFirstCol->setValue(2);
         dialog->CheckSnap->setChecked(true);
         dialog->ComBoxStyle->setCurrentIndex(2);
-        dialog->ShCoBack->click(); // confirmed
-        dialog->ShCoGrid->click(); // cancelled
+        pressOn(dialog->ShCoBack); // confirmed
+        pressOn(dialog->ShCoGrid); // cancelled
         dialog->close();
     });
     const TColor gridColor = lab.Grid().Color();
