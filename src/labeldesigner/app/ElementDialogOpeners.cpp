@@ -1,6 +1,7 @@
 #include "labeldesigner/app/ElementDialogOpeners.h"
 
 #include "labeldesigner/app/TPLLab.h"
+#include "labeldesigner/app/TProAddText.h"
 #include "labeldesigner/app/TProIma.h"
 #include "labeldesigner/app/TProLin.h"
 #include "labeldesigner/app/TProRect.h"
@@ -24,6 +25,10 @@ void InstallElementDialogs(TPLLab& lab, Prompts& prompts)
     openers.Text = [&lab, &prompts](TPLText& element) {
         TPropText dialog(lab, prompts, element);
         ShowElementDialog(dialog, kTranslated, lab.DataActive());
+    };
+    openers.AddText = [&lab, &prompts](TPLAddText& element) {
+        TProAddText dialog(lab, prompts, element);
+        ShowElementDialog(dialog, kTranslated);
     };
     openers.Line = [&lab, &prompts](TPLLine& element) {
         TProLin dialog(lab, prompts, element);

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "labeldesigner/app/ElementDialog.h"
+#include "labeldesigner/app/PrinterTextDialog.h"
 
-class QCheckBox;
-class QComboBox;
 class QLineEdit;
-class QSpinBox;
-class QTabWidget;
 
 namespace lc {
 
@@ -14,7 +10,7 @@ class TPLText;
 
 // The properties of a printer-font text: its text, inverse, bold and underlined printing, the
 // printer font and its multipliers, the position and the angle (clockwise in the list).
-class TPropText : public ElementDialog {
+class TPropText : public PrinterTextDialog {
     Q_OBJECT
 public:
     TPropText(TPLLab& lab, Prompts& prompts, TPLText& element);
@@ -26,18 +22,7 @@ public:
     void FormClose();
     void done(int result) override;
 
-    QTabWidget* PageControl1;
     QLineEdit* EdText;
-    QCheckBox* InverseBox;
-    QCheckBox* BoldBox;
-    QCheckBox* UnderLineBox;
-    QComboBox* ComboBox1;
-    QSpinBox* SpinEdit1;
-    QSpinBox* SpinEdit2;
-    QSpinBox* SpEdTextSpace;
-    TSpinEditFloat* SpEdFloatX;
-    TSpinEditFloat* SpEdFloatY;
-    QComboBox* CbAngle;
 
 private:
     TPLText& m_element;
