@@ -5,6 +5,7 @@
 #include "labeldesigner/app/TProIma.h"
 #include "labeldesigner/app/TProLin.h"
 #include "labeldesigner/app/TProRect.h"
+#include "labeldesigner/app/TPropCoBar.h"
 #include "labeldesigner/app/TPropPara.h"
 #include "labeldesigner/app/TPropSym.h"
 #include "labeldesigner/app/TPropText.h"
@@ -28,6 +29,10 @@ void InstallElementDialogs(TPLLab& lab, Prompts& prompts)
     };
     openers.AddText = [&lab, &prompts](TPLAddText& element) {
         TProAddText dialog(lab, prompts, element);
+        ShowElementDialog(dialog, kTranslated);
+    };
+    openers.BarCode = [&lab, &prompts](TPLBarCode& element) {
+        TPropCoBar dialog(lab, prompts, element);
         ShowElementDialog(dialog, kTranslated);
     };
     openers.Line = [&lab, &prompts](TPLLine& element) {
