@@ -8,7 +8,10 @@
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/app/TSelPrnForm.h"
 #include "labeldesigner/app/ToolBarIcons.h"
+#include "labeldesigner/model/data/LabelDataRefs.h"
+#include "labeldesigner/model/import/EplImport.h"
 #include "labeldesigner/model/settings/LabelSettingsForm.h"
+#include "shared/core/WholeFile.h"
 #include "shared/core/UserError.h"
 #include "shared/forms/FormUploadSend.h"
 #include "shared/globals/ProgramGlobals.h"
@@ -25,6 +28,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -42,6 +46,8 @@ constexpr int kPositionPanelWidth = 136;
 constexpr int kFilePanelWidth = 50;
 const QString kUntitled = QStringLiteral("Untitled.eti");
 const QString kLabelFilter = QStringLiteral("Label (*.eti)");
+// Printer forms are a few kilobytes; anything far larger is no form.
+constexpr qint64 kMaxEplText = 4 * 1024 * 1024;
 const QString kTextFilter = QStringLiteral("Label (*.txt)");
 
 // What a menu item or button runs; none marks a window still to come, whose item stays disabled.
@@ -82,6 +88,7 @@ TForma1::TForma1(QWidget* parent)
 
     PLLab1 = new TPLLab(this);
     PLLab1->setObjectName(QStringLiteral("PLLab1"));
+    ImportEplFile = [this](const QString& fileName, int fromPrinter) { ImportEplText(fileName, fromPrinter); };
     PLLab1->LoadMainWindowDefaults();
     setCentralWidget(PLLab1);
     connect(PLLab1, &TPLLab::Modified, this, [this] { Modified = true; });
@@ -174,7 +181,7 @@ void TForma1::BuildMenus()
         {"Label1", "New1", u"Нов", &TForma1::NewClick},
         {"Label1", "Open1", u"Отваряне", &TForma1::OpenClick},
         {"Label1", "OpenOld1", u"Отваряне (стар)", &TForma1::OpenOldClick},
-        {"Label1", "TXT1", u"Отваряне TXT", nullptr},
+        {"Label1", "TXT1", u"Отваряне TXT", &TForma1::TXT1Click},
         {"Label1", "Save1", u"Запис", &TForma1::SaveClick},
         {"Label1", "SaveAs1", u"Запис като...", &TForma1::SaveAsClick},
         {"Label1", "Close1", u"Затваряне", &TForma1::CloseLabelClick},
@@ -308,10 +315,10 @@ void TForma1::SetLabelOpenState(bool open)
     for (const char* name : {"Save1", "SaveAs1", "Close1", "ObjList1", "SBSave"}) {
         action(name)->setEnabled(open);
     }
-    for (const char* name : {"New1", "Open1", "OpenOld1", "SBNew", "SBOpen"}) {
+    for (const char* name : {"New1", "Open1", "OpenOld1", "TXT1", "SBNew", "SBOpen"}) {
         action(name)->setEnabled(!open);
     }
-    // Open TXT and the variables window come with the import and the variables window.
+    // The variables window comes with its own window.
     action("SBSend")->setEnabled(open && m_windows != nullptr && m_windows->FormSend != nullptr);
     action("toZUKlabelform1")->setEnabled(m_windows != nullptr && m_windows->FormSend != nullptr);
 }
@@ -683,6 +690,44 @@ void TForma1::EditReadBackLabel()
     PLLab1->Measure().SetLabelName(name);
     PLLab1->Measure().SetPaperName(name);
     ImportEplFile(ReadFileName, 0);
+}
+
+void TForma1::TXT1Click()
+{
+    const QString name = m_prompts->openFileName(QStringLiteral("Open TXT"), DialogDirectory(), kTextFilter);
+    if (name.isEmpty()) {
+        return;
+    }
+    NewClick();
+    if (!m_labelOpen) {
+        return;
+    }
+    PLLab1->Measure().SetLabelName("NEW1");
+    PLLab1->Measure().SetPaperName("NEW1");
+    ImportEplFile(name, 0);
+}
+
+void TForma1::ImportEplText(const QString& fileName, int fromPrinter)
+{
+    EplImportOptions options;
+    options.FromPrinter = fromPrinter != 0;
+    options.CodePage = CyrCodePage;
+    options.EditLoadedForm = EditLoadedForm != 0;
+    options.ImageFileName = QFile::encodeName(ImageFileName);
+    try {
+        EplImport import = ImportEplLines(SplitEplText(ReadWholeFile(fileName, kMaxEplText)), options);
+        LabelDocument& document = PLLab1->Document();
+        ApplyEplImport(import, document);
+        if (options.FromPrinter) {
+            RefreshDataRefs(document.Elements, document.Defs);
+        }
+    } catch (const UserError& error) {
+        PLLab1->ReportError(error);
+        return;
+    }
+    PLLab1->PublishPrintVariables();
+    PLLab1->UpdateSelection();
+    PLLab1->RenderAll(0);
 }
 
 void TForma1::ReportFormClick()

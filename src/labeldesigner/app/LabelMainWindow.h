@@ -51,14 +51,19 @@ public:
 
     bool LabelOpen() const { return m_labelOpen; }
 
-    // The import of printer-language text (file name, from a printer), plugged in by the window
-    // that does it. Until then a label read back from a scale stays in its read-back file.
+    // The import of printer-language text (file name, from a printer) into the open label;
+    // ImportEplText unless replaced.
     std::function<void(const QString& fileName, int fromPrinter)> ImportEplFile;
+    // Adds the elements, definitions and settings of a printer-language text to the open label.
+    // A text that cannot be read is reported and leaves the label as it was.
+    void ImportEplText(const QString& fileName, int fromPrinter);
 
     // The menu and tool bar commands.
     void NewClick();
     void OpenClick();
     void OpenOldClick();
+    // "Отваряне TXT": a printer-language text becomes a new label named "NEW1".
+    void TXT1Click();
     void SaveClick();
     void SaveAsClick();
     void CloseLabelClick();

@@ -1,4 +1,5 @@
 #include "labeldesigner/app/MainWindowFixture.h"
+#include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/elements/TPLRect.h"
 #include "support/TestFiles.h"
 
@@ -56,7 +57,7 @@ TEST_F(MainWindowTest, CommandsAreEnabledByWhetherALabelIsOpen)
         {"SBSave", false, true},     {"SBSend", false, true},       {"toZUKlabelform1", true, true},
         {"LabelSetup1", true, true}, {"Version1", true, true},      {"Exit1", true, true},
         // Still to come with their own windows, and one without a command.
-        {"TXT1", false, false},      {"Variables1", false, false},  {"Directprint1", false, false},
+        {"TXT1", true, false},       {"Variables1", false, false},  {"Directprint1", false, false},
         {"DeleteAll1", false, false},
     };
     const auto check = [&](bool open) {
@@ -292,6 +293,45 @@ TEST_F(MainWindowTest, ALabelReadBackForEditingBecomesANewLabelNamedAfterItsFile
     EXPECT_EQ(main.FileName, u"Untitled.eti"_s);
     EXPECT_EQ(main.PLLab1->Measure().LabelName(), "read3");
     EditLoadedForm = 0;
+}
+
+TEST_F(MainWindowTest, OpenTxtMakesANewLabelFromPrinterText)
+{
+    const QString text = path("form.txt");
+    lc::testing::writeFileBytes(text, "N\r\nq448\r\nQ200,24\r\nLO8,16,80,4\r\nA10,20,0,3,1,1,N,\"AB\"\r\n?\r\nP1,1\r\n");
+    main.show();
+    prompts.files = {text};
+    main.TXT1Click();
+    ASSERT_TRUE(main.LabelOpen());
+    EXPECT_EQ(main.PLLab1->Measure().LabelName(), "NEW1");
+    EXPECT_FLOAT_EQ(main.PLLab1->Measure().Width(), 56);
+    EXPECT_FLOAT_EQ(main.PLLab1->Measure().Height(), 25);
+    ASSERT_EQ(main.PLLab1->Elements().Count(), 2);
+    EXPECT_EQ(main.PLLab1->Elements().at(0).Kind(), ekLine);
+    EXPECT_EQ(main.PLLab1->Elements().at(1).Kind(), ekText);
+
+    // A text with a bad line is reported and adds nothing.
+    lc::testing::writeFileBytes(text, "LO8,16,80,4\r\nLO8,x,80,4\r\n");
+    main.ImportEplFile(text, 0);
+    EXPECT_EQ(main.PLLab1->Elements().Count(), 2);
+    EXPECT_TRUE(prompts.log.contains(u"reported: line 2: 'x' is not a valid integer value"_s)) << prompts.log.join(u'|').toStdString();
+}
+
+TEST_F(MainWindowTest, APrinterReadBackKeepsItsVariables)
+{
+    const QString text = path("read1.txt");
+    lc::testing::writeFileBytes(text, "V01,5,L,\"Price\",\"12\"\r\nA0,0,0,1,1,1,N,V01\r\nA0,40,0,1,1,1,N,TD\r\n");
+    newLabel();
+    main.ImportEplFile(text, 1);
+    ASSERT_EQ(main.PLLab1->Elements().Count(), 2);
+    EXPECT_EQ(main.PLLab1->Document().Defs.VariableDefs.Lines(), QList<QByteArray>{"V01,5,L,\"Price\",12"});
+    const auto& field = dynamic_cast<const TPLAddText&>(main.PLLab1->Elements().at(0));
+    EXPECT_EQ(field.FieldKind(), TPLAddText::kVariableField);
+    EXPECT_EQ(field.DataRef, "V01,5,L,\"Price\",12");
+    EXPECT_EQ(dynamic_cast<const TPLAddText&>(main.PLLab1->Elements().at(1)).FieldKind(), kPrinterDateField);
+
+    main.ImportEplFile(path("missing.txt"), 0);
+    EXPECT_TRUE(prompts.log.last().startsWith(u"reported: File error: "_s)) << prompts.log.join(u'|').toStdString();
 }
 
 TEST_F(MainWindowTest, ReportCommandsWriteTheirFilesAndLockTheSlot)
