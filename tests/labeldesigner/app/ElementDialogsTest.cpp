@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -385,4 +386,35 @@ TEST(ElementDialogs, ThePopUpMenusSettingsOpenTheSelectedElementsDialog)
     window.findChild<QAction*>(QStringLiteral("PopSetup1"))->trigger();
     EXPECT_FLOAT_EQ(rect.PenWidth, 0.5f);
     EXPECT_TRUE(window.Modified);
+}
+
+// Lines and rectangles are drawn without a dialog; the placed kinds and paragraphs open theirs.
+TEST(ElementDialogs, AToolOpensItsNewElementsDialogAtOnce)
+{
+    struct Case {
+        TPLDrawTool tool;
+        const char* dialog;
+    };
+    for (const Case& c : {Case{dwText, "PropText"}, Case{dwSymbol, "PropSym"}, Case{dwParagraph, "PropPara"}}) {
+        DialogLab d;
+        d.lab.SetZoom(zm100);
+        d.lab.resize(600, 400);
+        d.lab.SetDrawTool(c.tool);
+        auto opened = std::make_shared<QString>();
+        QTimer::singleShot(0, [opened] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                *opened = dialog->objectName();
+                dialog->close();
+            }
+        });
+        const QPointF at(100, 80);
+        QMouseEvent press(QEvent::MouseButtonPress, at, d.lab.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, d.lab.viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(d.lab.viewport(), &press);
+        QApplication::sendEvent(d.lab.viewport(), &release);
+        EXPECT_EQ(*opened, QLatin1StringView(c.dialog));
+        EXPECT_EQ(d.lab.Elements().Count(), 1);
+    }
 }
