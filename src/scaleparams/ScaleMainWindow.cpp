@@ -7,6 +7,7 @@
 #include "scaleparams/editors/TEdFormQAX.h"
 #include "scaleparams/editors/TFormTotals.h"
 #include "scaleparams/editors/TFormTotalsJV.h"
+#include "scaleparams/editors/TEdKZForm.h"
 #include "scaleparams/editors/TEdMonthform.h"
 #include "scaleparams/editors/TFormQAXActivate.h"
 #include "shared/forms/FormUploadSend.h"
@@ -116,7 +117,7 @@ void TFormLabelEditor::BuildMenu()
         {QAX3, "QAX0", u"Служебни", &TFormLabelEditor::QAX0Click},
         {QAX3, "QAX1", u"Департаменти", &TFormLabelEditor::QAX1Click},
         {QAX3, "QAX2", u"Групи", &TFormLabelEditor::QAX2Click},
-        {QAX3, "KZ1", u"Параметри KZ ", nullptr},
+        {QAX3, "KZ1", u"Параметри KZ ", &TFormLabelEditor::KZ1Click},
         {QAX3, "N8", u"Натрупвания", &TFormLabelEditor::ViewTotals2Click},
         {menuBar(), "About1", u"За програмата", &TFormLabelEditor::About1Click},
     };
@@ -277,6 +278,11 @@ void TFormLabelEditor::Monthabbre1Click()
 void TFormLabelEditor::QAX0Click()
 {
     ShowModal(m_windows.FormQAXActivate);
+}
+
+void TFormLabelEditor::KZ1Click()
+{
+    ShowModal(m_windows.EdKZForm);
 }
 
 void TFormLabelEditor::About1Click()

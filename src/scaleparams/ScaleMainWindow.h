@@ -66,6 +66,7 @@ private:
     // TEdAggform set up for one of its lists.
     void ShowAggform(std::uint8_t editMode, const QString& caption, std::uint8_t rows);
     void Monthabbre1Click();
+    void KZ1Click();
     void Setcomport1Click();
     void Viewtotals1Click();
     void ViewTotals2Click(); // also "Натрупвания" of the QAX menu

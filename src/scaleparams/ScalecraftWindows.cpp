@@ -8,6 +8,7 @@
 #include "shared/forms/SendZukFormControls.h"
 #include "scaleparams/editors/TEdAggform.h"
 #include "scaleparams/editors/TEdForm.h"
+#include "scaleparams/editors/TEdKZForm.h"
 #include "scaleparams/editors/TEdMonthform.h"
 #include "scaleparams/editors/TEdFormQAX.h"
 #include "scaleparams/editors/TFormQAXActivate.h"
@@ -43,6 +44,7 @@ ScalecraftWindows::ScalecraftWindows()
     EdFormQAX = m_windows.Create<TEdFormQAX>(FormLabelEditor);
     FormTotalsJV = m_windows.Create<TFormTotalsJV>(FormLabelEditor);
     FormDirectEdit = m_windows.Create<TFormDirectEdit>(FormLabelEditor);
+    EdKZForm = m_windows.Create<TEdKZForm>(FormLabelEditor);
 }
 
 ScalecraftWindows::~ScalecraftWindows() = default;

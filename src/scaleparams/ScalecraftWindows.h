@@ -8,6 +8,7 @@ namespace lc {
 
 class FormSendControls;
 class TEdAggform;
+class TEdKZForm;
 class TEdMonthform;
 class TFormQAXActivate;
 class TFormAbout;
@@ -46,7 +47,7 @@ public:
     TEdFormQAX* EdFormQAX = nullptr; // the QAX articles
     TFormTotalsJV* FormTotalsJV = nullptr;
     TFormDirectEdit* FormDirectEdit = nullptr;
-    // TEdKZForm, the KZ parameters, comes here.
+    TEdKZForm* EdKZForm = nullptr;
 
     // What the form converters hand their files to: the send dialog. Tests put a recording
     // stand-in here.

@@ -5,6 +5,7 @@
 #include "scaleparams/editors/TFormTotalsJV.h"
 #include "scaleparams/editors/TEdAggform.h"
 #include "scaleparams/editors/TEdForm.h"
+#include "scaleparams/editors/TEdKZForm.h"
 #include "scaleparams/editors/TEdMonthform.h"
 #include "scaleparams/editors/TFormQAXActivate.h"
 #include "shared/forms/FormSendRecorder.h"
@@ -165,13 +166,10 @@ TEST_F(ScaleMainWindowTest, TheMenuHoldsEveryCommandWithItsCaption)
     EXPECT_EQ(window.Edit1->actions(), expectedOrder[1]);
     EXPECT_EQ(window.QAX3->actions(), expectedOrder[2]);
 
-    // Until their windows are built, the editors' commands are there but disabled.
-    for (const char* name : {"KZ1"}) {
-        EXPECT_FALSE(action(name)->isEnabled()) << name;
-    }
+    // Every editor is built: every command is enabled.
     for (const char* name : {"ArticleParameters1", "Monthabbre1", "QAX0", "N3", "N9", "N5", "Setcomport1", "N1", "About1",
                              "Viewtotals1", "ViewTotals2", "N8", "PLU1", "N6", "N2", "N7",
-                             "Aggregateparameters1", "QAX1", "QAX2", "QAX4"}) {
+                             "Aggregateparameters1", "QAX1", "QAX2", "QAX4", "KZ1"}) {
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
 }
@@ -260,6 +258,7 @@ TEST_F(ScaleMainWindowTest, EachEnabledCommandOpensItsWindow)
         {"QAX2", m_windows.EdAggform},
         {"QAX4", m_windows.EdFormQAX},
         {"QAX0", m_windows.FormQAXActivate},
+        {"KZ1", m_windows.EdKZForm},
     };
     for (const auto& command : commands) {
         EXPECT_EQ(triggerModal(command.name, closeIt), command.window) << command.name;

@@ -19,6 +19,11 @@ QString MaxPluModeText(int maxPlu, std::uint8_t scaleMode, std::uint8_t subMode,
     if (scaleMode == kOldFirmwareMode) {
         return MaxPluText(maxPlu);
     }
+    return MaxPluInfoText(maxPlu, scaleMode, subMode, memoryKb);
+}
+
+QString MaxPluInfoText(int maxPlu, std::uint8_t scaleMode, std::uint8_t subMode, int memoryKb)
+{
     return QStringLiteral("MAX PLU=%1 MODE=%2/%3 %4 kB").arg(maxPlu).arg(scaleMode).arg(subMode).arg(memoryKb);
 }
 

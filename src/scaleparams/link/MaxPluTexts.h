@@ -16,6 +16,8 @@ QString MaxPluText(int maxPlu);
 QString MaxPluUnknownText();
 // The list's caption: "MAX PLU = n" in scale mode 4, else "MAX PLU=n MODE=m/s k kB".
 QString MaxPluModeText(int maxPlu, std::uint8_t scaleMode, std::uint8_t subMode, int memoryKb);
+// "MAX PLU=n MODE=m/s k kB" whatever the mode.
+QString MaxPluInfoText(int maxPlu, std::uint8_t scaleMode, std::uint8_t subMode, int memoryKb);
 // "All n PLU".
 QString AllPluText(int maxPlu);
 

@@ -14,12 +14,23 @@ LinkConnection::LinkConnection(ScaleLink& link, QObject* parent)
       m_link(link),
       m_udp(link.policy().ports.bindAddress),
       m_discovery(link, m_udp),
-      m_lookup([](QByteArrayView name, std::uint16_t defaultPort) { return ReadScaleAddress(name, defaultPort); }),
+      m_lookup([](QByteArrayView name, std::uint16_t defaultPort) { return ReadScaleAddressEntry(name, defaultPort); }),
       m_deviceForCom([](int comNumber) { return comDevicePath(IniFile::load(labelIniPath()), comNumber); }),
       m_localPort(link.policy().ports.localDefault)
 {
     connect(&m_discovery, &ScaleDiscovery::finished, this,
             [this] { m_localPort = m_link.policy().ports.localAfterDiscovery; });
+}
+
+void LinkConnection::setPortLookup(PortLookup lookup)
+{
+    m_lookup = [lookup = std::move(lookup)](QByteArrayView name, std::uint16_t defaultPort) -> std::optional<ScaleAddressEntry> {
+        const std::optional<std::uint16_t> port = lookup(name, defaultPort);
+        if (!port) {
+            return std::nullopt;
+        }
+        return ScaleAddressEntry{std::nullopt, *port};
+    };
 }
 
 void LinkConnection::report(const QString& failure)
@@ -112,8 +123,11 @@ void LinkConnection::lookUp(const QString& name)
         return;
     }
     try {
-        if (const std::optional<std::uint16_t> port = m_lookup(cp1251::encode(name), m_link.policy().ports.localDefault)) {
-            setLocalPort(*port);
+        if (const std::optional<ScaleAddressEntry> entry = m_lookup(cp1251::encode(name), m_link.policy().ports.localDefault)) {
+            setLocalPort(entry->LocalPort);
+            if (onAddressLookedUp) {
+                onAddressLookedUp(entry->AddressText);
+            }
         }
     } catch (const UserError& e) {
         report(e.text());

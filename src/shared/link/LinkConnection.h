@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/link/ScaleAddressBook.h"
 #include "shared/link/ScaleDiscovery.h"
 #include "shared/link/SerialTransport.h"
 #include "shared/link/UdpTransport.h"
@@ -23,6 +24,7 @@ class LinkConnection : public QObject {
     Q_OBJECT
 public:
     using PortLookup = std::function<std::optional<std::uint16_t>(QByteArrayView name, std::uint16_t defaultPort)>;
+    using EntryLookup = std::function<std::optional<ScaleAddressEntry>(QByteArrayView name, std::uint16_t defaultPort)>;
     using DeviceForCom = std::function<QString(int comNumber)>;
 
     explicit LinkConnection(ScaleLink& link, QObject* parent = nullptr);
@@ -33,7 +35,12 @@ public:
     ScaleDiscovery& discovery() { return m_discovery; }
 
     // Defaults: ReadScaleAddress in vezni.INI, and the device Label.INI names for COM n.
-    void setPortLookup(PortLookup lookup) { m_lookup = std::move(lookup); }
+    void setPortLookup(PortLookup lookup);
+    // The same lookup with the address text the name maps to.
+    void setEntryLookup(EntryLookup lookup) { m_lookup = std::move(lookup); }
+    // Called after every lookup that ran, with the address text vezni.INI gave the name (none when
+    // it has no entry for it); the local port is already set then.
+    std::function<void(const std::optional<QByteArray>& addressText)> onAddressLookedUp;
     void setDeviceForCom(DeviceForCom deviceForCom) { m_deviceForCom = std::move(deviceForCom); }
 
     // FormActivate: COM number 0 (or a box checked before) means UDP. UDP: the remote port, the
@@ -68,7 +75,7 @@ private:
     UdpTransport m_udp;
     SerialTransport m_serial;
     ScaleDiscovery m_discovery;
-    PortLookup m_lookup;
+    EntryLookup m_lookup;
     DeviceForCom m_deviceForCom;
     bool m_ethernet = false;
     int m_comNumber = 1;

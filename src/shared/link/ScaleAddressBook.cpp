@@ -4,12 +4,10 @@
 
 namespace lc {
 
-std::optional<std::uint16_t> ReadScaleAddress(const IniFile& vezniIni, QByteArrayView name, std::uint16_t defaultPort)
+namespace {
+
+std::uint16_t localPortOf(const IniFile& vezniIni, const QByteArray& addressText, std::uint16_t defaultPort)
 {
-    if (name.isEmpty()) {
-        return std::nullopt;
-    }
-    const QByteArray addressText = vezniIni.value(kVezniGeneralSection, name, kDefaultScaleAddressText);
     if (addressText.isEmpty()) {
         return defaultPort;
     }
@@ -25,12 +23,44 @@ std::optional<std::uint16_t> ReadScaleAddress(const IniFile& vezniIni, QByteArra
     return static_cast<std::uint16_t>(port);
 }
 
+IniFile loadVezniIni()
+{
+    return IniFile::load(settingsFilePath(QString::fromLatin1(kVezniIniFileName)));
+}
+
+} // namespace
+
+std::optional<ScaleAddressEntry> ReadScaleAddressEntry(const IniFile& vezniIni, QByteArrayView name, std::uint16_t defaultPort)
+{
+    if (name.isEmpty()) {
+        return std::nullopt;
+    }
+    ScaleAddressEntry entry;
+    entry.AddressText = vezniIni.value(kVezniGeneralSection, name);
+    entry.LocalPort = localPortOf(vezniIni, entry.AddressText.value_or(kDefaultScaleAddressText.toByteArray()), defaultPort);
+    return entry;
+}
+
+std::optional<ScaleAddressEntry> ReadScaleAddressEntry(QByteArrayView name, std::uint16_t defaultPort)
+{
+    if (name.isEmpty()) {
+        return std::nullopt;
+    }
+    return ReadScaleAddressEntry(loadVezniIni(), name, defaultPort);
+}
+
+std::optional<std::uint16_t> ReadScaleAddress(const IniFile& vezniIni, QByteArrayView name, std::uint16_t defaultPort)
+{
+    const std::optional<ScaleAddressEntry> entry = ReadScaleAddressEntry(vezniIni, name, defaultPort);
+    return entry ? std::optional<std::uint16_t>(entry->LocalPort) : std::nullopt;
+}
+
 std::optional<std::uint16_t> ReadScaleAddress(QByteArrayView name, std::uint16_t defaultPort)
 {
     if (name.isEmpty()) {
         return std::nullopt;
     }
-    return ReadScaleAddress(IniFile::load(settingsFilePath(QString::fromLatin1(kVezniIniFileName))), name, defaultPort);
+    return ReadScaleAddress(loadVezniIni(), name, defaultPort);
 }
 
 } // namespace lc

@@ -24,3 +24,8 @@ lc_add_test(scaleparams_qax_service_codec_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/QaxServiceCodecTest.cpp
   LIBS lc_scaleparams
   LABELS qaxservice)
+
+lc_add_test(scaleparams_kz_exchange_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/KzExchangeTest.cpp
+  LIBS lc_scaleparams
+  LABELS kz)

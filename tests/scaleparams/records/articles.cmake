@@ -14,3 +14,8 @@ lc_add_fuzzer(scaleparams_article_text_fuzz
   CORPUS ${PROJECT_SOURCE_DIR}/tests/fixtures/articles
   SECONDS 20
   LABELS articles)
+
+lc_add_test(scaleparams_kz_parameter_file_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/KzParametersTest.cpp
+  LIBS lc_scaleparams
+  LABELS kz)

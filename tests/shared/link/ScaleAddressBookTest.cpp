@@ -24,3 +24,17 @@ TEST(ReadScaleAddressTest, NameToAddressTextToPort)
     }
     EXPECT_EQ(ReadScaleAddress(IniFile(), "Shop1", 1001), 1001);
 }
+
+TEST(ReadScaleAddressTest, EntryGivesTheAddressTextOnlyWhenTheNameHasOne)
+{
+    const IniFile vezni = IniFile::fromBytes("[GENERAL]\r\nKantar=P03\r\nP03=1003\r\n");
+    const std::optional<ScaleAddressEntry> named = ReadScaleAddressEntry(vezni, "kantar", 1001);
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->AddressText, QByteArray("P03"));
+    EXPECT_EQ(named->LocalPort, 1003);
+    const std::optional<ScaleAddressEntry> unknown = ReadScaleAddressEntry(vezni, "Other", 1001);
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->AddressText, std::nullopt);
+    EXPECT_EQ(unknown->LocalPort, 1001);
+    EXPECT_EQ(ReadScaleAddressEntry(vezni, "", 1001), std::nullopt);
+}

@@ -1,0 +1,68 @@
+#include "peers/KzParameterScale.h"
+
+namespace lc::sim {
+
+namespace {
+
+constexpr char kWrite = 0;
+constexpr int kSlotListTable = 5;
+
+int at(const QByteArray& m, int i)
+{
+    return i < m.size() ? static_cast<std::uint8_t>(m[i]) : 0;
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (const int v : values) {
+        out.append(static_cast<char>(v));
+    }
+    return out;
+}
+
+const QByteArray kOk(1, '\0');
+
+} // namespace
+
+KzParameterScale::KzParameterScale(SimScaleCore& core)
+{
+    // [Len,'Y',Dir,t,e,part,count,data...]; the answer repeats t, e and part.
+    core.setStatusHandler('Y', [this](const QByteArray& m) {
+        const int table = at(m, 3);
+        if (table == kSlotListTable) {
+            if (m[2] == kWrite) {
+                SlotList = m.mid(7, 65).leftJustified(65, '\0');
+                return kOk;
+            }
+            return kOk + bytes({kSlotListTable, 0, 0, 65}) + SlotList;
+        }
+        const auto key = std::make_tuple(table, at(m, 4), at(m, 5));
+        if (m[2] == kWrite) {
+            m_values[key] = m.mid(6);
+            return kOk;
+        }
+        const QByteArray stored = m_values.value(key, bytes({1, 0}));
+        return kOk + m.mid(3, 3) + stored;
+    });
+    // [35,'F',0,'F'+k,n,31 characters] and [3,'F',1,'F'+k]: the answer's status byte names the slot.
+    core.setStatusHandler('F', [this](const QByteArray& m) {
+        const int slot = at(m, 3) - 'F';
+        if (m[2] == kWrite) {
+            m_slotTexts[slot] = m.mid(4);
+            return kOk;
+        }
+        const QByteArray stored = m_slotTexts.value(slot, QByteArray(1, '\0') + QByteArray(31, ' '));
+        return QByteArray(1, static_cast<char>(at(m, 3))) + stored;
+    });
+    // [25,'Z',0,0,0,0,18, 18 bytes, 0] and [5,'Z',1,0,0,0].
+    core.setStatusHandler('Z', [this](const QByteArray& m) {
+        if (m[2] == kWrite) {
+            Counters = m.mid(7, 18).leftJustified(18, '\0');
+            return kOk;
+        }
+        return kOk + bytes({0, 0, 0, 18}) + Counters;
+    });
+}
+
+} // namespace lc::sim
