@@ -37,7 +37,7 @@ KzParameterScale::KzParameterScale(SimScaleCore& core)
             }
             return kOk + bytes({kSlotListTable, 0, 0, 65}) + SlotList;
         }
-        const auto key = std::make_tuple(table, at(m, 4), at(m, 5));
+        const int key = valueKey(table, at(m, 4), at(m, 5));
         if (m[2] == kWrite) {
             m_values[key] = m.mid(6);
             return kOk;

@@ -5,8 +5,6 @@
 #include <QByteArray>
 #include <QHash>
 
-#include <array>
-#include <tuple>
 
 namespace lc::sim {
 
@@ -22,13 +20,15 @@ public:
     // Per slot 1..16: the length byte and the 31 characters as written.
     QByteArray slotText(int slot) const { return m_slotTexts.value(slot); }
     // From the length byte plus one on, as written.
-    QByteArray value(int table, int entry, int part) const { return m_values.value({table, entry, part}); }
+    QByteArray value(int table, int entry, int part) const { return m_values.value(valueKey(table, entry, part)); }
     // The 18 counter bytes.
     QByteArray Counters = QByteArray(18, '\0');
 
 private:
+    static int valueKey(int table, int entry, int part) { return (table << 16) | (entry << 8) | part; }
+
     QHash<int, QByteArray> m_slotTexts;
-    QHash<std::tuple<int, int, int>, QByteArray> m_values;
+    QHash<int, QByteArray> m_values;
 };
 
 } // namespace lc::sim

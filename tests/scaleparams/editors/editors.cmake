@@ -32,3 +32,8 @@ lc_add_test(scaleparams_qax_service_window_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TFormQAXActivateTest.cpp
   LIBS lc_sim_scale lc_scaleparams Qt6::Test
   LABELS qaxservice)
+
+lc_add_test(scaleparams_kz_window_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/TEdKZFormTest.cpp
+  LIBS lc_sim_scale lc_scaleparams Qt6::Test
+  LABELS kz)
