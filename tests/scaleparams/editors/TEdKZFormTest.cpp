@@ -5,6 +5,7 @@
 #include "peers/KzParameterScale.h"
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
+#include "peers/ZukJovArticleScale.h"
 #include "scaleparams/editors/TEdKZForm.h"
 #include "scaleparams/widgets/TCurrencyEdit.h"
 #include "shared/globals/ProgramGlobals.h"
@@ -223,4 +224,14 @@ TEST_F(KzWindowTest, LabelSlotFileRoundTripAndAFileThatCannotBeReadKeepsTheSlots
     form->LoadFileBtn->click();
     EXPECT_EQ(prompts.log.last(), QStringLiteral("error: Проблем с файл:") + path("missing.txt"));
     EXPECT_TRUE(form->CheckBoxes[2]->isChecked());
+}
+
+TEST_F(KzWindowTest, ScaleInfoShowsMaxPluAndMode)
+{
+    sim::ZukJovArticleScale info(scale.core());
+    info.MaxPlu = 6000; // no limit here
+    ASSERT_TRUE(click(form->CheckPLUBtn));
+    ASSERT_EQ(*outcome, TransferOutcome::Ready);
+    EXPECT_EQ(form->MaxPlu->text(), QStringLiteral("MAX PLU=6000 MODE=2/1 64 kB"));
+    EXPECT_EQ(form->MaxPluCount(), 6000);
 }
