@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <array>
 
@@ -324,10 +325,12 @@ private:
         if (line.size() < 3) {
             fail(lineNo, QStringLiteral("a definition needs its number"));
         }
+        // A definition takes the next value line; a name defined again refers to its newest one.
         const QByteArray name = referenceName(line);
-        if (!name.isEmpty() && !m_definitionOrder.contains(name)) {
-            m_definitionOrder.append(name);
+        if (!name.isEmpty()) {
+            m_currentDefinition.insert(name, m_definitionCount);
         }
+        ++m_definitionCount;
         if (!m_options.FromPrinter) {
             m_formDefs.append(line);
             return;
@@ -359,7 +362,7 @@ private:
     // variable or the text holds no value for it.
     QByteArray valueOf(QByteArrayView reference) const
     {
-        const qsizetype at = m_definitionOrder.indexOf(referenceName(reference));
+        const qsizetype at = m_currentDefinition.value(referenceName(reference), -1);
         return at >= 0 && at < m_values.size() ? m_values.at(at) : QByteArray();
     }
 
@@ -604,7 +607,8 @@ private:
     const QList<QByteArray>& m_lines;
     const EplImportOptions& m_options;
     QList<QByteArray> m_values;
-    QList<QByteArray> m_definitionOrder;
+    QHash<QByteArray, qsizetype> m_currentDefinition;
+    qsizetype m_definitionCount = 0;
     QList<QByteArray> m_formDefs;
     EplImport m_result;
 };
