@@ -89,6 +89,7 @@ int main(int argc, char* argv[])
     measure.SetPaperWidth(70);
     measure.SetPaperHeight(40);
     measure.SetLabelName("SAMPLE");
+    measure.SetDiVer(2); // code table 2: printer-font texts show Cyrillic glyphs
 
     auto& frame = place<lc::TPLRect>(document, 1, 1, 69, 39);
     frame.PenWidth = 0.5F;
