@@ -17,14 +17,25 @@ int compareCaseless(QByteArrayView a, QByteArrayView b)
 
 } // namespace
 
-bool DefinitionList::Add(QByteArrayView line)
+qsizetype DefinitionList::insertPosition(QByteArrayView line) const
 {
     const auto pos = std::lower_bound(m_lines.begin(), m_lines.end(), line,
                                       [](const QByteArray& held, QByteArrayView l) { return compareCaseless(held, l) < 0; });
-    if (pos != m_lines.end() && compareCaseless(*pos, line) == 0) {
+    return pos - m_lines.begin();
+}
+
+qsizetype DefinitionList::IndexOfEqual(QByteArrayView line) const
+{
+    const qsizetype pos = insertPosition(line);
+    return pos < m_lines.size() && compareCaseless(m_lines.at(pos), line) == 0 ? pos : -1;
+}
+
+bool DefinitionList::Add(QByteArrayView line)
+{
+    if (IndexOfEqual(line) >= 0) {
         return false;
     }
-    m_lines.insert(pos, line.toByteArray());
+    m_lines.insert(insertPosition(line), line.toByteArray());
     return true;
 }
 

@@ -14,6 +14,8 @@ public:
     // True when the line was added, false when an equal line is already held.
     bool Add(QByteArrayView line);
     bool Remove(QByteArrayView line);
+    // Position of the line equal to this one, case aside; -1 when none is held.
+    qsizetype IndexOfEqual(QByteArrayView line) const;
     void Clear() { m_lines.clear(); }
 
     qsizetype Count() const { return m_lines.size(); }
@@ -24,6 +26,8 @@ public:
     bool operator==(const DefinitionList&) const = default;
 
 private:
+    qsizetype insertPosition(QByteArrayView line) const;
+
     QList<QByteArray> m_lines;
 };
 

@@ -17,3 +17,10 @@ lc_add_fuzzer(labelmodel_datatable_fuzz
   CORPUS ${PROJECT_SOURCE_DIR}/tests/fixtures/datatable
   SECONDS 15
   LABELS printing)
+
+lc_add_test(labelmodel_variables_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/VariableLinesTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/VariableListEditorTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/PrinterDefinitionsTest.cpp
+  LIBS lc_labelmodel
+  LABELS variables)
