@@ -1,13 +1,11 @@
 #include "peers/SimulatedScale.h"
 
+#include "peers/PseudoTerminal.h"
 #include "shared/link/FrameCodec.h"
 
 #include <QNetworkDatagram>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace lc::sim {
@@ -21,12 +19,7 @@ SimulatedScale::SimulatedScale(QHostAddress address, QObject* parent) : QObject(
 SimulatedScale::~SimulatedScale()
 {
     m_notifier.reset();
-    if (m_master >= 0) {
-        ::close(m_master);
-    }
-    if (m_slave >= 0) {
-        ::close(m_slave);
-    }
+    ClosePseudoTerminal(m_master, m_slave);
 }
 
 void SimulatedScale::readDatagrams()
@@ -58,16 +51,13 @@ void SimulatedScale::answerDiscovery(const QByteArray& datagram, const QHostAddr
 
 QString SimulatedScale::openSerial()
 {
-    termios raw{};
-    cfmakeraw(&raw);
-    char name[256] = {};
-    if (::openpty(&m_master, &m_slave, name, &raw, nullptr) != 0) {
+    const QString device = OpenRawPseudoTerminal(m_master, m_slave);
+    if (device.isEmpty()) {
         return {};
     }
-    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
     m_notifier = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &SimulatedScale::readSerial);
-    return QString::fromLocal8Bit(name);
+    return device;
 }
 
 void SimulatedScale::readSerial()
@@ -101,14 +91,7 @@ void SimulatedScale::readSerial()
 
 void SimulatedScale::writeSerial(const QByteArray& bytes)
 {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(m_master, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (n <= 0) {
-            return;
-        }
-        written += n;
-    }
+    WriteToTerminal(m_master, bytes);
 }
 
 SimBroadcastHub::SimBroadcastHub(QObject* parent) : QObject(parent)

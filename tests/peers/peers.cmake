@@ -12,6 +12,8 @@ add_library(lc_sim_scale STATIC
   ${CMAKE_CURRENT_LIST_DIR}/KzParameterScale.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkProbe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinkProbe.h
+  ${CMAKE_CURRENT_LIST_DIR}/PseudoTerminal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PseudoTerminal.h
   ${CMAKE_CURRENT_LIST_DIR}/QaxArticleScale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QaxArticleScale.h
   ${CMAKE_CURRENT_LIST_DIR}/QaxServiceScale.cpp
@@ -20,6 +22,8 @@ add_library(lc_sim_scale STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ScaleIdentity.h
   ${CMAKE_CURRENT_LIST_DIR}/SendZukScale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SendZukScale.h
+  ${CMAKE_CURRENT_LIST_DIR}/SimLabelPrinter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SimLabelPrinter.h
   ${CMAKE_CURRENT_LIST_DIR}/SimScaleCore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SimScaleCore.h
   ${CMAKE_CURRENT_LIST_DIR}/SimulatedScale.cpp

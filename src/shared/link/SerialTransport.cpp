@@ -10,26 +10,31 @@ SerialTransport::SerialTransport(QObject* parent) : LinkTransport(parent)
     connect(&m_port, &QSerialPort::readyRead, this, &SerialTransport::readPending);
 }
 
+QString openSerialPort(QSerialPort& port, const QString& device, qint32 baudRate, QSerialPort::FlowControl flow)
+{
+    port.setPortName(device);
+    if (!port.open(QIODevice::ReadWrite)) {
+        return QStringLiteral("Cannot open serial port %1: %2").arg(device, port.errorString());
+    }
+    const bool configured = port.setBaudRate(baudRate) && port.setDataBits(QSerialPort::Data8) &&
+                            port.setParity(QSerialPort::NoParity) && port.setStopBits(QSerialPort::OneStop) &&
+                            port.setFlowControl(flow);
+    if (!configured) {
+        const QString why = port.errorString();
+        port.close();
+        return QStringLiteral("Cannot set up serial port %1: %2").arg(device, why);
+    }
+    // A pseudo-terminal has no modem lines; failing to set them is not a fault of the port.
+    port.setDataTerminalReady(true);
+    port.setRequestToSend(false);
+    port.clearError();
+    return {};
+}
+
 QString SerialTransport::open(const QString& device, qint32 baudRate, bool xonXoff)
 {
     close();
-    m_port.setPortName(device);
-    if (!m_port.open(QIODevice::ReadWrite)) {
-        return QStringLiteral("Cannot open serial port %1: %2").arg(device, m_port.errorString());
-    }
-    const bool configured = m_port.setBaudRate(baudRate) && m_port.setDataBits(QSerialPort::Data8) &&
-                            m_port.setParity(QSerialPort::NoParity) && m_port.setStopBits(QSerialPort::OneStop) &&
-                            m_port.setFlowControl(xonXoff ? QSerialPort::SoftwareControl : QSerialPort::NoFlowControl);
-    if (!configured) {
-        const QString why = m_port.errorString();
-        m_port.close();
-        return QStringLiteral("Cannot set up serial port %1: %2").arg(device, why);
-    }
-    // A pseudo-terminal has no modem lines; failing to set them is not a fault of the link.
-    m_port.setDataTerminalReady(true);
-    m_port.setRequestToSend(false);
-    m_port.clearError();
-    return {};
+    return openSerialPort(m_port, device, baudRate, xonXoff ? QSerialPort::SoftwareControl : QSerialPort::NoFlowControl);
 }
 
 void SerialTransport::close()

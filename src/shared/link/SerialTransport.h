@@ -6,6 +6,10 @@
 
 namespace lc {
 
+// Opens and sets up a port: 8 data bits, no parity, 1 stop bit, DTR on, RTS off, with the flow
+// control asked for. Returns an empty string, or why the port cannot be opened.
+QString openSerialPort(QSerialPort& port, const QString& device, qint32 baudRate, QSerialPort::FlowControl flow);
+
 // The link over a serial port (or a pseudo-terminal): 8 data bits, no parity, 1 stop bit, DTR on,
 // RTS off. A reply is complete at its end byte 03; bytes that run past a reply's size without one
 // are handed on as they are, so the engine refuses them instead of waiting for ever.

@@ -1,0 +1,464 @@
+#include "labeldesigner/app/direct/DirectPrintSession.h"
+
+#include "labeldesigner/app/direct/DirectCommands.h"
+#include "shared/core/UserError.h"
+#include "shared/core/WholeFile.h"
+#include "shared/text/Cp1251.h"
+#include "shared/widgets/Prompts.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace lc {
+
+using namespace direct;
+
+namespace {
+
+constexpr qint64 kMaxGraphicFile = kReplyBufferSize;
+constexpr qint64 kMaxFirmwareFile = 16 * 1024 * 1024;
+const QString kPcxFilter = QStringLiteral("PAINTBRUSH (*.pcx)");
+
+bool startsWith(const QByteArray& command, QByteArrayView prefix) { return command.startsWith(prefix); }
+
+} // namespace
+
+DirectPrintSession::DirectPrintSession(PrinterIo& io, Prompts& prompts, DirectTimings timings, QObject* parent)
+    : QObject(parent), m_io(io), m_prompts(prompts), m_timings(timings)
+{
+    m_replyTimer.setSingleShot(true);
+    m_replyTimer.setInterval(m_timings.ReplyQuietMs);
+    connect(&m_replyTimer, &QTimer::timeout, this, &DirectPrintSession::replyEnded);
+    // The read-back file lives in a directory of its own, so no other user can plant or read it.
+    m_readTextPath = m_tempDir.isValid() ? m_tempDir.filePath(QStringLiteral("read.txt")) : QString();
+}
+
+void DirectPrintSession::Reset()
+{
+    m_view = DirectView{};
+    EditLoadedForm = false;
+    m_graphicFollows = false;
+    changed();
+}
+
+QString DirectPrintSession::shown(QByteArrayView dosText) const
+{
+    return cp1251::decode(StrDosToWin(dosText, CodePage));
+}
+
+QByteArray DirectPrintSession::toPrinter(const QString& text) const
+{
+    QByteArray bytes = cp1251::encode(text);
+    for (char& c : bytes) {
+        c = static_cast<char>(WinToDos(static_cast<unsigned char>(c), CodePage));
+    }
+    return bytes;
+}
+
+void DirectPrintSession::guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const UserError& error) {
+        m_prompts.error(error.text());
+    }
+    changed();
+}
+
+void DirectPrintSession::SendCommand(const QByteArray& command, bool waitReply)
+{
+    m_replyTimer.stop();
+    m_reply.clear();
+    m_io.flushInput();
+    m_lastCommand = command;
+    if (startsWith(command, kGraphicRead)) {
+        // A graphic comes as raw bytes: its 0x11 and 0x13 are data, not flow control.
+        m_graphicRead = true;
+        m_io.setInputFlowControl(false);
+    }
+    if (!m_io.write(command)) {
+        m_prompts.error(QStringLiteral("Cannot write to the printer's port"));
+        return;
+    }
+    if (waitReply) {
+        m_replyTimer.start();
+        m_view.Status = QString::fromUtf16(kSending);
+    }
+    changed();
+}
+
+void DirectPrintSession::Collect(const QByteArray& bytes)
+{
+    if (m_reply.size() + bytes.size() > kReplyBufferSize) {
+        m_replyTimer.stop();
+        m_reply.clear();
+        m_lastCommand.clear();
+        if (m_graphicRead) {
+            m_graphicRead = false;
+            m_io.setInputFlowControl(true);
+        }
+        m_prompts.error(QStringLiteral("The printer's reply is longer than %1 bytes; it was cut off and nothing was "
+                                       "written")
+                            .arg(kReplyBufferSize));
+        changed();
+        return;
+    }
+    m_reply.append(bytes);
+    m_replyTimer.start();
+}
+
+void DirectPrintSession::replyEnded()
+{
+    m_replyTimer.stop();
+    if (m_reply.isEmpty()) {
+        m_view.Status = QString::fromUtf16(kNoConnection);
+        changed();
+        m_prompts.error(QString::fromUtf16(kNoConnection));
+        if (m_graphicRead) {
+            m_graphicRead = false;
+            m_io.setInputFlowControl(true);
+        }
+        return;
+    }
+    m_view.Status = QString::fromUtf16(kReady);
+    DisplayResults();
+}
+
+void DirectPrintSession::OutputDrained()
+{
+    if (m_firmwareAt >= 0) {
+        writeFirmwareBlock();
+        return;
+    }
+    if (m_waitDrain) {
+        m_waitDrain = false;
+        m_view.Status = QString::fromUtf16(kReady);
+        changed();
+    }
+}
+
+void DirectPrintSession::DisplayResults()
+{
+    const QByteArray command = m_lastCommand;
+    guarded([&] {
+        if (command == kFormsList) {
+            showList(DirectView::ListKind::Forms);
+            SendCommand(kActiveForm.toByteArray(), true);
+        } else if (startsWith(command, kGraphicRead)) {
+            saveGraphic();
+        } else if (command == kGraphicsList) {
+            showList(DirectView::ListKind::Graphics);
+        } else if (command == kActiveForm) {
+            if (const std::optional<QByteArray> name = ActiveFormName(m_reply)) {
+                m_view.ActiveForm = shown(*name);
+            }
+        } else if (command == kVariableValues) {
+            QByteArray values;
+            for (const PrinterVariable& variable : m_view.Variables) {
+                QByteArray value = variable.Value;
+                values += value.replace('"', QByteArray()) + "\r\n";
+            }
+            m_io.write(values);
+            m_view.Status = QStringLiteral("Success...");
+        } else if (command == kVariables) {
+            if (m_variablesMode) {
+                showVariables();
+                SendCommand(kActiveForm.toByteArray(), true);
+            } else {
+                WriteWholeFile(m_readTextPath, m_reply);
+                SendCommand(NamedCommand(kFormInformation, toPrinter(m_selectedForm)), true);
+            }
+        } else if (startsWith(command, kFormInformation)) {
+            m_lastCommand.clear();
+            readFormInformation();
+        } else if (command == kReadClock) {
+            m_lastCommand.clear();
+            const QByteArray clock = ClockText(m_reply);
+            if (!clock.isEmpty()) {
+                m_view.Clock = shown(clock);
+            }
+        } else if (command == TransitStartFrame()) {
+            m_lastCommand.clear();
+            m_view.TransitActive = TransitAccepted(m_reply);
+            m_view.Status = m_view.TransitActive ? QStringLiteral("TRANZIT active!") : QStringLiteral("TRANZIT inactive!");
+        } else if (command == kTransitStop) {
+            m_lastCommand.clear();
+            m_view.TransitActive = false;
+            m_view.Status = QStringLiteral("TRANZIT inactive!");
+        } else {
+            m_lastCommand.clear();
+        }
+    });
+}
+
+void DirectPrintSession::showList(DirectView::ListKind kind)
+{
+    m_listIsForms = kind == DirectView::ListKind::Forms;
+    m_view.List = kind;
+    m_view.ListTitle = m_listIsForms ? QStringLiteral("Forms in printer") : QStringLiteral("Graphics in printer");
+    m_view.ListHint =
+        m_listIsForms ? QStringLiteral("Double click to choose a form!") : QStringLiteral("Double click to choose graphic!");
+    m_view.Names.clear();
+    for (const QByteArray& name : ListNames(m_reply)) {
+        m_view.Names.append(shown(name));
+    }
+    m_view.EditEnabled = true;
+}
+
+void DirectPrintSession::showVariables()
+{
+    m_view.List = DirectView::ListKind::Variables;
+    m_view.ListTitle = QStringLiteral("Variables and counters");
+    m_view.ListHint = QStringLiteral("Enter value; Right click for send");
+    m_view.Variables = VariableRows(m_reply);
+}
+
+void DirectPrintSession::readFormInformation()
+{
+    QByteArray text;
+    if (QFile::exists(m_readTextPath)) {
+        text = ReadWholeFile(m_readTextPath, kReplyBufferSize);
+        text.chop(1); // the form's commands follow its variables over their last byte
+    }
+    WriteWholeFile(m_readTextPath, text + m_reply);
+    EditLoadedForm = true;
+    ReadFileName = m_readTextPath;
+    if (const std::optional<QByteArray> graphic = GraphicNamedInForm(m_reply)) {
+        m_graphicFollows = true;
+        SendCommand(NamedCommand(kGraphicRead, *graphic), true);
+        return;
+    }
+    m_view.CloseRequested = true;
+}
+
+void DirectPrintSession::saveGraphic()
+{
+    const QString file = m_prompts.saveFileName(QString(), QString(), kPcxFilter);
+    m_graphicRead = false;
+    m_io.setInputFlowControl(true);
+    if (!file.isEmpty()) {
+        WriteWholeFile(file, m_reply.mid(2));
+        ImageFileName = file;
+    }
+    if (m_graphicFollows) {
+        m_view.CloseRequested = true;
+    }
+}
+
+QString DirectPrintSession::selectedName(int row) const
+{
+    return row >= 0 && row < m_view.Names.size() ? m_view.Names.at(row) : QString();
+}
+
+void DirectPrintSession::Print(int sets, int copies)
+{
+    SendCommand(PrintCommand(sets, copies, PrinterType), false);
+}
+
+void DirectPrintSession::UploadForm()
+{
+    m_view.Status = QString::fromUtf16(kSending);
+    m_lastCommand.clear();
+    if (DirectBaseName.isEmpty()) {
+        m_prompts.error(QStringLiteral("Nothing to send!"));
+        changed();
+        return;
+    }
+    guarded([&] {
+        m_reply.clear();
+        const QByteArray upload = FormUpload(DirectBaseName, PrinterType, CodeTableText);
+        m_replyTimer.stop();
+        m_waitDrain = true;
+        if (!m_io.write(upload)) {
+            m_waitDrain = false;
+            throw UserError(QStringLiteral("Cannot write to the printer's port"));
+        }
+    });
+}
+
+void DirectPrintSession::AskVariables()
+{
+    m_variablesMode = true;
+    SendCommand(kVariables.toByteArray(), true);
+}
+
+void DirectPrintSession::AskFormsList()
+{
+    m_variablesMode = false;
+    m_view.EditEnabled = false;
+    SendCommand(kFormsList.toByteArray(), true);
+}
+
+void DirectPrintSession::AskGraphicsList()
+{
+    m_view.EditEnabled = false;
+    SendCommand(kGraphicsList.toByteArray(), true);
+}
+
+void DirectPrintSession::EditSelected(int row)
+{
+    m_variablesMode = false;
+    guarded([&] {
+        const QString name = selectedName(row);
+        if (m_listIsForms) {
+            CheckPrinterName(toPrinter(name));
+            m_selectedForm = name;
+            ImageFileName.clear();
+            SendCommand(kVariables.toByteArray(), true);
+        } else {
+            SendCommand(NamedCommand(kGraphicRead, toPrinter(name)), true);
+        }
+    });
+}
+
+void DirectPrintSession::DeleteSelected(int row)
+{
+    guarded([&] {
+        const QByteArray name = toPrinter(selectedName(row));
+        if (m_listIsForms) {
+            SendCommand(NamedCommand("\r\nFK", name), false);
+            AskFormsList();
+        } else {
+            SendCommand(NamedCommand("\r\nGK", name), false);
+            AskGraphicsList();
+        }
+    });
+}
+
+void DirectPrintSession::UploadGraphic()
+{
+    const QString file = m_prompts.openFileName(QString(), QString(), kPcxFilter);
+    if (file.isEmpty()) {
+        return;
+    }
+    const std::optional<QString> name = m_prompts.inputBox(QStringLiteral("Choose "), QStringLiteral("Name"),
+                                                           QStringLiteral("LOGO0"));
+    if (!name) {
+        return;
+    }
+    guarded([&] {
+        const QByteArray upload = GraphicUpload(toPrinter(*name), ReadWholeFile(file, kMaxGraphicFile)) +
+                                  kGraphicsList.toByteArray();
+        m_replyTimer.stop();
+        m_io.flushInput();
+        m_reply.clear();
+        m_lastCommand = kGraphicsList.toByteArray();
+        m_view.EditEnabled = false;
+        if (!m_io.write(upload)) {
+            throw UserError(QStringLiteral("Cannot write to the printer's port"));
+        }
+        m_replyTimer.start();
+        m_view.Status = QString::fromUtf16(kSending);
+    });
+}
+
+void DirectPrintSession::ReadClock() { SendCommand(kReadClock.toByteArray(), true); }
+
+void DirectPrintSession::SetClock() { SendCommand(SetClockCommand(Clock()), false); }
+
+void DirectPrintSession::SetSpeed(int index) { SendCommand(SpeedCommand(index), false); }
+
+void DirectPrintSession::SetPaper(int index) { SendCommand(PaperCommand(index), false); }
+
+void DirectPrintSession::EraseMemory()
+{
+    if (m_prompts.confirm(QStringLiteral("Erase every form and graphic in the printer's memory?"))) {
+        SendCommand(kEraseMemory.toByteArray(), false);
+    }
+}
+
+void DirectPrintSession::ResetPrinter()
+{
+    if (m_prompts.confirm(QStringLiteral("Reset the printer?"))) {
+        SendCommand(kReset.toByteArray(), false);
+    }
+}
+
+void DirectPrintSession::TestCodeTable(int table) { SendCommand(CodeTableTestCommand(table), false); }
+
+void DirectPrintSession::SendTransit(bool start)
+{
+    SendCommand(start ? TransitStartFrame() : kTransitStop.toByteArray(), true);
+}
+
+void DirectPrintSession::ChooseSelected(int row)
+{
+    m_variablesMode = false;
+    guarded([&] {
+        const QByteArray name = toPrinter(selectedName(row));
+        if (!m_listIsForms) {
+            SendCommand(NamedCommand(kGraphicRead, name), true);
+            return;
+        }
+        SendCommand(NamedCommand("\r\nFR", name), false);
+        QTimer::singleShot(m_timings.FormReadPauseMs, this, [this] { SendCommand(kActiveForm.toByteArray(), true); });
+    });
+}
+
+void DirectPrintSession::SendVariableValues() { SendCommand(kVariableValues.toByteArray(), true); }
+
+void DirectPrintSession::SetVariableValue(int row, const QString& value)
+{
+    if (row >= 0 && row < m_view.Variables.size()) {
+        m_view.Variables[row].Value = toPrinter(value);
+    }
+}
+
+void DirectPrintSession::SendFirmware()
+{
+    const QString file = m_prompts.openFileName(QStringLiteral("Firmware"), QString(), QStringLiteral("Firmware (*.bin)"));
+    if (file.isEmpty()) {
+        return;
+    }
+    guarded([&] {
+        QByteArray firmware = ReadWholeFile(file, kMaxFirmwareFile);
+        const QString question = QStringLiteral("Send the firmware %1 (%2 bytes, sum %3) to the printer?")
+                                     .arg(QDir::toNativeSeparators(file))
+                                     .arg(firmware.size())
+                                     .arg(FirmwareSum(firmware));
+        if (!m_prompts.confirm(question)) {
+            return;
+        }
+        m_replyTimer.stop();
+        m_lastCommand.clear();
+        m_view.Busy = true;
+        m_view.Status = QString::fromUtf16(kSending);
+        m_firmware = std::move(firmware);
+        m_firmwareAt = 0;
+        if (!m_io.write(FirmwareHeader(m_firmware))) {
+            m_firmwareAt = -1;
+            m_view.Busy = false;
+            throw UserError(QStringLiteral("Cannot write to the printer's port"));
+        }
+    });
+}
+
+void DirectPrintSession::writeFirmwareBlock()
+{
+    if (m_firmwareAt >= m_firmware.size()) {
+        m_firmwareAt = -1;
+        m_firmware.clear();
+        m_view.Busy = false;
+        m_view.Status = QStringLiteral("Firmware sent");
+        changed();
+        return;
+    }
+    const QByteArray block = m_firmware.mid(m_firmwareAt, kFirmwareBlock);
+    m_firmwareAt += block.size();
+    if (!m_io.write(block)) {
+        m_firmwareAt = -1;
+        m_view.Busy = false;
+        m_prompts.error(QStringLiteral("Cannot write to the printer's port"));
+        changed();
+    }
+}
+
+} // namespace lc
+
+namespace lc {
+void ConnectPort(PrinterSerialPort& port, DirectPrintSession& session)
+{
+    QObject::connect(&port, &PrinterSerialPort::bytesArrived, &session, [&port, &session] { session.Collect(port.readAll()); });
+    QObject::connect(&port, &PrinterSerialPort::drained, &session, &DirectPrintSession::OutputDrained);
+}
+} // namespace lc

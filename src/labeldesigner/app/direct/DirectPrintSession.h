@@ -1,0 +1,151 @@
+#pragma once
+
+#include "labeldesigner/app/direct/DirectReplies.h"
+#include "shared/printer/PrinterSerialPort.h"
+#include "shared/printer/PrinterType.h"
+#include "shared/text/CyrCodePage.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+namespace lc {
+
+class Prompts;
+
+// How long direct printing waits; tests run them short.
+struct DirectTimings {
+    int ReplyQuietMs = 1000; // a reply has ended when nothing came for this long
+    int FormReadPauseMs = 200; // between choosing a form and asking which is active
+};
+
+// The state of the direct-printing window that its widgets show.
+struct DirectView {
+    enum class ListKind { None, Forms, Graphics, Variables };
+    QString Status = QStringLiteral("ГОТОВ!");
+    QString ActiveForm = QStringLiteral("___"); // Label4
+    QString ListTitle; // Label6
+    QString ListHint;
+    QString Clock; // Label7
+    ListKind List = ListKind::None;
+    QStringList Names; // forms or graphics
+    QList<direct::PrinterVariable> Variables; // as the printer sent them (DOS bytes)
+    bool EditEnabled = false; // BitBtn6
+    bool TransitActive = false; // QAXtranzit on "Стоп"
+    bool Busy = false; // a firmware download runs: every other command waits
+    bool CloseRequested = false;
+};
+
+// Direct printing on a label printer: every command, the collection of its reply and what the
+// reply means. The window only shows DirectView and hands user actions in.
+class DirectPrintSession : public QObject {
+    Q_OBJECT
+public:
+    DirectPrintSession(PrinterIo& io, Prompts& prompts, DirectTimings timings = {}, QObject* parent = nullptr);
+
+    // What the commands depend on; the window sets them from the program-wide values.
+    QString DirectBaseName;
+    TPrinterType PrinterType = ptDatecsLP50M;
+    QByteArray CodeTableText = "1";
+    TCyrCodePage CodePage = kCyrNone; // the window's CyrCodePage for texts shown and sent
+    std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
+
+    const DirectView& view() const { return m_view; }
+    const QByteArray& LastCommand() const { return m_lastCommand; }
+    QString ReadTextPath() const { return m_readTextPath; }
+    // Set when a form was read back for the main window to import.
+    bool EditLoadedForm = false;
+    QString ReadFileName;
+    QString ImageFileName;
+
+    // Activation: the window's state as at opening.
+    void Reset();
+
+    void SendCommand(const QByteArray& command, bool waitReply);
+    // The bytes that arrived from the printer.
+    void Collect(const QByteArray& bytes);
+    // The output has drained.
+    void OutputDrained();
+    // What the reply means, by the last command.
+    void DisplayResults();
+
+    // The controls of the window.
+    void Print(int sets, int copies);
+    void UploadForm();
+    void AskVariables(); // BitBtn4
+    void AskFormsList(); // BitBtn5
+    void AskGraphicsList(); // BitBtn7
+    void EditSelected(int row); // BitBtn6
+    void DeleteSelected(int row); // BitBtn8
+    void UploadGraphic(); // BitBtn9
+    void ReadClock();
+    void SetClock();
+    void SetSpeed(int index);
+    void SetPaper(int index);
+    void EraseMemory();
+    void ResetPrinter();
+    void TestCodeTable(int table);
+    void SendTransit(bool start);
+    void ChooseSelected(int row); // double click or N1
+    void SendVariableValues(); // N3 (F9)
+    void SetVariableValue(int row, const QString& value);
+    void SendFirmware();
+
+signals:
+    void viewChanged();
+
+private:
+    void replyEnded();
+    void sendList(QByteArrayView command);
+    void showList(DirectView::ListKind kind);
+    void showVariables();
+    void readFormInformation();
+    void saveGraphic();
+    void writeFirmwareBlock();
+    QString selectedName(int row) const;
+    // Runs an action; a UserError it throws is shown and nothing more happens.
+    void guarded(const std::function<void()>& action);
+    QString shown(QByteArrayView dosText) const;
+    QByteArray toPrinter(const QString& text) const;
+    void changed() { emit viewChanged(); }
+
+    PrinterIo& m_io;
+    Prompts& m_prompts;
+    DirectTimings m_timings;
+    QTimer m_replyTimer;
+    QTemporaryDir m_tempDir;
+    QString m_readTextPath;
+
+    DirectView m_view;
+    QByteArray m_lastCommand;
+    QByteArray m_reply;
+    bool m_listIsForms = false;
+    bool m_variablesMode = false;
+    bool m_graphicRead = false;
+    bool m_graphicFollows = false;
+    QString m_selectedForm;
+    bool m_waitDrain = false;
+    QByteArray m_firmware;
+    qsizetype m_firmwareAt = -1;
+};
+
+namespace direct {
+// Texts of the window that its commands show.
+inline constexpr char16_t kReady[] = u"Ready ...";
+inline constexpr char16_t kSending[] = u"Sending ...";
+inline constexpr char16_t kNoConnection[] = u"No connection ...";
+inline constexpr qsizetype kReplyBufferSize = 65536;
+} // namespace direct
+
+} // namespace lc
+
+namespace lc {
+// Hands what the port receives and its draining to the session.
+void ConnectPort(PrinterSerialPort& port, DirectPrintSession& session);
+} // namespace lc

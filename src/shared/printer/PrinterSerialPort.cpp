@@ -1,0 +1,61 @@
+#include "shared/printer/PrinterSerialPort.h"
+
+#include "shared/link/SerialTransport.h"
+#include "shared/settings/PortSettings.h"
+#include "shared/settings/SerialDevice.h"
+
+namespace lc {
+
+PrinterSerialPort::PrinterSerialPort(QObject* parent) : QObject(parent)
+{
+    connect(&m_port, &QSerialPort::readyRead, this, &PrinterSerialPort::bytesArrived);
+    connect(&m_port, &QSerialPort::bytesWritten, this, [this] {
+        if (m_port.bytesToWrite() <= kDrainedMark) {
+            emit drained();
+        }
+    });
+}
+
+QString PrinterSerialPort::open(const QString& device, qint32 baudRate)
+{
+    close();
+    return openSerialPort(m_port, device, baudRate, QSerialPort::SoftwareControl);
+}
+
+QString PrinterSerialPort::openCom(int comNumber, qint32 baudRate)
+{
+    const QString device = comDevicePath(IniFile::load(labelIniPath()), comNumber);
+    if (device.isEmpty()) {
+        return QStringLiteral("COM%1 is not a serial port").arg(comNumber);
+    }
+    return open(device, baudRate);
+}
+
+void PrinterSerialPort::close()
+{
+    if (m_port.isOpen()) {
+        m_port.close();
+    }
+}
+
+bool PrinterSerialPort::write(const QByteArray& bytes)
+{
+    return m_port.isOpen() && m_port.write(bytes) == bytes.size();
+}
+
+void PrinterSerialPort::flushInput()
+{
+    if (m_port.isOpen()) {
+        m_port.clear(QSerialPort::Input);
+        m_port.readAll();
+    }
+}
+
+void PrinterSerialPort::setInputFlowControl(bool on)
+{
+    if (m_port.isOpen()) {
+        m_port.setFlowControl(on ? QSerialPort::SoftwareControl : QSerialPort::NoFlowControl);
+    }
+}
+
+} // namespace lc

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+namespace lc {
+
+// What a printer window needs of its line to the printer; the serial port is the real one, tests
+// may record instead.
+class PrinterIo {
+public:
+    virtual ~PrinterIo() = default;
+    // False when the bytes could not be handed to the port.
+    virtual bool write(const QByteArray& bytes) = 0;
+    // Drops what arrived and has not been read.
+    virtual void flushInput() = 0;
+    // Flow control on what the printer sends: off while raw bytes that may hold 0x11 or 0x13 come.
+    virtual void setInputFlowControl(bool on) = 0;
+};
+
+// A label printer on a serial port (a pseudo-terminal works): 8 data bits, no parity, 1 stop bit,
+// XON/XOFF both ways, DTR on, RTS off. While the printer holds us with XOFF the kernel keeps our
+// output, and XON lets it go on.
+class PrinterSerialPort : public QObject, public PrinterIo {
+    Q_OBJECT
+public:
+    // The output counts as drained when no more than this many bytes wait to be written.
+    static constexpr qint64 kDrainedMark = 16;
+
+    explicit PrinterSerialPort(QObject* parent = nullptr);
+
+    // Returns an empty string, or why the port cannot be opened.
+    QString open(const QString& device, qint32 baudRate);
+    // COM n as Label.INI names its device.
+    QString openCom(int comNumber, qint32 baudRate);
+    void close();
+    bool isOpen() const { return m_port.isOpen(); }
+    QString device() const { return m_port.portName(); }
+
+    bool write(const QByteArray& bytes) override;
+    void flushInput() override;
+    void setInputFlowControl(bool on) override;
+    QByteArray readAll() { return m_port.readAll(); }
+
+signals:
+    void bytesArrived();
+    // The output has drained to within kDrainedMark bytes after a write.
+    void drained();
+
+private:
+    QSerialPort m_port;
+};
+
+} // namespace lc

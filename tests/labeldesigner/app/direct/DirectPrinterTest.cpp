@@ -1,0 +1,158 @@
+#include "labeldesigner/app/direct/DirectCommands.h"
+#include "labeldesigner/app/direct/DirectPrintSession.h"
+#include "peers/EventLoopWait.h"
+#include "peers/SimLabelPrinter.h"
+#include "peers/SimulatedScale.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestFiles.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace lc {
+namespace {
+
+using lc::sim::waitUntil;
+using lc::testing::readFileBytes;
+using lc::testing::writeFileBytes;
+
+// The session on a serial port whose other end is the simulated printer.
+class DirectPrinter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString device = printer.open();
+        if (device.isEmpty()) {
+            GTEST_SKIP() << sim::kNoPseudoTerminal;
+        }
+        ASSERT_EQ(port.open(device, 9600), QString());
+        ConnectPort(port, session);
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    QString file(const QString& name) const { return folder.filePath(name); }
+    bool statusIs(const QString& status) { return waitUntil([&] { return session.view().Status == status; }); }
+
+    // A label with two logos; the command files hold the letter "я" (cp1251 0xFF).
+    QByteArray writeLabel(const QString& formExtension, const QString& executeExtension)
+    {
+        QByteArray logo1(5, 'a');
+        logo1[0] = 0x11;
+        const QByteArray logo2("\x13\x0A\x0Dzz", 5);
+        writeFileBytes(file(QStringLiteral("logo1.pcx")), logo1);
+        writeFileBytes(file(QStringLiteral("logo2.pcx")), logo2);
+        writeFileBytes(file(QStringLiteral("label.img")), "1\r\n10\r\n20\r\nlogo1.pcx\r\n2\r\n30\r\n40\r\nlogo2.pcx\r\n");
+        writeFileBytes(file(QStringLiteral("label") + formExtension), "FK\"L\"\r\nFS\"L\"\r\nA1,\"\xff\"\r\nFE\r\n");
+        writeFileBytes(file(QStringLiteral("label") + executeExtension), "FR\"L\"\r\nP1\r\n");
+        session.DirectBaseName = file(QStringLiteral("label"));
+        return "GK\"Logo1\"\r\nGM\"Logo1\",5\r\n" + logo1 +
+               "GK\"Logo2\"\r\nGM\"Logo2\",5\r\n" + logo2;
+    }
+
+    QTemporaryDir folder;
+    sim::SimLabelPrinter printer;
+    PrinterSerialPort port;
+    lc::testing::ScriptedPrompts prompts;
+    DirectPrintSession session{port, prompts, {.ReplyQuietMs = 150, .FormReadPauseMs = 20}};
+};
+
+TEST_F(DirectPrinter, FormUploadArrivesByteForByteInTheLabelsCodePage)
+{
+    const QByteArray logos = writeLabel(QStringLiteral(".elf"), QStringLiteral(".ele"));
+    session.PrinterType = ptKW;
+    session.CodeTableText = "1"; // MIK: "я" is 0xBF
+    session.UploadForm();
+    const QByteArray expected = logos + "FK\"L\"\r\nFS\"L\"\r\nA1,\"\xbf\"\r\nFE\r\nFR\"L\"\r\nP1\r\n";
+    ASSERT_TRUE(statusIs(QString::fromUtf16(direct::kReady)));
+    ASSERT_TRUE(waitUntil([&] { return printer.received().size() >= expected.size(); }));
+    EXPECT_EQ(printer.received(), expected);
+    EXPECT_TRUE(printer.Forms.contains("L"));
+
+    printer.clearReceived();
+    const QByteArray samsungLogos = writeLabel(QStringLiteral(".smf"), QStringLiteral(".sme"));
+    session.PrinterType = ptSamsungSRP770; // cp866: "я" is 0xEF
+    session.UploadForm();
+    const QByteArray samsung = samsungLogos + "FK\"L\"\r\nFS\"L\"\r\nA1,\"\xef\"\r\nFE\r\nFR\"L\"\r\nP1\r\n";
+    ASSERT_TRUE(waitUntil([&] { return printer.received().size() >= samsung.size(); }));
+    EXPECT_EQ(printer.received(), samsung);
+}
+
+TEST_F(DirectPrinter, FullReadBackGivesIdenticalFiles)
+{
+    const QByteArray variables = "V00,5,N,\"Name\",\"x\"\r\n";
+    const QByteArray form = "N\r\nGG10,10,\"logo1\"\r\nA1,\"T\"\r\n";
+    const QByteArray graphic("\x0A\x11PCX\x13\x0D\x0A\x00\xff", 10);
+    printer.Forms.insert("FORMA1", form);
+    printer.Forms.insert("LABEL2", "N\r\n");
+    printer.Graphics.insert("LOGO1", graphic);
+    printer.VariablesReply = variables;
+    printer.ActiveForm = "LABEL2";
+
+    session.AskFormsList();
+    ASSERT_TRUE(waitUntil([&] { return session.view().ActiveForm == QStringLiteral("LABEL2"); }));
+    EXPECT_EQ(session.view().Names, (QStringList{QStringLiteral("FORMA1"), QStringLiteral("LABEL2")}));
+
+    prompts.files = {file(QStringLiteral("read.pcx"))};
+    session.EditSelected(0);
+    ASSERT_TRUE(waitUntil([&] { return session.view().CloseRequested; }));
+    EXPECT_TRUE(session.EditLoadedForm);
+    EXPECT_EQ(session.ReadFileName, session.ReadTextPath());
+    EXPECT_EQ(readFileBytes(session.ReadTextPath()), variables.chopped(1) + form);
+    EXPECT_EQ(readFileBytes(file(QStringLiteral("read.pcx"))), graphic);
+    EXPECT_EQ(session.ImageFileName, file(QStringLiteral("read.pcx")));
+}
+
+TEST_F(DirectPrinter, SilenceIsNoConnection)
+{
+    printer.Silent = true;
+    session.ReadClock();
+    ASSERT_TRUE(statusIs(QString::fromUtf16(direct::kNoConnection)));
+    EXPECT_EQ(prompts.log, QStringList{QStringLiteral("error: No connection ...")});
+
+    printer.Silent = false;
+    session.ReadClock();
+    ASSERT_TRUE(waitUntil([&] { return !session.view().Clock.isEmpty(); }));
+    EXPECT_EQ(session.view().Clock, QStringLiteral("03/05/26 09:07"));
+}
+
+TEST_F(DirectPrinter, TransitIsActiveOnlyWhenThePrinterAccepts)
+{
+    printer.RefuseTransit = true;
+    session.SendTransit(true);
+    ASSERT_TRUE(statusIs(QStringLiteral("TRANZIT inactive!")));
+    EXPECT_FALSE(session.view().TransitActive);
+
+    printer.RefuseTransit = false;
+    session.SendTransit(true);
+    ASSERT_TRUE(statusIs(QStringLiteral("TRANZIT active!")));
+    EXPECT_TRUE(session.view().TransitActive);
+}
+
+TEST_F(DirectPrinter, FirmwareNeedsConfirmationAndGoesInBlocks)
+{
+    QByteArray firmware(2500, '\0');
+    for (qsizetype i = 0; i < firmware.size(); ++i) {
+        firmware[i] = char(i * 7);
+    }
+    writeFileBytes(file(QStringLiteral("KW7Firm.bin")), firmware);
+
+    prompts.files = {file(QStringLiteral("KW7Firm.bin"))};
+    prompts.answers = {false};
+    session.SendFirmware();
+    EXPECT_FALSE(waitUntil([&] { return !printer.received().isEmpty(); }, 300));
+    ASSERT_EQ(prompts.log.size(), 2);
+    EXPECT_TRUE(prompts.log[1].contains(QStringLiteral("2500 bytes")));
+
+    prompts.files = {file(QStringLiteral("KW7Firm.bin"))};
+    prompts.answers = {true};
+    session.SendFirmware();
+    EXPECT_TRUE(session.view().Busy);
+    ASSERT_TRUE(statusIs(QStringLiteral("Firmware sent")));
+    EXPECT_FALSE(session.view().Busy);
+    ASSERT_TRUE(waitUntil([&] { return printer.Firmware.size() == firmware.size(); }));
+    EXPECT_EQ(printer.received(), direct::FirmwareHeader(firmware) + firmware);
+}
+
+} // namespace
+} // namespace lc

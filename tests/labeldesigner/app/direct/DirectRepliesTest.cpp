@@ -1,0 +1,120 @@
+#include "labeldesigner/app/direct/DirectPrintSession.h"
+#include "labeldesigner/app/direct/DirectReplies.h"
+#include "shared/link/FrameCodec.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace lc {
+namespace {
+
+using namespace direct;
+
+// Keeps what the session writes, in place of the serial port.
+struct RecordingIo : PrinterIo {
+    QByteArrayList written;
+    int flowOff = 0;
+    bool write(const QByteArray& bytes) override
+    {
+        written.append(bytes);
+        return true;
+    }
+    void flushInput() override {}
+    void setInputFlowControl(bool on) override { flowOff += on ? -1 : 1; }
+};
+
+TEST(DirectReplies, ListsSkipTheCountLine)
+{
+    EXPECT_EQ(ListNames("3\r\nFORMA1\r\nLABEL2\r\n"), (QList<QByteArray>{"FORMA1", "LABEL2"}));
+    EXPECT_EQ(ListNames("2\r\n\"LOGO1\"\r\n\x01LOGO2\r\n"), (QList<QByteArray>{"LOGO1", "LOGO2"}));
+    EXPECT_TRUE(ListNames("").isEmpty());
+}
+
+TEST(DirectReplies, ActiveForm)
+{
+    EXPECT_EQ(ActiveFormName("\r\n"), QByteArray("_*0*_"));
+    EXPECT_EQ(ActiveFormName("FORMA1\r\n"), QByteArray("FORMA1"));
+    EXPECT_FALSE(ActiveFormName("FORMA1").has_value());
+}
+
+TEST(DirectReplies, VariablesShowTheirValueWithoutQuotes)
+{
+    const QList<PrinterVariable> rows = VariableRows("V00,15,N,\"Name\",\"Milk 1l\"\r\nC01,6,L,+1,\"Count\",12\r\n");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].Definition, QByteArray("V00,15,N,\"Name\""));
+    EXPECT_EQ(rows[0].Value, QByteArray("Milk 1l"));
+    EXPECT_EQ(rows[1].Definition, QByteArray("C01,6,L,+1,\"Count\""));
+    EXPECT_EQ(rows[1].Value, QByteArray("12"));
+}
+
+TEST(DirectReplies, GraphicOfAForm)
+{
+    EXPECT_EQ(GraphicNamedInForm("A10,10\r\nGG20,30,\"logo1\"\r\n"), QByteArray("LOGO1"));
+    EXPECT_FALSE(GraphicNamedInForm("GG20,30,\"logo1\"\r\n").has_value()); // no LF before it
+    EXPECT_FALSE(GraphicNamedInForm("\nGG20,30,\"TOO LONG NAME\"").has_value());
+}
+
+TEST(DirectReplies, TransitNeedsAGoodFrameWithStatusZero)
+{
+    const QByteArray accepted = EscapeCoding(0, QByteArray("\x03X\x00", 3));
+    QByteArray badSum = accepted;
+    badSum[badSum.size() - 2] = char(badSum[badSum.size() - 2] + 1);
+    EXPECT_TRUE(TransitAccepted("\r\n" + accepted + "junk"));
+    EXPECT_FALSE(TransitAccepted(EscapeCoding(0, QByteArray("\x03X\x01", 3))));
+    EXPECT_FALSE(TransitAccepted(badSum));
+    EXPECT_FALSE(TransitAccepted("OK\r\n"));
+}
+
+// A form whose information names a graphic asks for it in capitals and stays open until it is saved.
+TEST(DirectReplies, FormReadBackAsksForItsGraphic)
+{
+    RecordingIo io;
+    lc::testing::ScriptedPrompts prompts;
+    DirectPrintSession session(io, prompts, {.ReplyQuietMs = 5, .FormReadPauseMs = 1});
+    session.ImageFileName = QStringLiteral("/old/picture.pcx");
+
+    session.AskFormsList();
+    session.Collect("2\r\nFORMA1\r\n");
+    session.DisplayResults();
+    ASSERT_EQ(session.view().Names, QStringList{QStringLiteral("FORMA1")});
+    EXPECT_EQ(io.written.last(), QByteArray("\r\nFA\r\n"));
+
+    session.EditSelected(0);
+    EXPECT_TRUE(session.ImageFileName.isEmpty());
+    EXPECT_EQ(io.written.last(), QByteArray("\r\nVI\r\n"));
+    session.Collect("V00,5,N,\"P\",\"x\"\r\n");
+    session.DisplayResults();
+    EXPECT_EQ(io.written.last(), QByteArray("\r\nFI\"FORMA1\"\r\n"));
+
+    session.Collect("A1\r\nGG1,2,\"logo3\"\r\n");
+    session.DisplayResults();
+    EXPECT_EQ(io.written.last(), QByteArray("\r\nGI\"LOGO3\"\r\n"));
+    EXPECT_EQ(io.flowOff, 1);
+    EXPECT_TRUE(session.EditLoadedForm);
+    EXPECT_FALSE(session.view().CloseRequested);
+    EXPECT_EQ(lc::testing::readFileBytes(session.ReadTextPath()), QByteArray("V00,5,N,\"P\",\"x\"\rA1\r\nGG1,2,\"logo3\"\r\n"));
+
+    prompts.files = {};
+    session.Collect("\r\nPCX");
+    session.DisplayResults();
+    EXPECT_EQ(io.flowOff, 0);
+    EXPECT_TRUE(session.view().CloseRequested);
+    EXPECT_TRUE(session.ImageFileName.isEmpty()); // cancelled: no older picture attached
+}
+
+TEST(DirectReplies, OverlongReplyIsCutOffAndNothingWritten)
+{
+    RecordingIo io;
+    lc::testing::ScriptedPrompts prompts;
+    DirectPrintSession session(io, prompts);
+    session.AskVariables();
+    session.Collect(QByteArray(kReplyBufferSize, 'A'));
+    session.Collect("B\r\n");
+    EXPECT_TRUE(prompts.log.last().startsWith(QStringLiteral("error: The printer's reply is longer")));
+    EXPECT_TRUE(session.LastCommand().isEmpty());
+    EXPECT_TRUE(session.view().Variables.isEmpty());
+}
+
+} // namespace
+} // namespace lc

@@ -1,0 +1,9 @@
+lc_add_test(directprint_command_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/DirectCommandsTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/DirectRepliesTest.cpp
+  LIBS lc_labelapp
+  LABELS directprint)
+lc_add_test(directprint_printer_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/DirectPrinterTest.cpp
+  LIBS lc_labelapp lc_sim_scale
+  LABELS directprint)
