@@ -57,6 +57,8 @@ public:
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
 
     const DirectView& view() const { return m_view; }
+    // A text of the printer as the window shows it.
+    QString Shown(QByteArrayView dosText) const { return shown(dosText); }
     const QByteArray& LastCommand() const { return m_lastCommand; }
     QString ReadTextPath() const { return m_readTextPath; }
     // Set when a form was read back for the main window to import.

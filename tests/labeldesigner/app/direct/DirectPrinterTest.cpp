@@ -1,3 +1,4 @@
+#include "labeldesigner/app/TFormDIRPrint.h"
 #include "labeldesigner/app/direct/DirectCommands.h"
 #include "labeldesigner/app/direct/DirectPrintSession.h"
 #include "peers/EventLoopWait.h"
@@ -6,6 +7,11 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 
+#include "shared/settings/SettingsLocation.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -152,6 +158,33 @@ TEST_F(DirectPrinter, FirmwareNeedsConfirmationAndGoesInBlocks)
     EXPECT_FALSE(session.view().Busy);
     ASSERT_TRUE(waitUntil([&] { return printer.Firmware.size() == firmware.size(); }));
     EXPECT_EQ(printer.received(), direct::FirmwareHeader(firmware) + firmware);
+}
+
+// The window opens the COM port that Label.INI names and shows what the printer answers.
+TEST(DirectPrintWindow, ReadsTheClockThroughTheComPortOfLabelIni)
+{
+    sim::SimLabelPrinter printer;
+    const QString device = printer.open();
+    if (device.isEmpty()) {
+        GTEST_SKIP() << sim::kNoPseudoTerminal;
+    }
+    QTemporaryDir config;
+    const QByteArray saved = qgetenv(kConfigDirVariable);
+    qputenv(kConfigDirVariable, QFile::encodeName(config.path()));
+    writeFileBytes(config.filePath(QStringLiteral("Label.INI")),
+                   "[Serial port]\r\nCom number=3\r\nBaudRate=9600\r\nDevice3=" + QFile::encodeName(device) + "\r\n");
+    {
+        lc::testing::ScriptedPrompts prompts;
+        TFormDIRPrint window(nullptr, &prompts, {.ReplyQuietMs = 150, .FormReadPauseMs = 20});
+        window.show();
+        EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("___"));
+        ASSERT_TRUE(window.Port().isOpen());
+        window.findChild<QPushButton*>(QStringLiteral("BitBtn10"))->click();
+        auto* clock = window.findChild<QLabel*>(QStringLiteral("Label7"));
+        EXPECT_TRUE(waitUntil([&] { return clock->text() == QStringLiteral("03/05/26 09:07"); }));
+        EXPECT_TRUE(prompts.log.isEmpty());
+    }
+    qputenv(kConfigDirVariable, saved);
 }
 
 } // namespace

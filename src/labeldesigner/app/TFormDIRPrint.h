@@ -1,0 +1,79 @@
+#pragma once
+
+#include "labeldesigner/app/direct/DirectPrintSession.h"
+#include "shared/printer/PrinterSerialPort.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace lc {
+
+class Prompts;
+class TRadioGroup;
+
+// "Директен печат": direct printing on an EPL label printer over a serial port. The widgets show
+// the session's view and hand the user's actions to it.
+class TFormDIRPrint : public QDialog {
+    Q_OBJECT
+public:
+    // Without prompts the window asks through message boxes.
+    explicit TFormDIRPrint(QWidget* parent = nullptr, Prompts* prompts = nullptr, DirectTimings timings = {});
+    ~TFormDIRPrint() override;
+
+    // The label whose command files are sent: its path without ".eti", empty for none.
+    QString DirectBaseName;
+
+    DirectPrintSession& Session() { return *m_session; }
+    PrinterSerialPort& Port() { return m_port; }
+    // The printer's active form as shown: the name of a label read back.
+    QString ActiveFormName() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    void FormActivate();
+    void OpenPort(int comNumber, qint32 baudRate);
+    void ShowView();
+    void SetportBtnClick();
+    void PortNoChange();
+    void EditBitBtnClick();
+    int SelectedRow() const;
+
+    std::unique_ptr<Prompts> m_ownPrompts;
+    PrinterSerialPort m_port;
+    std::unique_ptr<DirectPrintSession> m_session;
+    qint32 m_baudRate = 9600;
+    bool m_filling = false;
+
+    QSpinBox* SetsBR;
+    QSpinBox* CopyBR;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QTableWidget* StringDisplay;
+    QMenu* PopupMenu1;
+    QAction* N1;
+    QAction* N2;
+    QAction* N3;
+    TRadioGroup* SpeedGroup;
+    TRadioGroup* Papergroup;
+    QSpinBox* SpinEdit2;
+    TRadioGroup* QAXtranzit;
+    QLabel* StatusText;
+    QSpinBox* PortNo;
+    QList<QPushButton*> m_commandButtons; // disabled while firmware goes out
+    QPushButton* BitBtn6;
+};
+
+} // namespace lc
