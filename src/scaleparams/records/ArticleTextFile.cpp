@@ -74,9 +74,9 @@ const TextSpec kLayoutBSpec{kPluLayoutB, 15, PluTable::kPluCount, true, false, "
 const TextSpec kLayoutASpec{kPluLayoutA, 10, PluTable::kPluCount, false, true, ""};
 const TextSpec kQaxSpec{kQaxLayout, 24, QaxPluTable::kPluCount, false, false, ";;;"};
 
-bool hidesNames(const TextSpec& spec, int plu)
+bool hidesNames(const TextSpec& textSpec, int plu)
 {
-    return spec.ShortNamesAbove90 && plu > kOldFirmwareLongNamePlus;
+    return textSpec.ShortNamesAbove90 && plu > kOldFirmwareLongNamePlus;
 }
 
 // ---- export ----
@@ -144,20 +144,20 @@ private:
 };
 
 // A line holds at most the record's texts, eleven numbers, 24 separators and CR LF.
-qsizetype lineRoom(const TextSpec& spec)
+qsizetype lineRoom(const TextSpec& textSpec)
 {
-    return spec.Layout.RecordSize + 11 * kMaxAmountLength + 24 + 2;
+    return textSpec.Layout.RecordSize + 11 * kMaxAmountLength + 24 + 2;
 }
 
 void writeStandardField(LineWriter& line, const TextField& field, const ConstArticleFields& record, int plu,
-                        const TextSpec& spec)
+                        const TextSpec& textSpec)
 {
     switch (field.Kind) {
     case FieldKind::Plu:
         line.number(std::uint32_t(plu));
         break;
     case FieldKind::Name:
-        line.text(field.NameNumber > 1 && hidesNames(spec, plu) ? QByteArrayView() : record.NameView(field.NameNumber),
+        line.text(field.NameNumber > 1 && hidesNames(textSpec, plu) ? QByteArrayView() : record.NameView(field.NameNumber),
                   field.Title);
         break;
     case FieldKind::ShelfLifeUnit:
@@ -188,16 +188,16 @@ void writeStandardField(LineWriter& line, const TextField& field, const ConstArt
 }
 
 template <typename Table>
-QByteArray exportTable(const Table& table, const TextSpec& spec, ArticleTextLayout layout, char separator)
+QByteArray exportTable(const Table& table, const TextSpec& textSpec, ArticleTextLayout layout, char separator)
 {
-    QByteArray out(table.ListedPluCount() * lineRoom(spec), Qt::Uninitialized);
+    QByteArray out(table.ListedPluCount() * lineRoom(textSpec), Qt::Uninitialized);
     char* end = out.data();
     for (int plu = 1; plu <= table.ListedPluCount(); ++plu) {
-        const ConstArticleFields record(table.Plu(plu).Bytes, spec.Layout);
+        const ConstArticleFields record(table.Plu(plu).Bytes, textSpec.Layout);
         LineWriter line(end, plu, separator);
         if (layout == ArticleTextLayout::Standard) {
-            for (size_t i = 0; i < spec.FieldCount; ++i) {
-                writeStandardField(line, kStandardFields[i], record, plu, spec);
+            for (size_t i = 0; i < textSpec.FieldCount; ++i) {
+                writeStandardField(line, kStandardFields[i], record, plu, textSpec);
             }
         } else {
             line.number(std::uint32_t(plu));
@@ -235,7 +235,7 @@ private:
 
 // A short line becomes the Standard line PLU f1, Name1 f4, Parameter5 f3, price f2, shelf life and
 // tare 0. Where a ';' is missing, the rest of the line is the field and the splitting stops.
-QByteArray rebuildShortLine(QByteArrayView line, const TextSpec& spec)
+QByteArray rebuildShortLine(QByteArrayView line, const TextSpec& textSpec)
 {
     FieldCursor cursor(line);
     std::array<QByteArrayView, 4> f;
@@ -249,13 +249,13 @@ QByteArray rebuildShortLine(QByteArrayView line, const TextSpec& spec)
     QByteArray rebuilt;
     rebuilt.reserve(line.size() + 16);
     rebuilt.append(f[0]).append(';').append(f[3]).append(";;;;0;0;").append(f[2]).append(';').append(f[1]);
-    rebuilt.append(";0;").append(spec.ShortLineTail);
+    rebuilt.append(";0;").append(textSpec.ShortLineTail);
     return rebuilt;
 }
 
 class LineReader {
 public:
-    LineReader(int lineNo, const TextSpec& spec) : m_lineNo(lineNo), m_spec(spec) {}
+    LineReader(int lineNo, const TextSpec& textSpec) : m_lineNo(lineNo), m_spec(textSpec) {}
 
     [[noreturn]] void fail(const TextField& field, const QString& why) const
     {
@@ -394,10 +394,10 @@ private:
 enum class LineEnd { Next, StopImport };
 
 template <typename Record>
-LineEnd readLine(QByteArrayView line, int lineNo, const TextSpec& spec, ArticleTextLayout layout,
+LineEnd readLine(QByteArrayView line, int lineNo, const TextSpec& textSpec, ArticleTextLayout layout,
                  std::vector<Record>& records)
 {
-    const LineReader reader(lineNo, spec);
+    const LineReader reader(lineNo, textSpec);
     FieldCursor cursor(line);
     const auto [pluText, pluTerminated] = cursor.next();
     if (!pluTerminated) {
@@ -407,8 +407,8 @@ LineEnd readLine(QByteArrayView line, int lineNo, const TextSpec& spec, ArticleT
     if (plu == 0) {
         return LineEnd::Next;
     }
-    const ArticleFields record(records[size_t(plu - 1)].Bytes, spec.Layout);
-    for (size_t i = 1; i < spec.FieldCount; ++i) {
+    const ArticleFields record(records[size_t(plu - 1)].Bytes, textSpec.Layout);
+    for (size_t i = 1; i < textSpec.FieldCount; ++i) {
         const auto [value, terminated] = cursor.next();
         if (!terminated && i != kTareField) {
             return i < kTareField ? LineEnd::StopImport : LineEnd::Next;
@@ -422,7 +422,7 @@ LineEnd readLine(QByteArrayView line, int lineNo, const TextSpec& spec, ArticleT
 }
 
 template <typename Table>
-ArticleTextImport importTable(Table& table, QByteArrayView text, const TextSpec& spec, ArticleTextLayout layout)
+ArticleTextImport importTable(Table& table, QByteArrayView text, const TextSpec& textSpec, ArticleTextLayout layout)
 {
     // Empty lines at the end of a file are no lines of it.
     while (text.endsWith('\n') || text.endsWith('\r')) {
@@ -444,10 +444,10 @@ ArticleTextImport importTable(Table& table, QByteArrayView text, const TextSpec&
         }
         QByteArray rebuilt;
         if (layout != ArticleTextLayout::Standard) {
-            rebuilt = rebuildShortLine(line, spec);
+            rebuilt = rebuildShortLine(line, textSpec);
             line = rebuilt;
         }
-        if (readLine(line, lineNo, spec, layout, records) == LineEnd::StopImport) {
+        if (readLine(line, lineNo, textSpec, layout, records) == LineEnd::StopImport) {
             result.StoppedAtLine = lineNo;
             break;
         }
