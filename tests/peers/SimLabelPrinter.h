@@ -37,6 +37,8 @@ public:
     qsizetype XoffAfter = -1;
     bool holding() const { return m_holding; }
     void sendXon();
+    // Bytes that answer no command, as a printer's status.
+    void sendUnasked(const QByteArray& bytes) { reply(bytes); }
 
     const QByteArray& received() const { return m_received; }
     void clearReceived() { m_received.clear(); }

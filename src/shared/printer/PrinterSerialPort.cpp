@@ -4,7 +4,32 @@
 #include "shared/settings/PortSettings.h"
 #include "shared/settings/SerialDevice.h"
 
+#include <termios.h>
+
 namespace lc {
+
+namespace {
+
+constexpr cc_t kXon = 0x11;
+constexpr cc_t kXoff = 0x13;
+
+// QSerialPort switches XON/XOFF on with IXANY and leaves the start and stop characters as the
+// device had them. A printer resumes us with XON only, so no other byte it sends (a status, an
+// answer) may let held output go; and the characters are 0x11 and 0x13 whatever an earlier
+// program left on the line.
+bool UseStrictXonXoff(QSerialPort& port)
+{
+    termios tio{};
+    if (::tcgetattr(port.handle(), &tio) != 0) {
+        return false;
+    }
+    tio.c_iflag &= ~tcflag_t(IXANY);
+    tio.c_cc[VSTART] = kXon;
+    tio.c_cc[VSTOP] = kXoff;
+    return ::tcsetattr(port.handle(), TCSANOW, &tio) == 0;
+}
+
+} // namespace
 
 PrinterSerialPort::PrinterSerialPort(QObject* parent) : QObject(parent)
 {
@@ -19,7 +44,15 @@ PrinterSerialPort::PrinterSerialPort(QObject* parent) : QObject(parent)
 QString PrinterSerialPort::open(const QString& device, qint32 baudRate)
 {
     close();
-    return openSerialPort(m_port, device, baudRate, QSerialPort::SoftwareControl);
+    const QString why = openSerialPort(m_port, device, baudRate, QSerialPort::SoftwareControl);
+    if (!why.isEmpty()) {
+        return why;
+    }
+    if (!UseStrictXonXoff(m_port)) {
+        m_port.close();
+        return QStringLiteral("Cannot set up XON/XOFF on serial port %1").arg(device);
+    }
+    return {};
 }
 
 QString PrinterSerialPort::openCom(int comNumber, qint32 baudRate)
@@ -55,6 +88,9 @@ void PrinterSerialPort::setInputFlowControl(bool on)
 {
     if (m_port.isOpen()) {
         m_port.setFlowControl(on ? QSerialPort::SoftwareControl : QSerialPort::NoFlowControl);
+        if (on) {
+            UseStrictXonXoff(m_port);
+        }
     }
 }
 

@@ -22,7 +22,7 @@ public:
 
 // A label printer on a serial port (a pseudo-terminal works): 8 data bits, no parity, 1 stop bit,
 // XON/XOFF both ways, DTR on, RTS off. While the printer holds us with XOFF the kernel keeps our
-// output, and XON lets it go on.
+// output, and only XON lets it go on.
 class PrinterSerialPort : public QObject, public PrinterIo {
     Q_OBJECT
 public:

@@ -41,26 +41,27 @@ protected:
     bool statusIs(const QString& status) { return waitUntil([&] { return session.view().Status == status; }); }
 
     // A label with two logos; the command files hold the letter "я" (cp1251 0xFF).
-    QByteArray writeLabel(const QString& formExtension, const QString& executeExtension)
+    QByteArray writeLabel(const QString& formExtension, const QString& executeExtension,
+                          const QByteArray& logo2 = QByteArray("\x13\x0A\x0Dzz", 5))
     {
         QByteArray logo1(5, 'a');
         logo1[0] = 0x11;
-        const QByteArray logo2("\x13\x0A\x0Dzz", 5);
         writeFileBytes(file(QStringLiteral("logo1.pcx")), logo1);
         writeFileBytes(file(QStringLiteral("logo2.pcx")), logo2);
         writeFileBytes(file(QStringLiteral("label.img")), "1\r\n10\r\n20\r\nlogo1.pcx\r\n2\r\n30\r\n40\r\nlogo2.pcx\r\n");
         writeFileBytes(file(QStringLiteral("label") + formExtension), "FK\"L\"\r\nFS\"L\"\r\nA1,\"\xff\"\r\nFE\r\n");
         writeFileBytes(file(QStringLiteral("label") + executeExtension), "FR\"L\"\r\nP1\r\n");
         session.DirectBaseName = file(QStringLiteral("label"));
-        return "GK\"Logo1\"\r\nGM\"Logo1\",5\r\n" + logo1 +
-               "GK\"Logo2\"\r\nGM\"Logo2\",5\r\n" + logo2;
+        return "GK\"Logo1\"\r\nGM\"Logo1\",5\r\n" + logo1 + "GK\"Logo2\"\r\nGM\"Logo2\"," +
+               QByteArray::number(logo2.size()) + "\r\n" + logo2;
     }
 
     QTemporaryDir folder;
     sim::SimLabelPrinter printer;
     PrinterSerialPort port;
     lc::testing::ScriptedPrompts prompts;
-    DirectPrintSession session{port, prompts, {.ReplyQuietMs = 150, .FormReadPauseMs = 20}};
+    const DirectTimings timings{.ReplyQuietMs = 150, .FormReadPauseMs = 20};
+    DirectPrintSession session{port, prompts, timings};
 };
 
 TEST_F(DirectPrinter, FormUploadArrivesByteForByteInTheLabelsCodePage)
@@ -82,6 +83,58 @@ TEST_F(DirectPrinter, FormUploadArrivesByteForByteInTheLabelsCodePage)
     const QByteArray samsung = samsungLogos + "FK\"L\"\r\nFS\"L\"\r\nA1,\"\xef\"\r\nFE\r\nFR\"L\"\r\nP1\r\n";
     ASSERT_TRUE(waitUntil([&] { return printer.received().size() >= samsung.size(); }));
     EXPECT_EQ(printer.received(), samsung);
+}
+
+// Bytes 0..255 over and over, so the flow-control characters are data too.
+QByteArray everyByte(qsizetype size)
+{
+    QByteArray bytes(size, '\0');
+    for (qsizetype i = 0; i < size; ++i) {
+        bytes[i] = char(i);
+    }
+    return bytes;
+}
+
+TEST_F(DirectPrinter, XoffPausesTheUploadAndXonResumesItWithNothingLost)
+{
+    const QByteArray logos = writeLabel(QStringLiteral(".elf"), QStringLiteral(".ele"), everyByte(256 * 1024));
+    const QByteArray expected = logos + "FK\"L\"\r\nFS\"L\"\r\nA1,\"\xbf\"\r\nFE\r\nFR\"L\"\r\nP1\r\n";
+    session.PrinterType = ptKW;
+    printer.XoffAfter = 4096;
+    session.UploadForm();
+    ASSERT_TRUE(waitUntil([&] { return printer.holding(); }));
+
+    // What was already on its way still comes; after that nothing, and the upload is not ready.
+    waitUntil([] { return false; }, timings.ReplyQuietMs);
+    const qsizetype held = printer.received().size();
+    EXPECT_FALSE(waitUntil([&] { return printer.received().size() > held; }, timings.ReplyQuietMs));
+    EXPECT_LT(held, expected.size());
+    EXPECT_NE(session.view().Status, QString::fromUtf16(direct::kReady));
+
+    printer.sendXon();
+    ASSERT_TRUE(statusIs(QString::fromUtf16(direct::kReady)));
+    ASSERT_TRUE(waitUntil([&] { return printer.received().size() >= expected.size(); }));
+    EXPECT_EQ(printer.received(), expected);
+    EXPECT_TRUE(printer.Forms.contains("L"));
+}
+
+// A printer resumes us with XON only: any other byte it sends meanwhile leaves the output held.
+TEST_F(DirectPrinter, OnlyXonResumesTheHeldOutput)
+{
+    const QByteArray bytes = "GM\"BIG\",262144\r\n" + everyByte(256 * 1024);
+    printer.XoffAfter = 4096;
+    ASSERT_TRUE(port.write(bytes));
+    ASSERT_TRUE(waitUntil([&] { return printer.holding(); }));
+
+    waitUntil([] { return false; }, timings.ReplyQuietMs);
+    const qsizetype held = printer.received().size();
+    printer.sendUnasked("\r\n");
+    EXPECT_FALSE(waitUntil([&] { return printer.received().size() > held; }, timings.ReplyQuietMs));
+    EXPECT_LT(held, bytes.size());
+
+    printer.sendXon();
+    ASSERT_TRUE(waitUntil([&] { return printer.received().size() >= bytes.size(); }));
+    EXPECT_EQ(printer.received(), bytes);
 }
 
 TEST_F(DirectPrinter, FullReadBackGivesIdenticalFiles)
