@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 
+#include <set>
+
 namespace lc {
 
 class TPLSettingsOwner;
@@ -41,6 +43,11 @@ public:
     LabelSettings Settings;
     TPLObject Elements;
     DataDefinitions Defs;
+    // The printer variable and counter numbers whose definitions a form read back from a printer
+    // brought in. Saving for direct printing empties them; the command files keep their own
+    // sets for each save.
+    std::set<int> VariablesWritten;
+    std::set<int> CountersWritten;
 };
 
 } // namespace lc

@@ -617,15 +617,22 @@ private:
 
 QList<QByteArray> SplitEplText(QByteArrayView text)
 {
+    // A CR alone ends a line too: a form read back from a printer follows the last line of its
+    // variables, which ends in CR.
     QList<QByteArray> lines;
-    for (QByteArray line : text.toByteArray().split('\n')) {
-        if (line.endsWith('\r')) {
-            line.chop(1);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            continue;
         }
-        lines.append(line);
+        lines.append(text.sliced(start, i - start).toByteArray());
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+        }
+        start = i + 1;
     }
-    if (!lines.isEmpty() && lines.last().isEmpty()) {
-        lines.removeLast();
+    if (start < text.size()) {
+        lines.append(text.sliced(start).toByteArray());
     }
     return lines;
 }
@@ -830,6 +837,8 @@ void ApplyEplImport(EplImport& import, LabelDocument& document)
     };
     addAll(import.Defs.VariableDefs, document.Defs.VariableDefs);
     addAll(import.Defs.CounterDefs, document.Defs.CounterDefs);
+    document.VariablesWritten = import.VariablesWritten;
+    document.CountersWritten = import.CountersWritten;
 }
 
 } // namespace lc

@@ -56,11 +56,11 @@ struct EplImport {
 // its "?" line). Throws UserError "line N: ..." for anything it cannot read; nothing is changed.
 EplImport ImportEplLines(const QList<QByteArray>& lines, const EplImportOptions& options);
 
-// The lines of a text as the import reads them: a line feed inside a line splits it.
+// The lines of a text as the import reads them: CR LF, LF or CR alone ends a line.
 QList<QByteArray> SplitEplText(QByteArrayView text);
 
 // Puts an import on the label: its elements after the label's own, the sizes and printer
-// settings it names, and its definitions.
+// settings it names, and its definitions with the variable and counter numbers they bring.
 void ApplyEplImport(EplImport& import, LabelDocument& document);
 
 // The parameters of a command line (after its command letters), split at commas; a parameter

@@ -222,8 +222,9 @@ TEST(EplImport, PrinterReadBackKeepsReferencesAndDefinitions)
     EXPECT_TRUE(importText(text).Defs.VariableDefs.IsEmpty());
 }
 
-TEST(EplImport, SplitParamsAndQuotedParts)
+TEST(EplImport, SplitLinesParamsAndQuotedParts)
 {
+    EXPECT_EQ(SplitEplText("V00,5\rN\r\n\nq448\nQ200\r"), (QList<QByteArray>{"V00,5", "N", "", "q448", "Q200"}));
     EXPECT_EQ(SplitEplParams("10,20,\"a,b\",,x"), (QList<QByteArray>{"10", "20", "\"a,b\"", "", "x"}));
     EXPECT_EQ(SplitEplParams("1,\"open,end"), (QList<QByteArray>{"1", "\"open,end"}));
     EXPECT_EQ(SplitEplParams("\"\",2"), (QList<QByteArray>{"\"\"", "2"}));
