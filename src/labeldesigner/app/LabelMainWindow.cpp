@@ -2,6 +2,7 @@
 
 #include "labeldesigner/app/ElementDialogOpeners.h"
 #include "labeldesigner/app/LabelcraftWindows.h"
+#include "labeldesigner/app/TFormDIRPrint.h"
 #include "labeldesigner/app/TFormLabs.h"
 #include "labeldesigner/app/TPropLab.h"
 #include "labeldesigner/app/TFormObjList.h"
@@ -207,7 +208,7 @@ void TForma1::BuildMenus()
         {"Insert1", "InsBarcode1", u"Баркод", &TForma1::InsertBarCodeClick},
         {"Insert1", "InsLogo1", u"Лого/Изображение", &TForma1::InsertLogoClick},
         {"Printer1", "Variables1", u"Променливи и броячи", nullptr},
-        {"Printer1", "Directprint1", u"Печат и Настройка", nullptr},
+        {"Printer1", "Directprint1", u"Печат и Настройка", &TForma1::Directprint1Click},
         {"Help1", "Version1", u"Версия ...", &TForma1::AboutClick},
         {"Special1", "ReportForm1", u"Report form", &TForma1::ReportFormClick},
         {"Special1", "LoadTXT1", u"Зареждане ТХТ файл", &TForma1::LoadTextReportClick},
@@ -321,6 +322,7 @@ void TForma1::SetLabelOpenState(bool open)
     // The variables window comes with its own window.
     action("SBSend")->setEnabled(open && m_windows != nullptr && m_windows->FormSend != nullptr);
     action("toZUKlabelform1")->setEnabled(m_windows != nullptr && m_windows->FormSend != nullptr);
+    action("Directprint1")->setEnabled(m_windows != nullptr && m_windows->FormDIRPrint != nullptr);
 }
 
 void TForma1::ShowFileName()
@@ -671,25 +673,48 @@ void TForma1::toZUKlabelform1Click()
     }
     m_windows->FormSend->Execute(ptDatecsLP50M, '1', true);
     if (EditLoadedForm != 0 && ImportEplFile) {
-        EditReadBackLabel();
+        // Named after its read-back file ("read3.txt" gives "read3"), which tells the scale's
+        // label number.
+        EditReadBackLabel(cp1251::encode(QFileInfo(ReadFileName).completeBaseName()), 0);
     }
 }
 
-void TForma1::EditReadBackLabel()
+void TForma1::Directprint1Click()
+{
+    if (m_windows == nullptr || m_windows->FormDIRPrint == nullptr) {
+        return;
+    }
+    TFormDIRPrint& window = *m_windows->FormDIRPrint;
+    if (m_labelOpen) {
+        LabelDocument& document = PLLab1->Document();
+        document.VariablesWritten.clear();
+        document.CountersWritten.clear();
+        if (!SaveLabel()) {
+            return;
+        }
+        window.DirectBaseName = CommandBaseName(FileName);
+    } else {
+        window.DirectBaseName.clear();
+    }
+    window.exec();
+    if (EditLoadedForm != 0 && ImportEplFile) {
+        EditReadBackLabel(cp1251::encode(window.ActiveFormName()), 1);
+    }
+}
+
+void TForma1::EditReadBackLabel(const QByteArray& labelName, int fromPrinter)
 {
     if (m_labelOpen) {
-        CloseLabelClick();
-        if (m_labelOpen) {
-            return; // the user kept the open label
-        }
+        CloseLabelClick(); // the user may keep the open label
     }
-    NewClick();
-    // Named after its read-back file ("read3.txt" gives "read3"), which tells the scale's
-    // label number.
-    const QByteArray name = cp1251::encode(QFileInfo(ReadFileName).completeBaseName());
-    PLLab1->Measure().SetLabelName(name);
-    PLLab1->Measure().SetPaperName(name);
-    ImportEplFile(ReadFileName, 0);
+    if (!m_labelOpen) {
+        NewClick();
+        PLLab1->Measure().SetLabelName(labelName);
+        PLLab1->Measure().SetPaperName(labelName);
+        ImportEplFile(ReadFileName, fromPrinter);
+    }
+    // A read-back is taken once: a text opened later gets no picture of it.
+    EditLoadedForm = 0;
 }
 
 void TForma1::TXT1Click()

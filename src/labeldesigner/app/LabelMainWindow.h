@@ -87,6 +87,9 @@ public:
     void InsertLogoClick();
     void ZoomClick(TPLZoom zoom);
     void toZUKlabelform1Click();
+    // "Печат и Настройка": saves the open label for the direct-printing window, shows it, and
+    // makes a form read back from the printer a new label.
+    void Directprint1Click();
     void AboutClick();
     // The hidden "Специални" menu.
     void ReportFormClick();
@@ -131,8 +134,9 @@ private:
     void ChooseTool(TPLDrawTool tool, const char* button);
     void DeleteAsked();
     bool SaveUnderFileName();
-    // A label read back from a scale, chosen for editing in the send dialog, as a new label.
-    void EditReadBackLabel();
+    // A label read back from a scale or a printer, chosen for editing, as a new label of the
+    // given name.
+    void EditReadBackLabel(const QByteArray& labelName, int fromPrinter);
     // Asks for a text file and sends what the upload makes of it.
     void SendTextUpload(const std::function<FormUpload(const QString&)>& upload);
     QString DialogDirectory() const;

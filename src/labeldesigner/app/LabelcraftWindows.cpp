@@ -1,6 +1,7 @@
 #include "labeldesigner/app/LabelcraftWindows.h"
 
 #include "labeldesigner/app/LabelMainWindow.h"
+#include "labeldesigner/app/TFormDIRPrint.h"
 #include "labeldesigner/app/TFormHershey.h"
 #include "labeldesigner/app/TFormObjList.h"
 #include "labeldesigner/app/TSelPrnForm.h"
@@ -23,6 +24,7 @@ LabelcraftWindows::LabelcraftWindows()
     FormComport = m_windows.Create<TFormComport>(Forma1);
     FormAbout = m_windows.Create<TFormAbout>(Forma1);
     FormObjList = m_windows.Create<TFormObjList>(Forma1);
+    FormDIRPrint = m_windows.Create<TFormDIRPrint>(Forma1);
     FormDirectEdit = m_windows.Create<TFormDirectEdit>(Forma1);
     FormHershey = m_windows.Create<TFormHershey>(Forma1);
     // Never shown: it only holds the glyph list. As a window of its own it stays out of the main

@@ -9,6 +9,7 @@ namespace lc {
 class FormSendControls;
 class TFormAbout;
 class TFormComport;
+class TFormDIRPrint;
 class TFormDirectEdit;
 class TFormHershey;
 class TFormObjList;
@@ -33,7 +34,7 @@ public:
     TFormAbout* FormAbout = nullptr;
     TFormObjList* FormObjList = nullptr;
     // TFormVarables, the variables and counters, comes here.
-    // TFormDIRPrint, direct printing, comes here.
+    TFormDIRPrint* FormDIRPrint = nullptr;
     TFormDirectEdit* FormDirectEdit = nullptr;
     TFormHershey* FormHershey = nullptr;
 

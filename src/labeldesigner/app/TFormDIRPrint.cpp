@@ -98,7 +98,10 @@ TFormDIRPrint::TFormDIRPrint(QWidget* parent, Prompts* prompts, DirectTimings ti
         m_commandButtons.append(b);
         return b;
     };
-    QPushButton* BitBtn1 = button("BitBtn1", QStringLiteral("Печат"), [this, &s] { s.Print(SetsBR->value(), CopyBR->value()); });
+    QPushButton* BitBtn1 = button("BitBtn1", QStringLiteral("Печат"), [this, &s] {
+        s.PrinterType = PrinterType;
+        s.Print(SetsBR->value(), CopyBR->value());
+    });
     QPushButton* BitBtn3 = button("BitBtn3", QStringLiteral("Зареждане форма в принтер"), [this, &s] {
         s.DirectBaseName = DirectBaseName;
         s.PrinterType = PrinterType;
