@@ -247,7 +247,13 @@ void DirectPrintSession::saveGraphic()
 
 QString DirectPrintSession::selectedName(int row) const
 {
-    return row >= 0 && row < m_view.Names.size() ? m_view.Names.at(row) : QString();
+    // Only a name on show: while the grid holds the variables, the forms list before them is gone
+    // from the window, and a row of the grid must not delete or read a form the user cannot see.
+    const bool namesShown = m_view.List == DirectView::ListKind::Forms || m_view.List == DirectView::ListKind::Graphics;
+    if (!namesShown || row < 0 || row >= m_view.Names.size()) {
+        throw UserError(QStringLiteral("Choose a form or a graphic in the list first"));
+    }
+    return m_view.Names.at(row);
 }
 
 void DirectPrintSession::Print(int sets, int copies)

@@ -110,6 +110,7 @@ private:
     void readFormInformation();
     void saveGraphic();
     void writeFirmwareBlock();
+    // The name in the given row of the forms or graphics list on show; a UserError otherwise.
     QString selectedName(int row) const;
     // Runs an action; a UserError it throws is shown and nothing more happens.
     void guarded(const std::function<void()>& action);

@@ -9,10 +9,13 @@
 
 #include "shared/settings/SettingsLocation.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -60,7 +63,7 @@ protected:
     sim::SimLabelPrinter printer;
     PrinterSerialPort port;
     lc::testing::ScriptedPrompts prompts;
-    const DirectTimings timings{.ReplyQuietMs = 150, .FormReadPauseMs = 20};
+    const DirectTimings timings{.ReplyQuietMs = 150, .FormReadPauseMs = 100};
     DirectPrintSession session{port, prompts, timings};
 };
 
@@ -162,6 +165,78 @@ TEST_F(DirectPrinter, FullReadBackGivesIdenticalFiles)
     EXPECT_EQ(session.ImageFileName, file(QStringLiteral("read.pcx")));
 }
 
+// Deleting asks again for the list it deleted from; choosing a form makes it active, asked for
+// only after the pause that lets the printer switch.
+TEST_F(DirectPrinter, ListActionsTalkToThePrinter)
+{
+    using Kind = DirectView::ListKind;
+    struct Case {
+        const char* what;
+        Kind list;
+        std::function<void()> action;
+        QByteArray sent;
+        QStringList names;
+        QString active;
+        int atLeastMs;
+    };
+    const QStringList forms{QStringLiteral("FORMA1"), QStringLiteral("LABEL2")};
+    const Case cases[] = {
+        {"delete a form", Kind::Forms, [&] { session.DeleteSelected(0); }, "\r\nFK\"FORMA1\"\r\n\r\nUF\r\n\r\nFA\r\n",
+         {QStringLiteral("LABEL2")}, QStringLiteral("LABEL2"), 0},
+        {"delete a graphic", Kind::Graphics, [&] { session.DeleteSelected(1); }, "\r\nGK\"LOGO2\"\r\nUG\r\n",
+         {QStringLiteral("LOGO1")}, QStringLiteral("___"), 0},
+        {"choose a form", Kind::Forms, [&] { session.ChooseSelected(0); }, "\r\nFR\"FORMA1\"\r\n\r\nFA\r\n", forms,
+         QStringLiteral("FORMA1"), timings.FormReadPauseMs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        printer.Forms = {{"FORMA1", "N\r\n"}, {"LABEL2", "N\r\n"}};
+        printer.Graphics = {{"LOGO1", "a"}, {"LOGO2", "b"}};
+        printer.ActiveForm = "LABEL2";
+        session.Reset();
+        if (c.list == Kind::Forms) {
+            session.AskFormsList();
+            ASSERT_TRUE(waitUntil([&] { return session.view().ActiveForm == QStringLiteral("LABEL2"); }));
+        } else {
+            session.AskGraphicsList();
+            ASSERT_TRUE(waitUntil([&] { return session.view().Names.size() == 2; }));
+        }
+        printer.clearReceived();
+
+        QElapsedTimer clock;
+        clock.start();
+        c.action();
+        ASSERT_TRUE(waitUntil([&] { return printer.received().size() >= c.sent.size(); }));
+        EXPECT_GE(clock.elapsed(), c.atLeastMs);
+        EXPECT_EQ(printer.received(), c.sent);
+        EXPECT_TRUE(waitUntil([&] { return session.view().Names == c.names && session.view().ActiveForm == c.active; }));
+        EXPECT_EQ(session.view().Names, c.names);
+        EXPECT_EQ(session.view().ActiveForm, c.active);
+    }
+    EXPECT_TRUE(prompts.log.isEmpty());
+}
+
+// While the grid holds the variables, the forms list shown before them is not acted on.
+TEST_F(DirectPrinter, NoFormIsDeletedOrReadFromTheVariablesGrid)
+{
+    printer.Forms = {{"FORMA1", "N\r\n"}};
+    printer.VariablesReply = "V00,5,N,\"Name\",\"x\"\r\n";
+    printer.ActiveForm = "FORMA1";
+    session.AskFormsList();
+    ASSERT_TRUE(waitUntil([&] { return session.view().ActiveForm == QStringLiteral("FORMA1"); }));
+    printer.ActiveForm = "";
+    session.AskVariables();
+    ASSERT_TRUE(waitUntil([&] { return session.view().ActiveForm == QStringLiteral("_*0*_"); }));
+    printer.clearReceived();
+
+    session.DeleteSelected(0);
+    session.EditSelected(0);
+    session.ChooseSelected(0);
+    EXPECT_EQ(prompts.log, QStringList(3, QStringLiteral("error: Choose a form or a graphic in the list first")));
+    EXPECT_FALSE(waitUntil([&] { return !printer.received().isEmpty(); }, timings.ReplyQuietMs));
+    EXPECT_TRUE(printer.Forms.contains("FORMA1"));
+}
+
 TEST_F(DirectPrinter, SilenceIsNoConnection)
 {
     printer.Silent = true;
@@ -213,31 +288,108 @@ TEST_F(DirectPrinter, FirmwareNeedsConfirmationAndGoesInBlocks)
     EXPECT_EQ(printer.received(), direct::FirmwareHeader(firmware) + firmware);
 }
 
-// The window opens the COM port that Label.INI names and shows what the printer answers.
-TEST(DirectPrintWindow, ReadsTheClockThroughTheComPortOfLabelIni)
-{
-    sim::SimLabelPrinter printer;
-    const QString device = printer.open();
-    if (device.isEmpty()) {
-        GTEST_SKIP() << sim::kNoPseudoTerminal;
-    }
-    QTemporaryDir config;
-    const QByteArray saved = qgetenv(kConfigDirVariable);
-    qputenv(kConfigDirVariable, QFile::encodeName(config.path()));
-    writeFileBytes(config.filePath(QStringLiteral("Label.INI")),
-                   "[Serial port]\r\nCom number=3\r\nBaudRate=9600\r\nDevice3=" + QFile::encodeName(device) + "\r\n");
+// The window on COM 3, which Label.INI names as the simulated printer's device.
+class DirectPrintWindow : public ::testing::Test {
+protected:
+    void SetUp() override
     {
-        lc::testing::ScriptedPrompts prompts;
-        TFormDIRPrint window(nullptr, &prompts, {.ReplyQuietMs = 150, .FormReadPauseMs = 20});
-        window.show();
-        EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("___"));
-        ASSERT_TRUE(window.Port().isOpen());
-        window.findChild<QPushButton*>(QStringLiteral("BitBtn10"))->click();
-        auto* clock = window.findChild<QLabel*>(QStringLiteral("Label7"));
-        EXPECT_TRUE(waitUntil([&] { return clock->text() == QStringLiteral("03/05/26 09:07"); }));
-        EXPECT_TRUE(prompts.log.isEmpty());
+        const QString device = printer.open();
+        if (device.isEmpty()) {
+            GTEST_SKIP() << sim::kNoPseudoTerminal;
+        }
+        ASSERT_TRUE(config.isValid());
+        qputenv(kConfigDirVariable, QFile::encodeName(config.path()));
+        writeFileBytes(config.filePath(QStringLiteral("Label.INI")),
+                       "[Serial port]\r\nCom number=3\r\nBaudRate=9600\r\nDevice3=" + QFile::encodeName(device) + "\r\n");
+        window = std::make_unique<TFormDIRPrint>(nullptr, &prompts, DirectTimings{.ReplyQuietMs = 150, .FormReadPauseMs = 20});
+        window->show();
     }
-    qputenv(kConfigDirVariable, saved);
+    void TearDown() override
+    {
+        window.reset();
+        qputenv(kConfigDirVariable, savedConfigDir);
+    }
+
+    template <typename Widget>
+    Widget* child(const char* name) const
+    {
+        return window->findChild<Widget*>(QString::fromLatin1(name));
+    }
+    bool statusIs(const QString& status) const
+    {
+        return waitUntil([&] { return child<QLabel>("StatusText")->text() == status; });
+    }
+    QStringList gridColumn(int column) const
+    {
+        auto* grid = child<QTableWidget>("StringDisplay");
+        QStringList texts;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            texts.append(grid->item(row, column)->text());
+        }
+        return texts;
+    }
+
+    const QByteArray savedConfigDir = qgetenv(kConfigDirVariable);
+    sim::SimLabelPrinter printer;
+    QTemporaryDir config;
+    lc::testing::ScriptedPrompts prompts;
+    std::unique_ptr<TFormDIRPrint> window;
+};
+
+TEST_F(DirectPrintWindow, ReadsTheClockThroughTheComPortOfLabelIni)
+{
+    EXPECT_EQ(child<QLabel>("Label4")->text(), QStringLiteral("___"));
+    ASSERT_TRUE(window->Port().isOpen());
+    child<QPushButton>("BitBtn10")->click();
+    auto* clock = child<QLabel>("Label7");
+    EXPECT_TRUE(waitUntil([&] { return clock->text() == QStringLiteral("03/05/26 09:07"); }));
+    EXPECT_TRUE(prompts.log.isEmpty());
+}
+
+// The picture goes as it is under the typed name, and the graphics list that follows shows it.
+TEST_F(DirectPrintWindow, GraphicUploadStoresThePictureAndShowsTheGraphics)
+{
+    const QString picturePath = config.filePath(QStringLiteral("logo.pcx"));
+    const QByteArray picture = everyByte(300);
+    writeFileBytes(picturePath, picture);
+    printer.Graphics.insert("LOGO1", "a");
+
+    prompts.files = {picturePath};
+    prompts.inputs = {QStringLiteral("LOGO7")};
+    child<QPushButton>("BitBtn9")->click();
+    ASSERT_TRUE(waitUntil([&] { return gridColumn(0).size() == 2; }));
+    EXPECT_EQ(gridColumn(0), (QStringList{QStringLiteral("LOGO1"), QStringLiteral("LOGO7")}));
+    EXPECT_EQ(child<QLabel>("Label6")->text(), QStringLiteral("Graphics in printer"));
+    EXPECT_EQ(printer.received(), "GK\"LOGO7\"\r\nGM\"LOGO7\",300\r\n" + picture + "UG\r\n");
+    EXPECT_EQ(printer.Graphics.value("LOGO7"), picture);
+    EXPECT_EQ(prompts.log, (QStringList{QStringLiteral("open: "), QStringLiteral("input: Name")}));
+
+    // A name that would carry a command of its own is refused, and nothing goes out.
+    printer.clearReceived();
+    prompts.files = {picturePath};
+    prompts.inputs = {QStringLiteral("A\"\r\nM")};
+    child<QPushButton>("BitBtn9")->click();
+    EXPECT_TRUE(prompts.log.last().startsWith(QStringLiteral("error: A name in the printer")));
+    EXPECT_FALSE(waitUntil([&] { return !printer.received().isEmpty(); }, 150));
+}
+
+// F9 sends the values of the variables grid, as edited, once the printer has answered "?".
+TEST_F(DirectPrintWindow, F9SendsTheValuesOfTheVariablesGrid)
+{
+    printer.VariablesReply = "V00,5,N,\"Name\",\"x\"\r\nV01,3,N,\"Code\",\"123\"\r\n";
+    printer.ActiveForm = "FORMA1";
+    child<QPushButton>("BitBtn4")->click();
+    ASSERT_TRUE(waitUntil([&] { return child<QLabel>("Label4")->text() == QStringLiteral("FORMA1"); }));
+    auto* grid = child<QTableWidget>("StringDisplay");
+    ASSERT_EQ(gridColumn(1), (QStringList{QStringLiteral("x"), QStringLiteral("123")}));
+
+    grid->item(0, 1)->setText(QStringLiteral("Ivan \"I\""));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(grid, Qt::Key_F9);
+    ASSERT_TRUE(statusIs(QStringLiteral("Success...")));
+    ASSERT_TRUE(waitUntil([&] { return printer.VariableValues.size() >= 13; }));
+    EXPECT_EQ(printer.VariableValues, QByteArray("Ivan I\r\n123\r\n"));
 }
 
 } // namespace

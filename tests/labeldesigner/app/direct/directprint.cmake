@@ -1,3 +1,4 @@
+find_package(Qt6 REQUIRED COMPONENTS Test)
 lc_add_test(directprint_command_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/DirectCommandsTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/DirectRepliesTest.cpp
@@ -5,5 +6,5 @@ lc_add_test(directprint_command_tests
   LABELS directprint)
 lc_add_test(directprint_printer_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/DirectPrinterTest.cpp
-  LIBS lc_labelapp lc_sim_scale
+  LIBS lc_labelapp lc_sim_scale Qt6::Test
   LABELS directprint)
