@@ -6,6 +6,7 @@
 #include "labeldesigner/app/TFormLabs.h"
 #include "labeldesigner/app/TPropLab.h"
 #include "labeldesigner/app/TFormObjList.h"
+#include "labeldesigner/app/TFormVarables.h"
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/app/TSelPrnForm.h"
 #include "labeldesigner/app/ToolBarIcons.h"
@@ -207,7 +208,7 @@ void TForma1::BuildMenus()
         {"Insert1", "InsRect1", u"Правоъгълник", &TForma1::InsertRectClick},
         {"Insert1", "InsBarcode1", u"Баркод", &TForma1::InsertBarCodeClick},
         {"Insert1", "InsLogo1", u"Лого/Изображение", &TForma1::InsertLogoClick},
-        {"Printer1", "Variables1", u"Променливи и броячи", nullptr},
+        {"Printer1", "Variables1", u"Променливи и броячи", &TForma1::VariablesClick},
         {"Printer1", "Directprint1", u"Печат и Настройка", &TForma1::Directprint1Click},
         {"Help1", "Version1", u"Версия ...", &TForma1::AboutClick},
         {"Special1", "ReportForm1", u"Report form", &TForma1::ReportFormClick},
@@ -319,7 +320,7 @@ void TForma1::SetLabelOpenState(bool open)
     for (const char* name : {"New1", "Open1", "OpenOld1", "TXT1", "SBNew", "SBOpen"}) {
         action(name)->setEnabled(!open);
     }
-    // The variables window comes with its own window.
+    action("Variables1")->setEnabled(open && m_windows != nullptr && m_windows->FormVarables != nullptr);
     action("SBSend")->setEnabled(open && m_windows != nullptr && m_windows->FormSend != nullptr);
     action("toZUKlabelform1")->setEnabled(m_windows != nullptr && m_windows->FormSend != nullptr);
     action("Directprint1")->setEnabled(m_windows != nullptr && m_windows->FormDIRPrint != nullptr);
@@ -546,6 +547,27 @@ void TForma1::ObjListClick()
     m_windows->FormObjList->SetLab(PLLab1);
     m_windows->FormObjList->setPrompts(m_prompts == m_ownPrompts.get() ? nullptr : m_prompts);
     m_windows->FormObjList->exec();
+}
+
+void TForma1::VariablesClick()
+{
+    if (!m_labelOpen || m_windows == nullptr || m_windows->FormVarables == nullptr) {
+        return;
+    }
+    TFormVarables& window = *m_windows->FormVarables;
+    DataDefinitions& defs = PLLab1->Document().Defs;
+    const DataDefinitions before = defs;
+    window.SetDefs(&defs);
+    window.setPrompts(m_prompts == m_ownPrompts.get() ? nullptr : m_prompts);
+    const bool accepted = window.exec() == QDialog::Accepted;
+    window.SetDefs(nullptr);
+    // The label file keeps the lists, so a change to them is a change to the label.
+    if (defs != before) {
+        Modified = true;
+    }
+    if (accepted) {
+        PLLab1->RefreshDataRefs();
+    }
 }
 
 void TForma1::SelectionToolClick()

@@ -76,6 +76,8 @@ public:
     void AlignLeftClick();
     void AlignTopClick();
     void ObjListClick();
+    // "Променливи и броячи": the label's variables and counters; OK refreshes what refers to them.
+    void VariablesClick();
     void SelectionToolClick();
     void DeleteToolClick();
     void InsertTextClick();

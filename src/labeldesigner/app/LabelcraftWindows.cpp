@@ -4,6 +4,7 @@
 #include "labeldesigner/app/TFormDIRPrint.h"
 #include "labeldesigner/app/TFormHershey.h"
 #include "labeldesigner/app/TFormObjList.h"
+#include "labeldesigner/app/TFormVarables.h"
 #include "labeldesigner/app/TSelPrnForm.h"
 #include "shared/forms/SendZukFormControls.h"
 #include "shared/widgets/PortSettingsDialog.h"
@@ -24,6 +25,7 @@ LabelcraftWindows::LabelcraftWindows()
     FormComport = m_windows.Create<TFormComport>(Forma1);
     FormAbout = m_windows.Create<TFormAbout>(Forma1);
     FormObjList = m_windows.Create<TFormObjList>(Forma1);
+    FormVarables = m_windows.Create<TFormVarables>(Forma1);
     FormDIRPrint = m_windows.Create<TFormDIRPrint>(Forma1);
     FormDirectEdit = m_windows.Create<TFormDirectEdit>(Forma1);
     FormHershey = m_windows.Create<TFormHershey>(Forma1);

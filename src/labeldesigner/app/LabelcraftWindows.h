@@ -13,6 +13,7 @@ class TFormDIRPrint;
 class TFormDirectEdit;
 class TFormHershey;
 class TFormObjList;
+class TFormVarables;
 class TForma1;
 class TSelPrnForm;
 class TSendZUKForm;
@@ -33,7 +34,7 @@ public:
     TFormComport* FormComport = nullptr;
     TFormAbout* FormAbout = nullptr;
     TFormObjList* FormObjList = nullptr;
-    // TFormVarables, the variables and counters, comes here.
+    TFormVarables* FormVarables = nullptr;
     TFormDIRPrint* FormDIRPrint = nullptr;
     TFormDirectEdit* FormDirectEdit = nullptr;
     TFormHershey* FormHershey = nullptr;

@@ -25,15 +25,6 @@ namespace {
 
 constexpr int kReopenPauseMs = 200;
 
-QSpinBox* NamedSpin(QWidget* parent, const char* name, int low, int high, int value)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(QString::fromLatin1(name));
-    spin->setRange(low, high);
-    spin->setValue(value);
-    return spin;
-}
-
 } // namespace
 
 TFormDIRPrint::TFormDIRPrint(QWidget* parent, Prompts* prompts, DirectTimings timings) : QDialog(parent)

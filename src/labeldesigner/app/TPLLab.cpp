@@ -4,6 +4,7 @@
 #include "labeldesigner/model/control/PaintColor.h"
 #include "labeldesigner/model/control/RulerLayout.h"
 #include "labeldesigner/model/control/ScreenElementPainter.h"
+#include "labeldesigner/model/data/LabelDataRefs.h"
 #include "labeldesigner/model/data/LabelDataTable.h"
 #include "labeldesigner/model/document/LabelFile.h"
 #include "labeldesigner/model/elements/TPLImage.h"
@@ -373,6 +374,12 @@ void TPLLab::PublishPrintVariables()
     } catch (const lc::RangeError&) {
         lc::CodeTableText = QByteArrayLiteral("0");
     }
+}
+
+void TPLLab::RefreshDataRefs()
+{
+    lc::RefreshDataRefs(m_document->Elements, m_document->Defs);
+    UpdateSelection();
 }
 
 void TPLLab::refuseUnshowable(const lc::LabelDocument& document, const QString& fileName) const

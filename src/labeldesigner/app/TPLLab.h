@@ -158,6 +158,9 @@ public:
     void SelectElement(int index) { m_edit.SelectElement(index); }
     // Renders the label and shows the current element's selection.
     void UpdateSelection() { m_edit.UpdateSelection(); }
+    // After the variables and counters changed: every field and barcode takes its definition
+    // again, and the label is redrawn.
+    void RefreshDataRefs();
     // Empties the selection box and the handles (not while a label is being loaded).
     void ClearHandles();
 

@@ -56,9 +56,9 @@ TEST_F(MainWindowTest, CommandsAreEnabledByWhetherALabelIsOpen)
         {"SaveAs1", false, true},    {"Close1", false, true},       {"ObjList1", false, true},
         {"SBSave", false, true},     {"SBSend", false, true},       {"toZUKlabelform1", true, true},
         {"LabelSetup1", true, true}, {"Version1", true, true},      {"Exit1", true, true},
-        {"Directprint1", true, true},
+        {"Directprint1", true, true}, {"Variables1", false, true},
         // Still to come with their own windows, and one without a command.
-        {"TXT1", true, false},       {"Variables1", false, false},
+        {"TXT1", true, false},
         {"DeleteAll1", false, false},
     };
     const auto check = [&](bool open) {

@@ -24,11 +24,10 @@ bool startsWith(const QByteArray& command, QByteArrayView prefix) { return comma
 } // namespace
 
 DirectPrintSession::DirectPrintSession(PrinterIo& io, Prompts& prompts, DirectTimings timings, QObject* parent)
-    : QObject(parent), m_io(io), m_prompts(prompts), m_timings(timings)
+    : QObject(parent), m_io(io), m_prompts(prompts), m_timings(timings),
+      m_collector(m_timings.ReplyQuietMs, kReplyBufferSize)
 {
-    m_replyTimer.setSingleShot(true);
-    m_replyTimer.setInterval(m_timings.ReplyQuietMs);
-    connect(&m_replyTimer, &QTimer::timeout, this, &DirectPrintSession::replyEnded);
+    connect(&m_collector, &PrinterReplyCollector::ended, this, &DirectPrintSession::replyEnded);
     // The read-back file lives in a directory of its own, so no other user can plant or read it.
     m_readTextPath = m_tempDir.isValid() ? m_tempDir.filePath(QStringLiteral("read.txt")) : QString();
 }
@@ -67,8 +66,8 @@ void DirectPrintSession::guarded(const std::function<void()>& action)
 
 void DirectPrintSession::SendCommand(const QByteArray& command, bool waitReply)
 {
-    m_replyTimer.stop();
-    m_reply.clear();
+    m_collector.Stop();
+    m_collector.Clear();
     m_io.flushInput();
     m_lastCommand = command;
     if (startsWith(command, kGraphicRead)) {
@@ -81,7 +80,7 @@ void DirectPrintSession::SendCommand(const QByteArray& command, bool waitReply)
         return;
     }
     if (waitReply) {
-        m_replyTimer.start();
+        m_collector.Start();
         m_view.Status = QString::fromUtf16(kSending);
     }
     changed();
@@ -89,9 +88,7 @@ void DirectPrintSession::SendCommand(const QByteArray& command, bool waitReply)
 
 void DirectPrintSession::Collect(const QByteArray& bytes)
 {
-    if (m_reply.size() + bytes.size() > kReplyBufferSize) {
-        m_replyTimer.stop();
-        m_reply.clear();
+    if (!m_collector.Append(bytes)) {
         m_lastCommand.clear();
         if (m_graphicRead) {
             m_graphicRead = false;
@@ -101,16 +98,12 @@ void DirectPrintSession::Collect(const QByteArray& bytes)
                                        "written")
                             .arg(kReplyBufferSize));
         changed();
-        return;
     }
-    m_reply.append(bytes);
-    m_replyTimer.start();
 }
 
 void DirectPrintSession::replyEnded()
 {
-    m_replyTimer.stop();
-    if (m_reply.isEmpty()) {
+    if (reply().isEmpty()) {
         m_view.Status = QString::fromUtf16(kNoConnection);
         changed();
         m_prompts.error(QString::fromUtf16(kNoConnection));
@@ -149,7 +142,7 @@ void DirectPrintSession::DisplayResults()
         } else if (command == kGraphicsList) {
             showList(DirectView::ListKind::Graphics);
         } else if (command == kActiveForm) {
-            if (const std::optional<QByteArray> name = ActiveFormName(m_reply)) {
+            if (const std::optional<QByteArray> name = ActiveFormName(reply())) {
                 m_view.ActiveForm = shown(*name);
             }
         } else if (command == kVariableValues) {
@@ -165,7 +158,7 @@ void DirectPrintSession::DisplayResults()
                 showVariables();
                 SendCommand(kActiveForm.toByteArray(), true);
             } else {
-                WriteWholeFile(m_readTextPath, m_reply);
+                WriteWholeFile(m_readTextPath, reply());
                 SendCommand(NamedCommand(kFormInformation, toPrinter(m_selectedForm)), true);
             }
         } else if (startsWith(command, kFormInformation)) {
@@ -173,13 +166,13 @@ void DirectPrintSession::DisplayResults()
             readFormInformation();
         } else if (command == kReadClock) {
             m_lastCommand.clear();
-            const QByteArray clock = ClockText(m_reply);
+            const QByteArray clock = ClockText(reply());
             if (!clock.isEmpty()) {
                 m_view.Clock = shown(clock);
             }
         } else if (command == TransitStartFrame()) {
             m_lastCommand.clear();
-            m_view.TransitActive = TransitAccepted(m_reply);
+            m_view.TransitActive = TransitAccepted(reply());
             m_view.Status = m_view.TransitActive ? QStringLiteral("TRANZIT active!") : QStringLiteral("TRANZIT inactive!");
         } else if (command == kTransitStop) {
             m_lastCommand.clear();
@@ -199,7 +192,7 @@ void DirectPrintSession::showList(DirectView::ListKind kind)
     m_view.ListHint =
         m_listIsForms ? QStringLiteral("Double click to choose a form!") : QStringLiteral("Double click to choose graphic!");
     m_view.Names.clear();
-    for (const QByteArray& name : ListNames(m_reply)) {
+    for (const QByteArray& name : ListNames(reply())) {
         m_view.Names.append(shown(name));
     }
     m_view.EditEnabled = true;
@@ -210,7 +203,7 @@ void DirectPrintSession::showVariables()
     m_view.List = DirectView::ListKind::Variables;
     m_view.ListTitle = QStringLiteral("Variables and counters");
     m_view.ListHint = QStringLiteral("Enter value; Right click for send");
-    m_view.Variables = VariableRows(m_reply);
+    m_view.Variables = VariableRows(reply());
 }
 
 void DirectPrintSession::readFormInformation()
@@ -220,10 +213,10 @@ void DirectPrintSession::readFormInformation()
         text = ReadWholeFile(m_readTextPath, kReplyBufferSize);
         text.chop(1); // the form's commands follow its variables over their last byte
     }
-    WriteWholeFile(m_readTextPath, text + m_reply);
+    WriteWholeFile(m_readTextPath, text + reply());
     EditLoadedForm = true;
     ReadFileName = m_readTextPath;
-    if (const std::optional<QByteArray> graphic = GraphicNamedInForm(m_reply)) {
+    if (const std::optional<QByteArray> graphic = GraphicNamedInForm(reply())) {
         m_graphicFollows = true;
         SendCommand(NamedCommand(kGraphicRead, *graphic), true);
         return;
@@ -237,7 +230,7 @@ void DirectPrintSession::saveGraphic()
     m_graphicRead = false;
     m_io.setInputFlowControl(true);
     if (!file.isEmpty()) {
-        WriteWholeFile(file, m_reply.mid(2));
+        WriteWholeFile(file, reply().mid(2));
         ImageFileName = file;
     }
     if (m_graphicFollows) {
@@ -271,9 +264,9 @@ void DirectPrintSession::UploadForm()
         return;
     }
     guarded([&] {
-        m_reply.clear();
+        m_collector.Clear();
         const QByteArray upload = FormUpload(DirectBaseName, PrinterType, CodeTableText);
-        m_replyTimer.stop();
+        m_collector.Stop();
         m_waitDrain = true;
         if (!m_io.write(upload)) {
             m_waitDrain = false;
@@ -345,15 +338,15 @@ void DirectPrintSession::UploadGraphic()
     guarded([&] {
         const QByteArray upload = GraphicUpload(toPrinter(*name), ReadWholeFile(file, kMaxGraphicFile)) +
                                   kGraphicsList.toByteArray();
-        m_replyTimer.stop();
+        m_collector.Stop();
         m_io.flushInput();
-        m_reply.clear();
+        m_collector.Clear();
         m_lastCommand = kGraphicsList.toByteArray();
         m_view.EditEnabled = false;
         if (!m_io.write(upload)) {
             throw UserError(QStringLiteral("Cannot write to the printer's port"));
         }
-        m_replyTimer.start();
+        m_collector.Start();
         m_view.Status = QString::fromUtf16(kSending);
     });
 }
@@ -425,7 +418,7 @@ void DirectPrintSession::SendFirmware()
         if (!m_prompts.confirm(question)) {
             return;
         }
-        m_replyTimer.stop();
+        m_collector.Stop();
         m_lastCommand.clear();
         m_view.Busy = true;
         m_view.Status = QString::fromUtf16(kSending);

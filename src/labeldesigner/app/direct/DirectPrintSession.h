@@ -1,6 +1,7 @@
 #pragma once
 
 #include "labeldesigner/app/direct/DirectReplies.h"
+#include "shared/printer/PrinterReplyCollector.h"
 #include "shared/printer/PrinterSerialPort.h"
 #include "shared/printer/PrinterType.h"
 #include "shared/text/CyrCodePage.h"
@@ -117,17 +118,17 @@ private:
     QString shown(QByteArrayView dosText) const;
     QByteArray toPrinter(const QString& text) const;
     void changed() { emit viewChanged(); }
+    const QByteArray& reply() const { return m_collector.Reply(); }
 
     PrinterIo& m_io;
     Prompts& m_prompts;
     DirectTimings m_timings;
-    QTimer m_replyTimer;
+    PrinterReplyCollector m_collector;
     QTemporaryDir m_tempDir;
     QString m_readTextPath;
 
     DirectView m_view;
     QByteArray m_lastCommand;
-    QByteArray m_reply;
     bool m_listIsForms = false;
     bool m_variablesMode = false;
     bool m_graphicRead = false;
