@@ -48,7 +48,7 @@ const QStringList kCodePages{
 } // namespace
 
 TEdForm::TEdForm(QWidget* parent, LinkPolicy policy, Prompts* prompts)
-    : QDialog(parent), m_link(std::move(policy)), m_connection(m_link)
+    : ActivatedDialog(parent), m_link(std::move(policy)), m_connection(m_link)
 {
     if (!prompts) {
         m_ownPrompts = std::make_unique<MessageBoxPrompts>(this);
@@ -56,6 +56,8 @@ TEdForm::TEdForm(QWidget* parent, LinkPolicy policy, Prompts* prompts)
     }
     m_prompts = prompts;
     setObjectName(QStringLiteral("EdForm"));
+    // Restoring the window from minimised runs FormActivate again.
+    setActivatedOnRestore(true);
     setWindowTitle(QStringLiteral("Артикулни параметри"));
     buildControls();
     ChooseMemoryLayout = [this](int article, int label) {
@@ -219,21 +221,8 @@ void TEdForm::setEditLimits(const PluEditLimits& limits)
     SetEditLimits(edits, limits);
 }
 
-void TEdForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FormActivate();
-}
-
-void TEdForm::done(int result)
-{
-    FormClose();
-    QDialog::done(result);
-}
-
 void TEdForm::FormActivate()
 {
-    m_closed = false;
     m_model.Activate();
     DisplayBox->clear();
     Panel3->hide();
@@ -243,10 +232,6 @@ void TEdForm::FormActivate()
 
 void TEdForm::FormClose()
 {
-    if (m_closed) {
-        return;
-    }
-    m_closed = true;
     m_model.AskToSave(*m_prompts);
     m_link.halt();
     m_connection.close();

@@ -4,8 +4,7 @@
 #include "shared/link/LinkConnection.h"
 #include "shared/link/LinkPolicy.h"
 #include "shared/link/ScaleLink.h"
-
-#include <QDialog>
+#include "shared/widgets/ActivatedDialog.h"
 
 #include <functional>
 #include <memory>
@@ -31,7 +30,7 @@ class Prompts;
 // "Артикулни параметри": the article table of a ZUK or JOV scale, one PLU at a time, with its files
 // and its exchange with the scale. The logic lives in ZukJovArticleModel and the link; the window
 // only carries values between them and its controls.
-class TEdForm : public QDialog {
+class TEdForm : public ActivatedDialog {
     Q_OBJECT
 public:
     // Tests hand in their own link row and prompts; by default the window asks through message
@@ -47,10 +46,6 @@ public:
     // RazprBtn's dialog: preset with the scale mode and sub-mode, the code when the user wrote.
     // Defaults to the memory-distribution dialog; tests answer it themselves.
     std::function<std::optional<std::uint8_t>(int articleItem, int labelItem)> ChooseMemoryLayout;
-
-    // FormActivate and FormClose; showing and closing the window run them.
-    void FormActivate();
-    void FormClose();
 
     QListWidget* DisplayBox;
     QGroupBox* GroupBox1;
@@ -120,8 +115,8 @@ public:
     void SetModelLimits(std::uint8_t scaleMode);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
+    void FormActivate() override;
+    void FormClose() override;
 
 private:
     void buildControls();
@@ -143,7 +138,6 @@ private:
     std::unique_ptr<Prompts> m_ownPrompts;
     Prompts* m_prompts;
     std::unique_ptr<QSaveFile> m_tableFile;
-    bool m_closed = false;
 };
 
 } // namespace lc

@@ -52,7 +52,7 @@ QSpinBox* numberEdit(QWidget* parent, const char* name, int maximum)
 } // namespace
 
 TEdFormQAX::TEdFormQAX(QWidget* parent, LinkPolicy policy, Prompts* prompts)
-    : QDialog(parent), m_link(std::move(policy)), m_connection(m_link)
+    : ActivatedDialog(parent), m_link(std::move(policy)), m_connection(m_link)
 {
     if (!prompts) {
         m_ownPrompts = std::make_unique<MessageBoxPrompts>(this);
@@ -60,6 +60,8 @@ TEdFormQAX::TEdFormQAX(QWidget* parent, LinkPolicy policy, Prompts* prompts)
     }
     m_prompts = prompts;
     setObjectName(QStringLiteral("EdFormQAX"));
+    // Restoring the window from minimised runs FormActivate again.
+    setActivatedOnRestore(true);
     setWindowTitle(QStringLiteral("Артикулни параметри"));
     buildControls();
     m_link.ProcessReply = [this](const ScaleReply& reply) { ProcessReply(reply); };
@@ -239,21 +241,8 @@ void TEdFormQAX::setEditLimits(const QaxEditLimits& limits)
     SetEditLimits(textEdits(), limits);
 }
 
-void TEdFormQAX::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FormActivate();
-}
-
-void TEdFormQAX::done(int result)
-{
-    FormClose();
-    QDialog::done(result);
-}
-
 void TEdFormQAX::FormActivate()
 {
-    m_closed = false;
     m_model.Activate();
     DisplayBox->clear();
     Panel3->hide();
@@ -263,10 +252,6 @@ void TEdFormQAX::FormActivate()
 
 void TEdFormQAX::FormClose()
 {
-    if (m_closed) {
-        return;
-    }
-    m_closed = true;
     m_model.AskToSave(*m_prompts);
     m_link.halt();
     m_connection.close();

@@ -4,8 +4,7 @@
 #include "shared/link/LinkConnection.h"
 #include "shared/link/LinkPolicy.h"
 #include "shared/link/ScaleLink.h"
-
-#include <QDialog>
+#include "shared/widgets/ActivatedDialog.h"
 
 #include <array>
 #include <memory>
@@ -28,7 +27,7 @@ class Prompts;
 // "Артикулни параметри" of a QAX scale: the article table one PLU at a time, its text files, and
 // its exchange with the scale field by field. The logic lives in QaxArticleModel, the message
 // builders and the link; the window carries values between them and its controls.
-class TEdFormQAX : public QDialog {
+class TEdFormQAX : public ActivatedDialog {
     Q_OBJECT
 public:
     explicit TEdFormQAX(QWidget* parent = nullptr, LinkPolicy policy = linkPolicy(LinkWindow::ArticlesQax),
@@ -38,9 +37,6 @@ public:
     QaxArticleModel& Model() { return m_model; }
     ScaleLink& Link() { return m_link; }
     LinkConnection& Connection() { return m_connection; }
-
-    void FormActivate();
-    void FormClose();
 
     QListWidget* DisplayBox;
     QGroupBox* GroupBox1;
@@ -108,8 +104,8 @@ public:
     void SetModelLimits(std::uint8_t scaleMode);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
+    void FormActivate() override;
+    void FormClose() override;
 
 private:
     void buildControls();
@@ -129,7 +125,6 @@ private:
     LinkConnection m_connection;
     std::unique_ptr<Prompts> m_ownPrompts;
     Prompts* m_prompts;
-    bool m_closed = false;
 };
 
 } // namespace lc

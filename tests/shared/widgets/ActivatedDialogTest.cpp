@@ -1,0 +1,59 @@
+#include "shared/widgets/ActivatedDialog.h"
+
+#include <gtest/gtest.h>
+
+using namespace lc;
+
+namespace {
+
+struct CountingDialog : ActivatedDialog {
+    explicit CountingDialog(bool activatedOnRestore) { setActivatedOnRestore(activatedOnRestore); }
+
+    void minimiseAndRestore()
+    {
+        setWindowState(Qt::WindowMinimized);
+        setWindowState(Qt::WindowNoState);
+    }
+
+    void FormActivate() override { ++activations; }
+    void FormClose() override { ++closings; }
+
+    int activations = 0;
+    int closings = 0;
+};
+
+} // namespace
+
+TEST(ActivatedDialog, ActivatesOnEachShowingAndClosesOnceWhicheverWayItCloses)
+{
+    for (const bool activatedOnRestore : {false, true}) {
+        SCOPED_TRACE(activatedOnRestore);
+        CountingDialog dialog(activatedOnRestore);
+        dialog.show();
+        EXPECT_EQ(dialog.activations, 1);
+        dialog.minimiseAndRestore();
+        EXPECT_EQ(dialog.activations, activatedOnRestore ? 2 : 1);
+        EXPECT_EQ(dialog.closings, 0);
+
+        dialog.close(); // the close box: its reject closes nothing twice
+        EXPECT_EQ(dialog.closings, 1);
+        dialog.reject();
+        EXPECT_EQ(dialog.closings, 1);
+
+        const int before = dialog.activations;
+        dialog.show();
+        EXPECT_EQ(dialog.activations, before + 1);
+        dialog.accept();
+        dialog.close();
+        EXPECT_EQ(dialog.closings, 2);
+    }
+}
+
+TEST(ActivatedDialog, ANeverShownWindowRunsNoFormClose)
+{
+    CountingDialog dialog(false);
+    dialog.reject();
+    dialog.close();
+    EXPECT_EQ(dialog.activations, 0);
+    EXPECT_EQ(dialog.closings, 0);
+}
