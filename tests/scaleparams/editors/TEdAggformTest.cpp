@@ -5,34 +5,30 @@
 #include "peers/EventLoopWait.h"
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
+#include "scaleparams/editors/ScaleWindowFixture.h"
 #include "scaleparams/editors/TEdAggform.h"
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/ScaleLinkPanel.h"
-#include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <tuple>
 
 using namespace lc;
 using lc::testing::byteList;
 using lc::testing::readFileBytes;
-using lc::testing::ScriptedPrompts;
 using lc::testing::writeFileBytes;
 
 namespace {
@@ -49,76 +45,39 @@ QByteArray sixteenLines()
     return file;
 }
 
-class CommonParamsWindowTest : public ::testing::Test {
+class CommonParamsWindowTest : public lc::testing::ScaleWindowFixture<TEdAggform> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_saved = {ComNumber, CyrCodePage};
+        ScaleWindowFixture::SetUp();
         identity.ModeByte = 0x07; // mode 3, label memory 1: 16 rows
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        std::tie(ComNumber, CyrCodePage) = m_saved;
     }
 
     // The window as the main window sets it up for EditMode, then shown.
     void open(std::uint8_t editMode, Way way = Way::UdpEscape)
     {
         ComNumber = way == Way::PseudoTerminal ? 3 : 0;
-        LinkPolicy policy = sim::answeredPolicy(LinkWindow::CommonParams);
-        policy.ports.remote = scale.port();
-        form.emplace(policy, nullptr);
-        form->setPrompts(&prompts);
+        create(LinkWindow::CommonParams);
         form->ChooseMemoryLayout = [this](int article, int label) {
             presets = {article, label};
             return layoutChoice;
         };
-        form->connection().setPortLookup([](QByteArrayView, std::uint16_t) { return std::uint16_t(0); });
         form->connection().setDeviceForCom([this](int) { return device; });
-        form->LinkPanel->NDCombo->setEditText(scale.address().toString());
         form->LinkPanel->PlatformCheck->setChecked(way != Way::UdpNibble);
-        QObject::connect(&form->link(), &ScaleLink::transferEnded, [this](TransferOutcome o) { outcome = o; });
         form->EditMode = editMode;
         form->SetItemCount(editMode == 0 ? 16 : 21);
         form->SendBtn->setEnabled(editMode != 0);
         form->LoadBtn->setEnabled(editMode != 0);
-        form->show();
-        form->activateWindow();
-        QApplication::processEvents();
+        show();
     }
 
-    bool click(QPushButton* button)
-    {
-        outcome.reset();
-        button->click();
-        return sim::waitUntil([this] { return outcome.has_value(); });
-    }
-
-    void loadFile(const QByteArray& bytes, const char* name = "params.txt")
-    {
-        const QString file = path(name);
-        writeFileBytes(file, bytes);
-        prompts.files = {file};
-        form->LoadFileBtn->click();
-    }
-
-    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    void loadFile(const QByteArray& bytes, const char* name = "params.txt") { ScaleWindowFixture::loadFile(bytes, name); }
     QString cell(int row) const { return form->EditGrid->item(row, 1)->text(); }
-    QString status() const { return form->LinkPanel->Statuslabel->text(); }
 
-    QTemporaryDir m_dir;
-    std::tuple<std::int32_t, TCyrCodePage> m_saved;
-    sim::SimulatedScale scale;
     sim::CommonParamsScale identity{scale.core()};
     QString device;
-    ScriptedPrompts prompts;
     std::optional<std::uint8_t> layoutChoice;
     std::optional<std::pair<int, int>> presets;
-    std::optional<TEdAggform> form;
-    std::optional<TransferOutcome> outcome;
 };
 
 class CommonParamsExchangeTest : public CommonParamsWindowTest, public ::testing::WithParamInterface<Way> {};

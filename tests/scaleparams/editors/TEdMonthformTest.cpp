@@ -4,6 +4,7 @@
 #include "peers/EventLoopWait.h"
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
+#include "scaleparams/editors/ScaleWindowFixture.h"
 #include "scaleparams/editors/TEdMonthform.h"
 #include "scaleparams/widgets/TEditListBox.h"
 #include "scaleparams/widgets/TSizeEdit.h"
@@ -11,26 +12,21 @@
 #include "shared/link/LinkTexts.h"
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/ScaleLinkPanel.h"
-#include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <tuple>
 
 using namespace lc;
 using lc::testing::byteList;
 using lc::testing::readFileBytes;
-using lc::testing::ScriptedPrompts;
 using lc::testing::writeFileBytes;
 
 namespace {
@@ -47,55 +43,20 @@ QByteArray sampleFile()
     return file;
 }
 
-class AbbreviationsWindowTest : public ::testing::Test {
+class AbbreviationsWindowTest : public lc::testing::ScaleWindowFixture<TEdMonthform> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_saved = {ComNumber, CyrCodePage};
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        std::tie(ComNumber, CyrCodePage) = m_saved;
-    }
-
     void open(Way way = Way::UdpEscape,
               sim::AbbrevNibbleReplies layout = sim::AbbrevNibbleReplies::RepeatsAddress)
     {
         sim::installAbbreviationHandlers(scale.core(), layout);
         ComNumber = way == Way::PseudoTerminal ? 3 : 0;
-        LinkPolicy policy = sim::answeredPolicy(LinkWindow::Abbreviations);
-        policy.ports.remote = scale.port();
-        form.emplace(policy, nullptr);
-        form->setPrompts(&prompts);
-        form->connection().setPortLookup([](QByteArrayView, std::uint16_t) { return std::uint16_t(0); });
+        create(LinkWindow::Abbreviations);
         form->connection().setDeviceForCom([this](int) { return scale.openSerial(); });
-        form->LinkPanel->NDCombo->setEditText(scale.address().toString());
         form->LinkPanel->PlatformCheck->setChecked(way == Way::UdpEscape || way == Way::PseudoTerminal);
-        QObject::connect(&form->link(), &ScaleLink::transferEnded, [this](TransferOutcome o) { outcome = o; });
-        form->show();
-        form->activateWindow();
-        QApplication::processEvents();
+        show();
     }
 
-    bool click(QPushButton* button)
-    {
-        outcome.reset();
-        button->click();
-        return sim::waitUntil([this] { return outcome.has_value(); });
-    }
-
-    void loadFile(const QByteArray& bytes, const char* name = "abbrev.txt")
-    {
-        const QString file = path(name);
-        writeFileBytes(file, bytes);
-        prompts.files = {file};
-        form->LoadFileBtn->click();
-    }
-
-    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    void loadFile(const QByteArray& bytes, const char* name = "abbrev.txt") { ScaleWindowFixture::loadFile(bytes, name); }
     QString line(int i) const { return form->EditListBox->item(i)->text(); }
 
     // Types a line in place, starting the edit on the selected line with Space.
@@ -108,13 +69,6 @@ protected:
         QTest::keyClicks(list->Editor(), text);
         QTest::keyClick(list->Editor(), Qt::Key_Return);
     }
-
-    QTemporaryDir m_dir;
-    std::tuple<std::int32_t, TCyrCodePage> m_saved;
-    sim::SimulatedScale scale;
-    ScriptedPrompts prompts;
-    std::optional<TEdMonthform> form;
-    std::optional<TransferOutcome> outcome;
 };
 
 class AbbreviationsExchangeTest : public AbbreviationsWindowTest, public ::testing::WithParamInterface<Way> {};
@@ -146,7 +100,7 @@ TEST_P(AbbreviationsExchangeTest, TwentyTextsGoToTheScaleAndComeBack)
     form->RadioCyrBox->SetItemIndex(1); // MIK
 
     ASSERT_TRUE(click(form->SendBtn));
-    EXPECT_EQ(*outcome, TransferOutcome::Ready) << form->LinkPanel->Statuslabel->text().toStdString();
+    EXPECT_EQ(*outcome, TransferOutcome::Ready) << status().toStdString();
     const QByteArray memory = sim::abbreviationMemory(scale.core());
     // Text 0 "Яну" in MIK: 9F AD B3; text 3 "T4ABCDEFG" has nine letters.
     EXPECT_EQ(memory.mid(0, 4), byteList({3, 0x9F, 0xAD, 0xB3}));
@@ -157,7 +111,7 @@ TEST_P(AbbreviationsExchangeTest, TwentyTextsGoToTheScaleAndComeBack)
     EXPECT_EQ(form->Texts()[0], QByteArray());
     form->RadioCyrBox->SetItemIndex(1);
     ASSERT_TRUE(click(form->LoadBtn));
-    EXPECT_EQ(*outcome, TransferOutcome::Ready) << form->LinkPanel->Statuslabel->text().toStdString();
+    EXPECT_EQ(*outcome, TransferOutcome::Ready) << status().toStdString();
     EXPECT_EQ(form->Texts(), written);
     EXPECT_EQ(line(0), QStringLiteral(" 1.Яну"));
     EXPECT_EQ(line(19), QStringLiteral("20.T20ABCDEF"));
