@@ -45,15 +45,25 @@ Commands write(lc::TPrinterType printerType, lc::TPLBarCode& barCode)
     return write(printerType, std::vector<lc::TPLBarCode*>{&barCode});
 }
 
-// The default barcode (EAN-13, module 0.375 mm, bars 10 mm, text shown) at (10, 20) mm.
-lc::TPLBarCode placed(const char* dataCode, std::uint8_t type = lc::btEan13, float module = 0.375f)
+// How a barcode is drawn; by default EAN-13, module 0.375 mm, upright, its digits shown.
+struct Look {
+    std::uint8_t type = lc::btEan13;
+    int rotation = 0;
+    float module = 0.375f;
+    std::uint8_t showText = 1;
+};
+
+// A barcode with bars 10 mm high at (10, 20) mm.
+lc::TPLBarCode placed(const char* dataCode, const Look& look = {})
 {
     lc::TPLBarCode element;
     element.X1 = 10;
     element.Y1 = 20;
     element.DataCode = dataCode;
-    element.BarType = type;
-    element.ModuleWidth = module;
+    element.BarType = look.type;
+    element.Rotation = look.rotation;
+    element.ModuleWidth = look.module;
+    element.ShowText = look.showText;
     return element;
 }
 
@@ -69,38 +79,33 @@ TEST(BarCodeCommands, EplScaleCodeDefinesItsVariable)
 TEST(BarCodeCommands, EplHeadsBySelectorRotationAndModule)
 {
     struct Case {
-        std::uint8_t type;
-        int rotation;
-        float module;
-        std::uint8_t showText;
+        Look look;
         const char* definition;
         const char* command;
     };
     const Case cases[] = {
         // Turned bars carry the 0.05 mm allowance: 0.425 is step 3.
-        {lc::btEan13, 90, 0.425f, 1, "V05,12,N,\"ZUK05\"", "B80,160,3,E30,3,4,80,B,V05"},
-        {lc::btEan13, 180, 0.25f, 0, "V05,12,N,\"ZUK05\"", "B80,160,2,E30,2,3,80,N,V05"},
-        {lc::btEan13, 270, 0.175f, 1, "V05,12,N,\"ZUK05\"", "B80,160,1,E30,1,2,80,B,V05"},
+        {{lc::btEan13, 90, 0.425f, 1}, "V05,12,N,\"ZUK05\"", "B80,160,3,E30,3,4,80,B,V05"},
+        {{lc::btEan13, 180, 0.25f, 0}, "V05,12,N,\"ZUK05\"", "B80,160,2,E30,2,3,80,N,V05"},
+        {{lc::btEan13, 270, 0.175f, 1}, "V05,12,N,\"ZUK05\"", "B80,160,1,E30,1,2,80,B,V05"},
         // No step: 2,3.
-        {lc::btEan13, 0, 0.3f, 1, "V05,12,N,\"ZUK05\"", "B80,160,0,E30,2,3,80,B,V05"},
-        {lc::btEan13Internal, 0, 0.75f, 1, "V05,12,N,\"ZUK05\"", "B80,160,0,A30,6,7,80,B,V05"},
-        {lc::btEan8, 0, 0.5f, 1, "V05,7,N,\"ZUK05\"", "B80,160,0,E80,4,5,80,B,V05"},
-        {lc::btCode39, 0, 0.125f, 1, "V05,63,N,\"ZUK05\"", "B80,160,0,3,1,2,80,B,V05"},
+        {{lc::btEan13, 0, 0.3f, 1}, "V05,12,N,\"ZUK05\"", "B80,160,0,E30,2,3,80,B,V05"},
+        {{lc::btEan13Internal, 0, 0.75f, 1}, "V05,12,N,\"ZUK05\"", "B80,160,0,A30,6,7,80,B,V05"},
+        {{lc::btEan8, 0, 0.5f, 1}, "V05,7,N,\"ZUK05\"", "B80,160,0,E80,4,5,80,B,V05"},
+        {{lc::btCode39, 0, 0.125f, 1}, "V05,63,N,\"ZUK05\"", "B80,160,0,3,1,2,80,B,V05"},
         // UPC-A holds 11 data digits.
-        {lc::btUpcA, 0, 0.375f, 1, "V05,11,N,\"ZUK05\"", "B80,160,0,UA,3,4,80,B,V05"},
+        {{lc::btUpcA, 0, 0.375f, 1}, "V05,11,N,\"ZUK05\"", "B80,160,0,UA,3,4,80,B,V05"},
         // Code 128 and CODE93 are a step narrower: 0.25 + 0.125 is step 3.
-        {lc::btEan128, 0, 0.25f, 1, "V05,63,N,\"ZUK05\"", "B80,160,0,1E,3,4,80,B,V05"},
-        {lc::btCode128Ucc, 0, 0.25f, 1, "V05,63,N,\"ZUK05\"", "B80,160,0,0,3,4,80,B,V05"},
-        {lc::btCode128Abc, 0, 0.25f, 1, "V05,63,N,\"ZUK05\"", "B80,160,0,1,3,4,80,B,V05"},
-        {lc::btCode128Abc, 90, 0.3f, 1, "V05,63,N,\"ZUK05\"", "B80,160,3,1,3,4,80,B,V05"},
-        {lc::btCode93, 0, 0.125f, 1, "V05,63,N,\"ZUK05\"", "B80,160,0,9,2,3,80,B,V05"},
-        {lc::btCode39Cks, 0, 0.375f, 1, "V05,63,N,\"ZUK05\"", "B80,160,0,3C,3,4,80,B,V05"},
+        {{lc::btEan128, 0, 0.25f, 1}, "V05,63,N,\"ZUK05\"", "B80,160,0,1E,3,4,80,B,V05"},
+        {{lc::btCode128Ucc, 0, 0.25f, 1}, "V05,63,N,\"ZUK05\"", "B80,160,0,0,3,4,80,B,V05"},
+        {{lc::btCode128Abc, 0, 0.25f, 1}, "V05,63,N,\"ZUK05\"", "B80,160,0,1,3,4,80,B,V05"},
+        {{lc::btCode128Abc, 90, 0.3f, 1}, "V05,63,N,\"ZUK05\"", "B80,160,3,1,3,4,80,B,V05"},
+        {{lc::btCode93, 0, 0.125f, 1}, "V05,63,N,\"ZUK05\"", "B80,160,0,9,2,3,80,B,V05"},
+        {{lc::btCode39Cks, 0, 0.375f, 1}, "V05,63,N,\"ZUK05\"", "B80,160,0,3C,3,4,80,B,V05"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        lc::TPLBarCode element = placed("^P1", c.type, c.module);
-        element.Rotation = c.rotation;
-        element.ShowText = c.showText;
+        lc::TPLBarCode element = placed("^P1", c.look);
         EXPECT_EQ(write(lc::ptZebraLP2824, element).Form, crlfLines({c.definition, c.command}));
     }
 }
@@ -141,7 +146,7 @@ TEST(BarCodeCommands, EplLiteralAndReferencedData)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
-        lc::TPLBarCode element = placed(c.dataCode, c.type);
+        lc::TPLBarCode element = placed(c.dataCode, {.type = c.type});
         element.DataRef1 = c.dataRef1;
         const Commands out = write(lc::ptDatecsLP1000, element);
         if (c.execute == nullptr) {
@@ -173,27 +178,22 @@ TEST(BarCodeCommands, EachReferenceIsDefinedOncePerSave)
 TEST(BarCodeCommands, SamsungVariableAndCommand)
 {
     struct Case {
-        std::uint8_t type;
-        int rotation;
-        float module;
-        std::uint8_t showText;
+        Look look;
         const char* variable;
         const char* command;
     };
     const Case cases[] = {
-        {lc::btEan13, 0, 0.375f, 1, "SV05,12,N,'ZUK05'", "B180,160,7,3,4,80,0,1,V05"},
-        {lc::btEan13Internal, 90, 0.425f, 0, "SV05,12,N,'ZUK05'", "B180,160,7,3,4,80,3,0,V05"},
-        {lc::btEan8, 180, 0.3f, 1, "SV05,7,N,'ZUK05'", "B180,160,8,2,3,80,2,1,V05"},
-        {lc::btCode39, 270, 0.3f, 1, "SV05,39,N,'ZUK05'", "B180,160,0,2,3,80,1,1,V05"},
-        {lc::btUpcA, 0, 0.5f, 1, "SV05,11,N,'ZUK05'", "B180,160,5,4,5,80,0,1,V05"},
+        {{lc::btEan13, 0, 0.375f, 1}, "SV05,12,N,'ZUK05'", "B180,160,7,3,4,80,0,1,V05"},
+        {{lc::btEan13Internal, 90, 0.425f, 0}, "SV05,12,N,'ZUK05'", "B180,160,7,3,4,80,3,0,V05"},
+        {{lc::btEan8, 180, 0.3f, 1}, "SV05,7,N,'ZUK05'", "B180,160,8,2,3,80,2,1,V05"},
+        {{lc::btCode39, 270, 0.3f, 1}, "SV05,39,N,'ZUK05'", "B180,160,0,2,3,80,1,1,V05"},
+        {{lc::btUpcA, 0, 0.5f, 1}, "SV05,11,N,'ZUK05'", "B180,160,5,4,5,80,0,1,V05"},
         // No step for Code 128 in this dialect: 0.25 mm is step 2.
-        {lc::btEan128, 0, 0.25f, 1, "SV05,128,N,'ZUK05'", "B180,160,9,2,3,80,0,1,V05"},
+        {{lc::btEan128, 0, 0.25f, 1}, "SV05,128,N,'ZUK05'", "B180,160,9,2,3,80,0,1,V05"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        lc::TPLBarCode element = placed("21V03", c.type, c.module);
-        element.Rotation = c.rotation;
-        element.ShowText = c.showText;
+        lc::TPLBarCode element = placed("21V03", c.look);
         const Commands out = write(lc::ptSamsungSRP770, element);
         EXPECT_EQ(out.Form, crlfLines({c.variable, c.command}));
         EXPECT_EQ(out.Execute, crlfLines({"21V03"}));
@@ -203,26 +203,21 @@ TEST(BarCodeCommands, SamsungVariableAndCommand)
 TEST(BarCodeCommands, TsplBarcodeLine)
 {
     struct Case {
-        std::uint8_t type;
-        int rotation;
-        float module;
-        std::uint8_t showText;
+        Look look;
         const char* dataCode;
         const char* line;
     };
     const Case cases[] = {
-        {lc::btEan13, 0, 0.375f, 1, "^P1", "BARCODE 80,160,\"EAN13\",80,1,0,3,4,\"^P1\""},
-        {lc::btEan8, 90, 0.425f, 0, "1234567", "BARCODE 80,160,\"EAN8\",80,0,270,3,4,\"1234567\""},
-        {lc::btCode39, 180, 0.5f, 1, "A-1", "BARCODE 80,160,\"39\",80,1,180,4,5,\"A-1\""},
+        {{lc::btEan13, 0, 0.375f, 1}, "^P1", "BARCODE 80,160,\"EAN13\",80,1,0,3,4,\"^P1\""},
+        {{lc::btEan8, 90, 0.425f, 0}, "1234567", "BARCODE 80,160,\"EAN8\",80,0,270,3,4,\"1234567\""},
+        {{lc::btCode39, 180, 0.5f, 1}, "A-1", "BARCODE 80,160,\"39\",80,1,180,4,5,\"A-1\""},
         // Beyond step 4, and between the steps: 2,3.
-        {lc::btUpcA, 270, 0.675f, 1, "12345678901", "BARCODE 80,160,\"UPCA\",80,1,90,2,3,\"12345678901\""},
-        {lc::btEan128, 0, 0.3f, 1, "A\"B", "BARCODE 80,160,\"EAN128\",80,1,0,2,3,\"A\\[\"]B\""},
+        {{lc::btUpcA, 270, 0.675f, 1}, "12345678901", "BARCODE 80,160,\"UPCA\",80,1,90,2,3,\"12345678901\""},
+        {{lc::btEan128, 0, 0.3f, 1}, "A\"B", "BARCODE 80,160,\"EAN128\",80,1,0,2,3,\"A\\[\"]B\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        lc::TPLBarCode element = placed(c.dataCode, c.type, c.module);
-        element.Rotation = c.rotation;
-        element.ShowText = c.showText;
+        lc::TPLBarCode element = placed(c.dataCode, c.look);
         const Commands out = write(lc::ptLpq58Tspl, element);
         EXPECT_EQ(out.Form, QByteArray());
         EXPECT_EQ(out.Execute, crlfLines({c.line}));
@@ -269,9 +264,7 @@ TEST(BarCodeCommands, EscPosBytesByModelRotationAndText)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("code " + std::to_string(c.code) + " at " + std::to_string(c.rotation) + (c.text ? " with text" : ""));
-        lc::TPLBarCode element = placed("8410894000109");
-        element.Rotation = c.rotation;
-        element.ShowText = c.text ? 1 : 0;
+        lc::TPLBarCode element = placed("8410894000109", {.rotation = c.rotation, .showText = std::uint8_t(c.text ? 1 : 0)});
         const Commands out = write(c.code, element);
         EXPECT_EQ(out.Form, QByteArray());
         EXPECT_EQ(out.Execute, escPos(c.barHeight, 3, c.rotation / 90, c.h, c.v, c.text, 2, "8410894000109"));
@@ -284,8 +277,7 @@ TEST(BarCodeCommands, EscPosSymbologiesAndModuleSteps)
     const std::pair<std::uint8_t, int> symbologies[] = {{lc::btEan13, 2}, {lc::btEan13Internal, 2}, {lc::btEan8, 3},
                                                         {lc::btCode39, 4}, {lc::btUpcA, 0},          {lc::btEan128, 2}};
     for (const auto& [type, m] : symbologies) {
-        lc::TPLBarCode element = placed("123", type, 0.3f);
-        element.ShowText = 0;
+        lc::TPLBarCode element = placed("123", {.type = type, .module = 0.3f, .showText = 0});
         EXPECT_EQ(write(lc::ptLpq58EscPos, element).Execute, escPos(80, 2, 0, 80, 240, false, m, "123")) << int(type);
     }
 }
@@ -310,7 +302,7 @@ TEST(BarCodeCommands, TypesWithoutASelectorStopTheSave)
         {lc::ptLpq58Tspl, lc::btCode128Abc},     {lc::ptEpsonTML90, lc::btCode93},       {lc::ptLpq58EscPos, lc::btCode128Ucc},
     };
     for (const Case& c : refused) {
-        lc::TPLBarCode element = placed("123", c.type);
+        lc::TPLBarCode element = placed("123", {.type = c.type});
         try {
             write(c.code, element);
             ADD_FAILURE() << "type " << int(c.type) << " written for code " << int(c.code);
@@ -324,7 +316,7 @@ TEST(BarCodeCommands, TypesWithoutASelectorStopTheSave)
     // Through a whole save: nothing is written.
     FakeSettingsOwner owner;
     lc::LabelDocument doc(owner);
-    auto element = std::make_unique<lc::TPLBarCode>(placed("123", lc::btCode128Ucc));
+    auto element = std::make_unique<lc::TPLBarCode>(placed("123", {.type = lc::btCode128Ucc}));
     doc.Elements.Add(std::move(element));
     QTemporaryDir dir;
     EXPECT_THROW(lc::SaveWithPrinterFiles(doc, dir.filePath(QStringLiteral("label.eti")), lc::ptSamsungSRP770), lc::UserError);
