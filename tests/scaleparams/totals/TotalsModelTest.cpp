@@ -35,11 +35,38 @@ ScaleReply jvRead(int record, std::uint32_t grams, std::initializer_list<int> am
                        bytes(amount) + bytes({count & 0xFF, count >> 8}));
 }
 
+ZukTotals zukWithPlus(int maxPlu)
+{
+    ZukTotals totals;
+    totals.StoreReply(infoReply(FrameCoding::Nibble, maxPlu));
+    return totals;
+}
+
 JvTotals jvWithPlus(int maxPlu)
 {
     JvTotals totals(QLatin1Char('.'));
     totals.StoreReply(infoReply(FrameCoding::Escape, maxPlu));
     return totals;
+}
+
+// The list lines of groups or departments first..last that the scale left empty: "GRP  7: kg|  EUR| ".
+QStringList emptyListRows(const char* name, int first, int last)
+{
+    QStringList rows;
+    for (int n = first; n <= last; ++n) {
+        rows.append(QStringLiteral("%1 %2: kg|  EUR| ").arg(QLatin1String(name)).arg(n, 2));
+    }
+    return rows;
+}
+
+// The same rows in the file: "7\t\t\t\r\n".
+QByteArray emptyFileRows(int first, int last)
+{
+    QByteArray rows;
+    for (int n = first; n <= last; ++n) {
+        rows += QByteArray::number(n) + "\t\t\t\r\n";
+    }
+    return rows;
 }
 
 } // namespace
@@ -92,8 +119,7 @@ TEST(TotalsReplies, DamagedOrShortRepliesAreRefusedBeforeAnythingIsStored)
                  ShortReadError);
 
     // A record outside the store ends the read.
-    ZukTotals zuk;
-    zuk.StoreReply(infoReply(FrameCoding::Nibble, 4));
+    ZukTotals zuk = zukWithPlus(4);
     EXPECT_THROW(zuk.StoreReply(zukRead(6, {1, 0, 0, 0, 0}, {0, 0, 0, 0})), UserError);
     zuk.StoreReply(zukRead(5, {1, 0, 0, 0, 0}, {0, 0, 0, 0}));
     EXPECT_EQ(zuk.Record(5).Amount, QStringLiteral("00000000.01"));
@@ -182,8 +208,7 @@ TEST(TotalsModel, ZukOldReadsFillTheRecordsInTheOrderTheyCome)
 
 TEST(TotalsModel, ZukListAndFileForFourPlus)
 {
-    ZukTotals zuk;
-    zuk.StoreReply(infoReply(FrameCoding::Nibble, 4));
+    ZukTotals zuk = zukWithPlus(4);
     zuk.StoreReply(zukRead(1, {0x50, 0x34, 0x12, 0, 0}, {0x25, 0x01, 0, 0}));
     zuk.StoreReply(zukRead(5, {0, 0, 0, 0x01, 0}, {0, 0, 0, 0}));
     zuk.StoreReply(zukRead(0, {0x50, 0x34, 0x12, 0x01, 0}, {0x25, 0x01, 0x10, 0}));
@@ -214,7 +239,7 @@ TEST(TotalsModel, JvListOfFortyEightLinesAndFileOfFiftyOne)
     jv.StoreReply(jvRead(6, 10, {0, 0x01, 0, 0}, 1));
     jv.StoreReply(jvRead(27, 20, {0, 0x02, 0, 0}, 2));
     jv.StoreReply(jvRead(47, 1, {0x01, 0, 0, 0}, 65535));
-    const QStringList list{
+    QStringList list{
         QStringLiteral("TOTAL: 0012.345 kg| 000123.45 EUR| 7"),
         QStringLiteral("    1.  kg|  EUR| "),
         QStringLiteral("    2. 0001.500 kg| 000000.99 EUR| 3"),
@@ -222,101 +247,27 @@ TEST(TotalsModel, JvListOfFortyEightLinesAndFileOfFiftyOne)
         QStringLiteral("    4.  kg|  EUR| "),
         QStringLiteral("TFREE:  kg|  EUR| "),
         QStringLiteral("GRPUPS:0000.010 kg| 000001.00 EUR| 1"),
-        QStringLiteral("GRP  1: kg|  EUR| "),
-        QStringLiteral("GRP  2: kg|  EUR| "),
-        QStringLiteral("GRP  3: kg|  EUR| "),
-        QStringLiteral("GRP  4: kg|  EUR| "),
-        QStringLiteral("GRP  5: kg|  EUR| "),
-        QStringLiteral("GRP  6: kg|  EUR| "),
-        QStringLiteral("GRP  7: kg|  EUR| "),
-        QStringLiteral("GRP  8: kg|  EUR| "),
-        QStringLiteral("GRP  9: kg|  EUR| "),
-        QStringLiteral("GRP 10: kg|  EUR| "),
-        QStringLiteral("GRP 11: kg|  EUR| "),
-        QStringLiteral("GRP 12: kg|  EUR| "),
-        QStringLiteral("GRP 13: kg|  EUR| "),
-        QStringLiteral("GRP 14: kg|  EUR| "),
-        QStringLiteral("GRP 15: kg|  EUR| "),
-        QStringLiteral("GRP 16: kg|  EUR| "),
-        QStringLiteral("GRP 17: kg|  EUR| "),
-        QStringLiteral("GRP 18: kg|  EUR| "),
-        QStringLiteral("GRP 19: kg|  EUR| "),
-        QStringLiteral("GRP 20: kg|  EUR| "),
-        QStringLiteral("DEPART:0000.020 kg| 000002.00 EUR| 2"),
-        QStringLiteral("DEP  1: kg|  EUR| "),
-        QStringLiteral("DEP  2: kg|  EUR| "),
-        QStringLiteral("DEP  3: kg|  EUR| "),
-        QStringLiteral("DEP  4: kg|  EUR| "),
-        QStringLiteral("DEP  5: kg|  EUR| "),
-        QStringLiteral("DEP  6: kg|  EUR| "),
-        QStringLiteral("DEP  7: kg|  EUR| "),
-        QStringLiteral("DEP  8: kg|  EUR| "),
-        QStringLiteral("DEP  9: kg|  EUR| "),
-        QStringLiteral("DEP 10: kg|  EUR| "),
-        QStringLiteral("DEP 11: kg|  EUR| "),
-        QStringLiteral("DEP 12: kg|  EUR| "),
-        QStringLiteral("DEP 13: kg|  EUR| "),
-        QStringLiteral("DEP 14: kg|  EUR| "),
-        QStringLiteral("DEP 15: kg|  EUR| "),
-        QStringLiteral("DEP 16: kg|  EUR| "),
-        QStringLiteral("DEP 17: kg|  EUR| "),
-        QStringLiteral("DEP 18: kg|  EUR| "),
-        QStringLiteral("DEP 19: kg|  EUR| "),
-        QStringLiteral("DEP 20:0000.001 kg| 000000.01 EUR| 65535"),
     };
+    list += emptyListRows("GRP", 1, 20);
+    list += QStringLiteral("DEPART:0000.020 kg| 000002.00 EUR| 2");
+    list += emptyListRows("DEP", 1, 19);
+    list += QStringLiteral("DEP 20:0000.001 kg| 000000.01 EUR| 65535");
     EXPECT_EQ(jv.ListLines(), list);
-    EXPECT_EQ(TotalsFileBytes(jv.FileLines()),
-              QByteArray(
-    "PLUS\tKG\tPRICE\tCOUNT\r\n"
-    "1\t\t\t\r\n"
-    "2\t0001.500\t000000.99\t3\r\n"
-    "3\t\t\t\r\n"
-    "4\t\t\t\r\n"
-    "TFREE\t\t\t\r\n"
-    "TOTAL\t0012.345\t000123.45\t7\r\n"
-    "GROUPS\tKG\tPRICE\tCOUNT\r\n"
-    "0\t0000.010\t000001.00\t1\r\n"
-    "1\t\t\t\r\n"
-    "2\t\t\t\r\n"
-    "3\t\t\t\r\n"
-    "4\t\t\t\r\n"
-    "5\t\t\t\r\n"
-    "6\t\t\t\r\n"
-    "7\t\t\t\r\n"
-    "8\t\t\t\r\n"
-    "9\t\t\t\r\n"
-    "10\t\t\t\r\n"
-    "11\t\t\t\r\n"
-    "12\t\t\t\r\n"
-    "13\t\t\t\r\n"
-    "14\t\t\t\r\n"
-    "15\t\t\t\r\n"
-    "16\t\t\t\r\n"
-    "17\t\t\t\r\n"
-    "18\t\t\t\r\n"
-    "19\t\t\t\r\n"
-    "20\t\t\t\r\n"
-    "DEPARTAMENTS\tKG\tPRICE\tCOUNT\r\n"
-    "0\t0000.020\t000002.00\t2\r\n"
-    "1\t\t\t\r\n"
-    "2\t\t\t\r\n"
-    "3\t\t\t\r\n"
-    "4\t\t\t\r\n"
-    "5\t\t\t\r\n"
-    "6\t\t\t\r\n"
-    "7\t\t\t\r\n"
-    "8\t\t\t\r\n"
-    "9\t\t\t\r\n"
-    "10\t\t\t\r\n"
-    "11\t\t\t\r\n"
-    "12\t\t\t\r\n"
-    "13\t\t\t\r\n"
-    "14\t\t\t\r\n"
-    "15\t\t\t\r\n"
-    "16\t\t\t\r\n"
-    "17\t\t\t\r\n"
-    "18\t\t\t\r\n"
-    "19\t\t\t\r\n"
-    "20\t0000.001\t000000.01\t65535\r\n"));
+
+    QByteArray file = "PLUS\tKG\tPRICE\tCOUNT\r\n"
+                      "1\t\t\t\r\n"
+                      "2\t0001.500\t000000.99\t3\r\n"
+                      "3\t\t\t\r\n"
+                      "4\t\t\t\r\n"
+                      "TFREE\t\t\t\r\n"
+                      "TOTAL\t0012.345\t000123.45\t7\r\n"
+                      "GROUPS\tKG\tPRICE\tCOUNT\r\n"
+                      "0\t0000.010\t000001.00\t1\r\n";
+    file += emptyFileRows(1, 20);
+    file += "DEPARTAMENTS\tKG\tPRICE\tCOUNT\r\n"
+            "0\t0000.020\t000002.00\t2\r\n";
+    file += emptyFileRows(1, 19);
+    file += "20\t0000.001\t000000.01\t65535\r\n";
+    EXPECT_EQ(TotalsFileBytes(jv.FileLines()), file);
     EXPECT_EQ(TotalsFileBytes(jv.FileLines()).count("\r\n"), 51);
 }
