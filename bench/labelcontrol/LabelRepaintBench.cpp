@@ -6,6 +6,7 @@
 // Lines, rectangles and images: 200 of them at "200 %" drawn by the control's element pass, against
 // a bare QPainter drawing the same primitives with the same transform into an image of the same
 // size. The element pass should stay within 1.5 times the bare figure.
+#include "support/BenchHarness.h"
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/model/control/PaintColor.h"
 #include "labeldesigner/model/control/ScreenElementPainter.h"
@@ -243,10 +244,7 @@ void BM_HugeLabelAgainst56mm(benchmark::State& state)
         large += openZoomPaint(huge);
         bare += openZoomPaint(small);
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["huge_ms"] = std::chrono::duration<double, std::milli>(large).count() / n;
-    state.counters["56mm_ms"] = std::chrono::duration<double, std::milli>(bare).count() / n;
-    state.counters["ratio"] = static_cast<double>(large.count()) / static_cast<double>(bare.count());
+    bench::reportAgainstBare<std::milli>(state, "huge_ms", large, "56mm_ms", bare);
 }
 BENCHMARK(BM_HugeLabelAgainst56mm)->Unit(benchmark::kMillisecond);
 
@@ -254,15 +252,5 @@ BENCHMARK(BM_HugeLabelAgainst56mm)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lc::bench::runBenchmarks<QApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // A transfer of 1,000 frames to the simulated scale over UDP on 127.0.0.1, through the engine and,
 // for comparison, as a bare QUdpSocket ping-pong of the same datagrams to the same scale. The
 // difference per frame is what the engine costs.
+#include "support/BenchHarness.h"
 #include "link/BareUdpRoundTrip.h"
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
@@ -90,12 +91,5 @@ BENCHMARK(BM_EngineTransfer)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lc::bench::runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // the same drawing into QPicture pages at the same places without the table and the placement
 // loop, in the same run. The counter "ratio" is the first over the second; the target is at most
 // 1.5.
+#include "support/BenchHarness.h"
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/model/control/DrawFrame.h"
 #include "labeldesigner/model/control/PageElementPainter.h"
@@ -141,10 +142,7 @@ void BM_PreviewOf1000RecordsAgainstBarePictures(benchmark::State& state)
     if (lab.PreviewPageCount() != (kRecords + 29) / 30) {
         state.SkipWithError("wrong page count");
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["table_ms"] = std::chrono::duration<double, std::milli>(withTable).count() / n;
-    state.counters["bare_ms"] = std::chrono::duration<double, std::milli>(bare).count() / n;
-    state.counters["ratio"] = static_cast<double>(withTable.count()) / static_cast<double>(bare.count());
+    bench::reportAgainstBare<std::milli>(state, "table_ms", withTable, "bare_ms", bare);
 }
 BENCHMARK(BM_PreviewOf1000RecordsAgainstBarePictures)->Unit(benchmark::kMillisecond);
 
@@ -152,15 +150,5 @@ BENCHMARK(BM_PreviewOf1000RecordsAgainstBarePictures)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lc::bench::runBenchmarks<QApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // 127.0.0.1, with the dialog's pauses set to 0. Each iteration also sends the same datagrams as a
 // bare ping-pong (untimed), so the run reports the dialog's time per frame against the bare round
 // trip measured beside it: ratio_to_bare.
+#include "support/BenchHarness.h"
 #include "link/BareUdpRoundTrip.h"
 #include "peers/TestLinkPolicy.h"
 #include "shared/globals/ProgramGlobals.h"
@@ -118,15 +119,5 @@ BENCHMARK(BM_SendDialogUpload)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lc::bench::runBenchmarks<QApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // multipliers 2 (68 x 100-dot cells with NormalPrint) turned by 90 degrees, against a bare
 // QPainter drawing the same strokes into an image of the same size. The counter "ratio" is
 // MyPrint's time over the bare drawing's in the same run; the target is at most 2.
+#include "support/BenchHarness.h"
 #include "labeldesigner/model/hershey/HersheyGlyphs.h"
 #include "labeldesigner/model/hershey/HersheyPrint.h"
 #include "shared/core/Rounding.h"
@@ -81,10 +82,7 @@ void BM_MyPrintAgainstBareQPainter(benchmark::State& state)
         ours += t1 - t0;
         bare += t2 - t1;
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["myprint_us"] = std::chrono::duration<double, std::micro>(ours).count() / n;
-    state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bare).count() / n;
-    state.counters["ratio"] = static_cast<double>(ours.count()) / static_cast<double>(bare.count());
+    bench::reportAgainstBare<std::micro>(state, "myprint_us", ours, "bare_us", bare);
 }
 BENCHMARK(BM_MyPrintAgainstBareQPainter)->Unit(benchmark::kMicrosecond);
 
