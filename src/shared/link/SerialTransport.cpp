@@ -3,7 +3,21 @@
 #include "shared/link/FrameCodec.h"
 #include "shared/link/ScaleReply.h"
 
+#include <termios.h>
+
 namespace lc {
+
+bool UseStrictXonXoff(QSerialPort& port)
+{
+    termios tio{};
+    if (::tcgetattr(port.handle(), &tio) != 0) {
+        return false;
+    }
+    tio.c_iflag &= ~tcflag_t(IXANY);
+    tio.c_cc[VSTART] = 0x11;
+    tio.c_cc[VSTOP] = 0x13;
+    return ::tcsetattr(port.handle(), TCSANOW, &tio) == 0;
+}
 
 SerialTransport::SerialTransport(QObject* parent) : LinkTransport(parent)
 {
@@ -23,6 +37,10 @@ QString openSerialPort(QSerialPort& port, const QString& device, qint32 baudRate
         const QString why = port.errorString();
         port.close();
         return QStringLiteral("Cannot set up serial port %1: %2").arg(device, why);
+    }
+    if (flow == QSerialPort::SoftwareControl && !UseStrictXonXoff(port)) {
+        port.close();
+        return QStringLiteral("Cannot set up XON/XOFF on serial port %1").arg(device);
     }
     // A pseudo-terminal has no modem lines; failing to set them is not a fault of the port.
     port.setDataTerminalReady(true);

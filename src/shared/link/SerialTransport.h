@@ -6,6 +6,12 @@
 
 namespace lc {
 
+// QSerialPort switches XON/XOFF on with IXANY and leaves the start and stop characters as the
+// device had them. A peer resumes us with XON only, so no other byte it sends (a reply, a status)
+// may let held output go; and the characters are 0x11 and 0x13 whatever an earlier program left
+// on the line. Returns false when the port refuses the settings.
+bool UseStrictXonXoff(QSerialPort& port);
+
 // Opens and sets up a port: 8 data bits, no parity, 1 stop bit, DTR on, RTS off, with the flow
 // control asked for. Returns an empty string, or why the port cannot be opened.
 QString openSerialPort(QSerialPort& port, const QString& device, qint32 baudRate, QSerialPort::FlowControl flow);

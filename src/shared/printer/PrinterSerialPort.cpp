@@ -4,32 +4,7 @@
 #include "shared/settings/PortSettings.h"
 #include "shared/settings/SerialDevice.h"
 
-#include <termios.h>
-
 namespace lc {
-
-namespace {
-
-constexpr cc_t kXon = 0x11;
-constexpr cc_t kXoff = 0x13;
-
-// QSerialPort switches XON/XOFF on with IXANY and leaves the start and stop characters as the
-// device had them. A printer resumes us with XON only, so no other byte it sends (a status, an
-// answer) may let held output go; and the characters are 0x11 and 0x13 whatever an earlier
-// program left on the line.
-bool UseStrictXonXoff(QSerialPort& port)
-{
-    termios tio{};
-    if (::tcgetattr(port.handle(), &tio) != 0) {
-        return false;
-    }
-    tio.c_iflag &= ~tcflag_t(IXANY);
-    tio.c_cc[VSTART] = kXon;
-    tio.c_cc[VSTOP] = kXoff;
-    return ::tcsetattr(port.handle(), TCSANOW, &tio) == 0;
-}
-
-} // namespace
 
 PrinterSerialPort::PrinterSerialPort(QObject* parent) : QObject(parent)
 {
@@ -44,15 +19,7 @@ PrinterSerialPort::PrinterSerialPort(QObject* parent) : QObject(parent)
 QString PrinterSerialPort::open(const QString& device, qint32 baudRate)
 {
     close();
-    const QString why = openSerialPort(m_port, device, baudRate, QSerialPort::SoftwareControl);
-    if (!why.isEmpty()) {
-        return why;
-    }
-    if (!UseStrictXonXoff(m_port)) {
-        m_port.close();
-        return QStringLiteral("Cannot set up XON/XOFF on serial port %1").arg(device);
-    }
-    return {};
+    return openSerialPort(m_port, device, baudRate, QSerialPort::SoftwareControl);
 }
 
 QString PrinterSerialPort::openCom(int comNumber, qint32 baudRate)

@@ -10,6 +10,10 @@
 
 #include <optional>
 
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 using namespace lc;
 using sim::waitUntil;
 
@@ -86,6 +90,44 @@ TEST(SerialLinkTest, BytesWithoutAnEndAreRefusedNotWaitedFor)
     ASSERT_TRUE(rig.run(threeWrites()));
     EXPECT_EQ(*rig.outcome, TransferOutcome::BadReply);
     EXPECT_EQ(rig.status, linktext::sumError());
+}
+
+namespace {
+
+// The terminal settings belong to the device, so a second descriptor on it sees what the link set.
+std::optional<termios> settingsOf(const QString& device)
+{
+    const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    termios tio{};
+    const bool read = ::tcgetattr(fd, &tio) == 0;
+    ::close(fd);
+    return read ? std::optional<termios>(tio) : std::nullopt;
+}
+
+} // namespace
+
+TEST(SerialLinkTest, XonXoffIsStrictOnlyWhenThePolicyAsksForIt)
+{
+    for (bool xonXoff : {true, false}) {
+        SerialRig rig(sim::answeredPolicy(LinkWindow::SendZuk));
+        if (rig.device.isEmpty()) {
+            GTEST_SKIP() << sim::kNoPseudoTerminal;
+        }
+        ASSERT_EQ(rig.transport.open(rig.device, 9600, xonXoff), QString());
+        const std::optional<termios> tio = settingsOf(rig.device);
+        ASSERT_TRUE(tio.has_value());
+        EXPECT_EQ((tio->c_iflag & IXON) != 0, xonXoff);
+        EXPECT_EQ((tio->c_iflag & IXOFF) != 0, xonXoff);
+        // Only XON resumes held output: a scale's reply must not release it.
+        EXPECT_EQ(tio->c_iflag & IXANY, 0u);
+        if (xonXoff) {
+            EXPECT_EQ(tio->c_cc[VSTART], 0x11);
+            EXPECT_EQ(tio->c_cc[VSTOP], 0x13);
+        }
+    }
 }
 
 TEST(SerialLinkTest, AMissingPortSaysSoAndSendsNothing)
