@@ -91,6 +91,10 @@ void BM_SendDialogUpload(benchmark::State& state)
         dialogClock.start();
         form.SendBtnClick();
         loop.exec();
+        // What the end of the upload leaves for the window (the gauge hidden, the buttons enabled
+        // again, their repaint) is the dialog's work, done on its clock rather than inside the
+        // baseline's round trips that follow.
+        QCoreApplication::processEvents();
         dialogSeconds += double(dialogClock.nsecsElapsed()) / 1e9;
         if (outcome != TransferOutcome::Ready) {
             state.SkipWithError("upload failed");
