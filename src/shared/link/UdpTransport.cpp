@@ -2,12 +2,17 @@
 
 #include <QCoreApplication>
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 
 namespace lc {
 
 UdpTransport::UdpTransport(QHostAddress bindAddress, QObject* parent)
     : LinkTransport(parent), m_bindAddress(std::move(bindAddress))
 {
+    // Datagrams go straight to the scale. Left to the system's proxy settings, every bind would
+    // also ask the proxy resolver (libproxy, on a thread of its own) about a link that a proxy
+    // cannot carry anyway.
+    m_socket.setProxy(QNetworkProxy::NoProxy);
     connect(&m_socket, &QUdpSocket::readyRead, this, &UdpTransport::readPending);
 }
 
@@ -46,13 +51,12 @@ QString UdpTransport::sendFrame(const QByteArray& frame, bool)
     if (!m_bindFailure.isEmpty()) {
         return m_bindFailure;
     }
-    const QHostAddress host(m_remoteHost);
-    if (host.isNull()) {
+    if (m_remoteAddress.isNull()) {
         return QStringLiteral("No scale address to send to: \"%1\"").arg(m_remoteHost);
     }
-    m_sentToHost = host;
+    m_sentToHost = m_remoteAddress;
     m_sentToPort = m_remotePort;
-    return sendDatagram(frame, host, m_remotePort);
+    return sendDatagram(frame, m_remoteAddress, m_remotePort);
 }
 
 QString UdpTransport::sendDatagram(const QByteArray& data, const QHostAddress& host, std::uint16_t port)

@@ -24,7 +24,11 @@ public:
     std::uint16_t localPort() const { return m_socket.localPort(); }
     bool isBound() const { return m_socket.state() == QAbstractSocket::BoundState; }
 
-    void setRemoteHost(const QString& host) { m_remoteHost = host; }
+    void setRemoteHost(const QString& host)
+    {
+        m_remoteHost = host;
+        m_remoteAddress = QHostAddress(host);
+    }
     const QString& remoteHost() const { return m_remoteHost; }
     void setRemotePort(std::uint16_t port) { m_remotePort = port; }
     std::uint16_t remotePort() const { return m_remotePort; }
@@ -44,6 +48,7 @@ private:
     QHostAddress m_bindAddress;
     QUdpSocket m_socket;
     QString m_remoteHost;
+    QHostAddress m_remoteAddress; // m_remoteHost read once, not at every frame
     std::uint16_t m_remotePort = 1001;
     QHostAddress m_sentToHost;
     std::uint16_t m_sentToPort = 0;

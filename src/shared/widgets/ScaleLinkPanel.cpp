@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +68,11 @@ ScaleLinkPanel::ScaleLinkPanel(ScaleLink& link, LinkConnection& connection, QWid
     Statuslabel->setFont(bold);
     showStatus(names.idleStatus, StatusTone::Info);
     Gauge1->setRange(0, 100);
+    // The gauge keeps its place while hidden: showing and hiding it at every transfer then moves
+    // nothing, so only the gauge is repainted, not the whole window laid out anew around it.
+    QSizePolicy gaugePlace = Gauge1->sizePolicy();
+    gaugePlace.setRetainSizeWhenHidden(true);
+    Gauge1->setSizePolicy(gaugePlace);
     Gauge1->hide();
     EthernetCheck->hide();
     showEthernet(false);
@@ -98,9 +104,10 @@ ScaleLinkPanel::ScaleLinkPanel(ScaleLink& link, LinkConnection& connection, QWid
 
     connect(&link, &ScaleLink::statusChanged, this, &ScaleLinkPanel::showStatus);
     m_gaugeRedraw.setSingleShot(true);
+    Gauge1->installEventFilter(this);
     connect(&m_gaugeRedraw, &QTimer::timeout, this, &ScaleLinkPanel::applyPendingProgress);
     connect(&link, &ScaleLink::progressChanged, this, &ScaleLinkPanel::showProgress);
-    connect(&link, &ScaleLink::gaugeVisibleChanged, Gauge1, &QProgressBar::setVisible);
+    connect(&link, &ScaleLink::gaugeVisibleChanged, this, &ScaleLinkPanel::showGauge);
     connect(&connection, &LinkConnection::ethernetChanged, this, &ScaleLinkPanel::showEthernet);
     connect(&connection.discovery(), &ScaleDiscovery::addressesChanged, this, &ScaleLinkPanel::fillCombo);
     connect(&connection.discovery(), &ScaleDiscovery::finished, this, [this](const QString& host) {
@@ -188,17 +195,40 @@ void ScaleLinkPanel::showStatus(const QString& text, StatusTone tone)
 void ScaleLinkPanel::showProgress(int percent)
 {
     m_pendingProgress = percent;
-    if (!m_gaugeRedraw.isActive()) {
+    // A hidden gauge takes its value at once (nothing is drawn), so a transfer shows it from the
+    // value it starts with, not from where the last one ended.
+    if (Gauge1->isHidden()) {
+        Gauge1->setValue(percent);
+    } else if (!m_gaugeRedraw.isActive()) {
         applyPendingProgress();
     }
 }
 
+void ScaleLinkPanel::showGauge(bool visible)
+{
+    if (visible) {
+        Gauge1->show();
+        return;
+    }
+    // The last value is kept without a redraw that nobody would see.
+    m_gaugeRedraw.stop();
+    Gauge1->hide();
+    Gauge1->setValue(m_pendingProgress);
+}
+
 void ScaleLinkPanel::applyPendingProgress()
 {
-    if (Gauge1->value() != m_pendingProgress) {
-        Gauge1->setValue(m_pendingProgress);
+    Gauge1->setValue(m_pendingProgress);
+}
+
+bool ScaleLinkPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // The interval runs from each time the gauge is drawn, however it came to be drawn (shown for
+    // a transfer, a new value), so one drawing is all a short transfer costs.
+    if (watched == Gauge1 && event->type() == QEvent::Paint) {
         m_gaugeRedraw.start(kGaugeRedrawMs);
     }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ScaleLinkPanel::fillCombo(const QStringList& addresses)

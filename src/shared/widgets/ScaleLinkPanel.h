@@ -43,6 +43,9 @@ public:
     QLabel* Statuslabel;      // Statuslabel or StatusLabel
     QProgressBar* Gauge1;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ScaleNoChange(int value);
     void PortNoChange(int value);
@@ -55,6 +58,7 @@ private:
     void fillCombo(const QStringList& addresses);
     void showProgress(int percent);
     void applyPendingProgress();
+    void showGauge(bool visible);
 
     ScaleLink& m_link;
     LinkConnection& m_connection;

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QNetworkProxy>
+#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +114,24 @@ TEST(UdpLinkTest, TheLocalPortCanBeBoundAgain)
         << why.toStdString();
     EXPECT_EQ(transport.bindLocalPort(first), QString());
     EXPECT_EQ(transport.localPort(), first);
+}
+
+TEST(UdpLinkTest, FramesGoStraightToTheScaleWhateverProxyIsSet)
+{
+    UdpRig rig(sim::answeredPolicy(LinkWindow::SendZuk));
+    // A SOCKS proxy that is not there: a socket that went through it could not even bind.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 nobody = closed.serverPort();
+    closed.close();
+    const QNetworkProxy before = QNetworkProxy::applicationProxy();
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("127.0.0.1"), nobody));
+    const QString rebound = rig.transport.bindLocalPort(0);
+    QNetworkProxy::setApplicationProxy(before);
+    ASSERT_EQ(rebound, QString());
+    ASSERT_TRUE(rig.run(write(1, 0, "abc")));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(rig.scale.core().memory('>', 1), QByteArray("abc"));
 }
 
 TEST(UdpLinkTest, APrivilegedPortFailureSaysHowToAllowIt)

@@ -118,6 +118,21 @@ TEST(ScaleLinkPanelTest, StatusGaugeAndScaleNumberFollowTheLink)
     EXPECT_EQ(rig.panel.Statuslabel->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
+TEST(ScaleLinkPanelTest, EachTransferShowsItsGaugeFromItsOwnStart)
+{
+    PanelRig rig(sim::testPolicy(LinkWindow::SendZuk));
+    emit rig.link.progressChanged(0);
+    emit rig.link.gaugeVisibleChanged(true);
+    emit rig.link.progressChanged(30);
+    emit rig.link.progressChanged(100);
+    emit rig.link.gaugeVisibleChanged(false);
+    EXPECT_EQ(rig.panel.Gauge1->value(), 100); // however few redraws the first transfer had
+    emit rig.link.progressChanged(0);
+    emit rig.link.gaugeVisibleChanged(true);
+    EXPECT_TRUE(rig.panel.Gauge1->isVisible());
+    EXPECT_EQ(rig.panel.Gauge1->value(), 0);
+}
+
 TEST(ScaleLinkPanelTest, DiscoveryFillsTheSortedComboAndPicksTheFirstScale)
 {
     sim::SimBroadcastHub hub;
