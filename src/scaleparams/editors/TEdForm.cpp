@@ -56,8 +56,6 @@ TEdForm::TEdForm(QWidget* parent, LinkPolicy policy, Prompts* prompts)
     }
     m_prompts = prompts;
     setObjectName(QStringLiteral("EdForm"));
-    // Restoring the window from minimised runs FormActivate again.
-    setActivatedOnRestore(true);
     setWindowTitle(QStringLiteral("Артикулни параметри"));
     buildControls();
     ChooseMemoryLayout = [this](int article, int label) {

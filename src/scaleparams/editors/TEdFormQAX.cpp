@@ -60,8 +60,6 @@ TEdFormQAX::TEdFormQAX(QWidget* parent, LinkPolicy policy, Prompts* prompts)
     }
     m_prompts = prompts;
     setObjectName(QStringLiteral("EdFormQAX"));
-    // Restoring the window from minimised runs FormActivate again.
-    setActivatedOnRestore(true);
     setWindowTitle(QStringLiteral("Артикулни параметри"));
     buildControls();
     m_link.ProcessReply = [this](const ScaleReply& reply) { ProcessReply(reply); };

@@ -8,7 +8,7 @@ namespace lc {
 void ActivatedDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous() || m_activatedOnRestore) {
+    if (!event->spontaneous()) {
         m_active = true;
         FormActivate();
     }

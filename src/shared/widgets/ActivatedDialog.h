@@ -4,9 +4,9 @@
 
 namespace lc {
 
-// A window shown modally again and again: FormActivate runs each time it is shown (restoring a
-// minimised window is no new activation unless the window asks for it), and FormClose runs once
-// when it closes, whether by its close box or by a result.
+// A window shown modally again and again: FormActivate runs once each time it is opened (restoring
+// a minimised window is no new opening), and FormClose runs once when it closes, whether by its
+// close box or by a result.
 class ActivatedDialog : public QDialog {
     Q_OBJECT
 
@@ -21,14 +21,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
 
-    // For a window whose FormActivate runs again when it is restored from minimised.
-    void setActivatedOnRestore(bool on) { m_activatedOnRestore = on; }
-
 private:
     void closeOnce();
 
     bool m_active = false;
-    bool m_activatedOnRestore = false;
 };
 
 } // namespace lc

@@ -193,3 +193,40 @@ TEST(ArticleEditor, CaptionsAfterLoadingAndImportingAndTheCloseQuestion)
     EXPECT_TRUE(readFileBytes(out).contains("17;1.25;;Apple;\r\n") || readFileBytes(out).contains("17;1,25;;Apple;\r\n"));
     EXPECT_FALSE(rig.form->Model().TableChanged);
 }
+
+namespace {
+
+// Restoring a minimised editor is no new opening: the edit stays unsaved and the list stays.
+template <typename Form>
+void expectRestoringKeepsTheUnsavedEdit(LinkWindow window)
+{
+    EditorRig<Form> rig(linkPolicy(window));
+    rig.table().MaxPluCount = 5;
+    rig.form->show();
+    rig.form->FillPluList();
+    rig.form->NameA->setText(QStringLiteral("Edited"));
+    rig.form->BitBtn1->click();
+
+    rig.form->setWindowState(Qt::WindowMinimized);
+    rig.form->setWindowState(Qt::WindowNoState);
+    rig.prompts.answers = {false};
+    rig.prompts.log.clear();
+    rig.form->close();
+    EXPECT_EQ(rig.prompts.log, QStringList{QStringLiteral("confirm: Do you want to save changes?")});
+    ASSERT_EQ(rig.form->DisplayBox->count(), 5);
+    EXPECT_EQ(rig.form->DisplayBox->item(0)->text(), QStringLiteral(" 1.Edited"));
+}
+
+} // namespace
+
+TEST(ArticleEditor, RestoringFromMinimisedKeepsTheUnsavedEditAndTheList)
+{
+    {
+        SCOPED_TRACE("ZUK/JOV");
+        expectRestoringKeepsTheUnsavedEdit<TEdForm>(LinkWindow::ArticlesZukJov);
+    }
+    {
+        SCOPED_TRACE("QAX");
+        expectRestoringKeepsTheUnsavedEdit<TEdFormQAX>(LinkWindow::ArticlesQax);
+    }
+}

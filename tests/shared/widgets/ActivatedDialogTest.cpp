@@ -7,8 +7,6 @@ using namespace lc;
 namespace {
 
 struct CountingDialog : ActivatedDialog {
-    explicit CountingDialog(bool activatedOnRestore) { setActivatedOnRestore(activatedOnRestore); }
-
     void minimiseAndRestore()
     {
         setWindowState(Qt::WindowMinimized);
@@ -24,34 +22,32 @@ struct CountingDialog : ActivatedDialog {
 
 } // namespace
 
-TEST(ActivatedDialog, ActivatesOnEachShowingAndClosesOnceWhicheverWayItCloses)
+TEST(ActivatedDialog, ActivatesOncePerOpeningAndClosesOnceWhicheverWayItCloses)
 {
-    for (const bool activatedOnRestore : {false, true}) {
-        SCOPED_TRACE(activatedOnRestore);
-        CountingDialog dialog(activatedOnRestore);
-        dialog.show();
-        EXPECT_EQ(dialog.activations, 1);
-        dialog.minimiseAndRestore();
-        EXPECT_EQ(dialog.activations, activatedOnRestore ? 2 : 1);
-        EXPECT_EQ(dialog.closings, 0);
+    CountingDialog dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.activations, 1);
+    dialog.minimiseAndRestore(); // a spontaneous show event, no new opening
+    EXPECT_EQ(dialog.activations, 1);
+    EXPECT_EQ(dialog.closings, 0);
 
-        dialog.close(); // the close box: its reject closes nothing twice
-        EXPECT_EQ(dialog.closings, 1);
-        dialog.reject();
-        EXPECT_EQ(dialog.closings, 1);
+    dialog.close(); // the close box: its reject closes nothing twice
+    EXPECT_EQ(dialog.closings, 1);
+    dialog.reject();
+    EXPECT_EQ(dialog.closings, 1);
 
-        const int before = dialog.activations;
-        dialog.show();
-        EXPECT_EQ(dialog.activations, before + 1);
-        dialog.accept();
-        dialog.close();
-        EXPECT_EQ(dialog.closings, 2);
-    }
+    dialog.show();
+    EXPECT_EQ(dialog.activations, 2);
+    dialog.minimiseAndRestore();
+    EXPECT_EQ(dialog.activations, 2);
+    dialog.accept();
+    dialog.close();
+    EXPECT_EQ(dialog.closings, 2);
 }
 
 TEST(ActivatedDialog, ANeverShownWindowRunsNoFormClose)
 {
-    CountingDialog dialog(false);
+    CountingDialog dialog;
     dialog.reject();
     dialog.close();
     EXPECT_EQ(dialog.activations, 0);
