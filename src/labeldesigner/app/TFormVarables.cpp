@@ -29,6 +29,27 @@ constexpr int kMaxLength = 63;
 constexpr int kMinStep = -9;
 constexpr int kMaxStep = 9;
 
+// A number that cannot be shown leaves its box blank: the value one below the box's range, shown as
+// a blank special text. Whatever number the user then enters is a change of value, so it is an edit
+// even when it equals what the box held before.
+void showBlank(QSpinBox* box, int low)
+{
+    box->setSpecialValueText(QStringLiteral(" "));
+    box->setMinimum(low - 1);
+    box->setValue(low - 1);
+}
+
+void endBlank(QSpinBox* box, int low)
+{
+    box->setSpecialValueText(QString());
+    box->setMinimum(low);
+}
+
+std::optional<int> numberShown(const QSpinBox* box, int low)
+{
+    return box->value() >= low ? std::optional<int>(box->value()) : std::nullopt;
+}
+
 } // namespace
 
 TFormVarables::TFormVarables(QWidget* parent, Prompts* prompts, VariablesTimings timings)
@@ -103,14 +124,8 @@ TFormVarables::TFormVarables(QWidget* parent, Prompts* prompts, VariablesTimings
     connect(BitBtn2, &QPushButton::clicked, this, &TFormVarables::DeleteClick);
     connect(BitBtn3, &QPushButton::clicked, this, &TFormVarables::FromPrinterClick);
     connect(BitBtn4, &QPushButton::clicked, this, &QDialog::accept);
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] {
-        m_lengthShown = true;
-        UpdateIn();
-    });
-    connect(SpinEdit2, &QSpinBox::valueChanged, this, [this] {
-        m_stepShown = true;
-        UpdateIn();
-    });
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { NumberEntered(SpinEdit1, kMinLength); });
+    connect(SpinEdit2, &QSpinBox::valueChanged, this, [this] { NumberEntered(SpinEdit2, kMinStep); });
     connect(Edit1, &QLineEdit::textChanged, this, &TFormVarables::UpdateIn);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormVarables::UpdateIn);
     connect(EditSt_t, &QLineEdit::textChanged, this, &TFormVarables::UpdateIn);
@@ -194,19 +209,20 @@ void TFormVarables::UpdateDisplay()
     SpinEdit2->setVisible(counters);
 }
 
-void TFormVarables::ShowNumber(QSpinBox* box, std::optional<int> number, const QString& what)
+void TFormVarables::ShowNumber(QSpinBox* box, int low, int high, std::optional<int> number, const QString& what)
 {
-    if (number && *number >= box->minimum() && *number <= box->maximum()) {
+    if (number && *number >= low && *number <= high) {
+        endBlank(box, low);
         box->setValue(*number);
         return;
     }
-    box->clear();
+    showBlank(box, low);
     const QString name = VarNameText->text();
     m_prompts->error(number ? QStringLiteral("%1: the %2 %3 is outside %4..%5; it is kept until you set another")
                                   .arg(name, what)
                                   .arg(*number)
-                                  .arg(box->minimum())
-                                  .arg(box->maximum())
+                                  .arg(low)
+                                  .arg(high)
                             : QStringLiteral("%1: the %2 is not a number; it is kept until you set one").arg(name, what));
 }
 
@@ -234,11 +250,9 @@ void TFormVarables::UpdateOut()
         Edit1->setText(cp1251::decode(QByteArray(1, fields.Fill)));
         EditSt_t->setText(cp1251::decode(fields.Value));
         Panel1->show();
-        m_lengthShown = fields.Length && *fields.Length >= kMinLength && *fields.Length <= kMaxLength;
-        m_stepShown = !counter || (fields.Step && *fields.Step >= kMinStep && *fields.Step <= kMaxStep);
-        ShowNumber(SpinEdit1, fields.Length, QStringLiteral("length"));
+        ShowNumber(SpinEdit1, kMinLength, kMaxLength, fields.Length, QStringLiteral("length"));
         if (counter) {
-            ShowNumber(SpinEdit2, fields.Step, QStringLiteral("step"));
+            ShowNumber(SpinEdit2, kMinStep, kMaxStep, fields.Step, QStringLiteral("step"));
         }
     }
 }
@@ -246,11 +260,12 @@ void TFormVarables::UpdateOut()
 DefinitionFields TFormVarables::FieldsShown() const
 {
     DefinitionFields fields = m_editor->SelectedFields();
-    if (m_lengthShown) {
-        fields.Length = SpinEdit1->value();
+    // A blank box keeps the line's own text.
+    if (const std::optional<int> length = numberShown(SpinEdit1, kMinLength)) {
+        fields.Length = length;
     }
-    if (m_stepShown && Kind() == DefinitionKind::Counter) {
-        fields.Step = SpinEdit2->value();
+    if (const std::optional<int> step = numberShown(SpinEdit2, kMinStep); step && Kind() == DefinitionKind::Counter) {
+        fields.Step = step;
     }
     const int justification = ComboBox1->currentIndex();
     fields.Justification = justification >= 0 ? justification : kNoJustification;
@@ -258,6 +273,14 @@ DefinitionFields TFormVarables::FieldsShown() const
     fields.Fill = fill.isEmpty() ? ' ' : fill.front();
     fields.Value = cp1251::encode(EditSt_t->text());
     return fields;
+}
+
+void TFormVarables::NumberEntered(QSpinBox* box, int low)
+{
+    if (numberShown(box, low)) {
+        endBlank(box, low);
+    }
+    UpdateIn();
 }
 
 void TFormVarables::UpdateIn()

@@ -70,8 +70,10 @@ protected:
 private:
     void FormActivate();
     DefinitionKind Kind() const;
-    // Shows a number of the line in its spin box, or leaves the box empty and says why.
-    void ShowNumber(QSpinBox* box, std::optional<int> number, const QString& what);
+    // Shows a number of the line in its spin box, or leaves the box blank and says why.
+    void ShowNumber(QSpinBox* box, int low, int high, std::optional<int> number, const QString& what);
+    // The user set a number in a length or step box whose range starts at `low`.
+    void NumberEntered(QSpinBox* box, int low);
     DefinitionFields FieldsShown() const;
 
     std::unique_ptr<Prompts> m_ownPrompts;
@@ -81,9 +83,6 @@ private:
     QString m_portError;
     DataDefinitions* m_defs = nullptr;
     std::optional<VariableListEditor> m_editor;
-    // A length or step that could not be shown stays as the line has it until the user sets one.
-    bool m_lengthShown = false;
-    bool m_stepShown = false;
 };
 
 } // namespace lc

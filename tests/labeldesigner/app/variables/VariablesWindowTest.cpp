@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -58,7 +59,7 @@ TEST_F(VariablesWindow, ALengthThatIsNoNumberIsShownEmptyAndKeptUntilSet)
     defs.VariableDefs.Add("V05,80,L*,\"Wide\",1");
     open(0);
     select(0);
-    EXPECT_TRUE(window.SpinEdit1->text().isEmpty());
+    EXPECT_TRUE(window.SpinEdit1->text().trimmed().isEmpty());
     EXPECT_EQ(prompts.log, QStringList{u"error: V04: the length is not a number; it is kept until you set one"_s});
     window.EditSt_t->setText(u"4"_s);
     EXPECT_EQ(defs.VariableDefs.at(0), "V04,x1,N,\"Weight\",4,XY");
@@ -70,6 +71,46 @@ TEST_F(VariablesWindow, ALengthThatIsNoNumberIsShownEmptyAndKeptUntilSet)
     EXPECT_EQ(defs.VariableDefs.at(1), "V05,80,L0,\"Wide\",1");
     window.SpinEdit1->setValue(12);
     EXPECT_EQ(defs.VariableDefs.at(1), "V05,12,L0,\"Wide\",1");
+}
+
+TEST_F(VariablesWindow, AnyNumberTypedIntoAnEmptiedBoxRebuildsTheLine)
+{
+    // The first line leaves its number in the box; the second one's cannot be shown, so the box is
+    // emptied. Typing that same number must still count as the user's entry.
+    struct Case {
+        const char* field;
+        QByteArray shown;
+        QByteArray unreadable;
+        QSpinBox* TFormVarables::* box;
+        const char* typed;
+        QByteArray rebuilt;
+    };
+    const Case cases[] = {
+        {"length", "C00,5,N,+2,\"A\",1", "C01,x5,N,+2,\"B\",1", &TFormVarables::SpinEdit1, "5", "C01,5,N,+2,\"B\",1"},
+        {"length out of range", "C00,12,N,+2,\"A\",1", "C01,80,N,+2,\"B\",1", &TFormVarables::SpinEdit1, "12",
+         "C01,12,N,+2,\"B\",1"},
+        {"step", "C00,5,N,-3,\"A\",1", "C01,5,N,z,\"B\",1", &TFormVarables::SpinEdit2, "-3", "C01,5,N,-3,\"B\",1"},
+    };
+    open(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        defs.CounterDefs.Clear();
+        defs.CounterDefs.Add(c.shown);
+        defs.CounterDefs.Add(c.unreadable);
+        window.UpdateDisplay();
+        select(0);
+        select(1);
+        QSpinBox* box = window.*c.box;
+        EXPECT_TRUE(box->text().trimmed().isEmpty()) << box->text().toStdString();
+        EXPECT_EQ(defs.CounterDefs.at(1), c.unreadable) << "filling the fields wrote the line back";
+
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(defs.CounterDefs.at(1), c.rebuilt);
+        box->stepBy(-20);
+        EXPECT_FALSE(box->text().trimmed().isEmpty()) << "the box went blank again after an entry";
+    }
 }
 
 TEST_F(VariablesWindow, NewTakesTheSmallestFreeNumberAndDeleteNeedsASelection)
