@@ -19,6 +19,8 @@ public:
     // No more waiting; what came stays.
     void Stop() { m_quiet.stop(); }
     void Clear() { m_reply.clear(); }
+    // A reply is asked for and its quiet time runs.
+    bool Waiting() const { return m_quiet.isActive(); }
     // Appends the bytes and waits the quiet time again. False when the reply would pass the limit:
     // then it is emptied and no longer waited for.
     bool Append(QByteArrayView bytes);

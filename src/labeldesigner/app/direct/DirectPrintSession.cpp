@@ -35,6 +35,11 @@ DirectPrintSession::DirectPrintSession(PrinterIo& io, Prompts& prompts, DirectTi
 void DirectPrintSession::Reset()
 {
     m_view = DirectView{};
+    // An upload cut short by closing the window ends with it: the reopened port's next drained
+    // output is another command's, not the rest of the firmware or the old upload being ready.
+    m_waitDrain = false;
+    m_firmwareAt = -1;
+    m_firmware.clear();
     EditLoadedForm = false;
     m_graphicFollows = false;
     changed();
@@ -88,6 +93,12 @@ void DirectPrintSession::SendCommand(const QByteArray& command, bool waitReply)
 
 void DirectPrintSession::Collect(const QByteArray& bytes)
 {
+    // While an upload goes out and no reply is asked for, what the printer sends is its own (a
+    // status, a stray line end). It is no reply and must not end the upload: only the drained
+    // output does, and the printer may still be holding it with XOFF.
+    if (uploading() && !m_collector.Waiting()) {
+        return;
+    }
     if (!m_collector.Append(bytes)) {
         m_lastCommand.clear();
         if (m_graphicRead) {

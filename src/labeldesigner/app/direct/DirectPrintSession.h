@@ -111,6 +111,8 @@ private:
     void readFormInformation();
     void saveGraphic();
     void writeFirmwareBlock();
+    // A form upload or a firmware download is still going out.
+    bool uploading() const { return m_waitDrain || m_firmwareAt >= 0; }
     // The name in the given row of the forms or graphics list on show; a UserError otherwise.
     QString selectedName(int row) const;
     // Runs an action; a UserError it throws is shown and nothing more happens.

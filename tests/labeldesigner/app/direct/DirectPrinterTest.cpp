@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace lc {
 namespace {
 
@@ -138,6 +141,55 @@ TEST_F(DirectPrinter, OnlyXonResumesTheHeldOutput)
     printer.sendXon();
     ASSERT_TRUE(waitUntil([&] { return printer.received().size() >= bytes.size(); }));
     EXPECT_EQ(printer.received(), bytes);
+}
+
+// A status byte or a stray line end that the printer sends while it holds an upload is not a reply:
+// the upload still waits, and only the drained output makes it ready.
+TEST_F(DirectPrinter, UnaskedBytesDoNotEndAHeldUpload)
+{
+    struct Case {
+        const char* name;
+        std::function<QByteArray()> start; // returns what the printer must receive
+        QString done;
+    };
+    const std::vector<Case> cases = {
+        {"form upload",
+         [&] {
+             const QByteArray logos = writeLabel(QStringLiteral(".elf"), QStringLiteral(".ele"), everyByte(256 * 1024));
+             session.PrinterType = ptKW;
+             session.UploadForm();
+             return logos + "FK\"L\"\r\nFS\"L\"\r\nA1,\"\xbf\"\r\nFE\r\nFR\"L\"\r\nP1\r\n";
+         },
+         QString::fromUtf16(direct::kReady)},
+        {"firmware",
+         [&] {
+             const QByteArray firmware = everyByte(256 * 1024);
+             writeFileBytes(file(QStringLiteral("KW7Firm.bin")), firmware);
+             prompts.files = {file(QStringLiteral("KW7Firm.bin"))};
+             prompts.answers = {true};
+             session.SendFirmware();
+             return direct::FirmwareHeader(firmware) + firmware;
+         },
+         QStringLiteral("Firmware sent")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        printer.clearReceived();
+        printer.XoffAfter = 4096;
+        const QByteArray expected = c.start();
+        ASSERT_TRUE(waitUntil([&] { return printer.holding(); }));
+
+        printer.sendUnasked("\r\n");
+        EXPECT_FALSE(waitUntil([&] { return session.view().Status != QString::fromUtf16(direct::kSending); },
+                               3 * timings.ReplyQuietMs))
+            << session.view().Status.toStdString();
+        EXPECT_LT(printer.received().size(), expected.size());
+
+        printer.sendXon();
+        ASSERT_TRUE(statusIs(c.done));
+        ASSERT_TRUE(waitUntil([&] { return printer.received().size() >= expected.size(); }));
+        EXPECT_EQ(printer.received(), expected);
+    }
 }
 
 TEST_F(DirectPrinter, FullReadBackGivesIdenticalFiles)

@@ -4,6 +4,8 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace lc {
@@ -114,6 +116,31 @@ TEST(DirectReplies, OverlongReplyIsCutOffAndNothingWritten)
     EXPECT_TRUE(prompts.log.last().startsWith(QStringLiteral("error: The printer's reply is longer")));
     EXPECT_TRUE(session.LastCommand().isEmpty());
     EXPECT_TRUE(session.view().Variables.isEmpty());
+}
+
+// Closing the window during a download and opening it again ends the download: the next command's
+// drained output neither takes the rest of the firmware nor shows the old upload as ready.
+TEST(DirectReplies, ReopeningEndsADownloadCutShort)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("KW7Firm.bin"));
+    lc::testing::writeFileBytes(file, QByteArray(3 * 1024, 'F'));
+    RecordingIo io;
+    lc::testing::ScriptedPrompts prompts;
+    prompts.files = {file};
+    prompts.answers = {true};
+    DirectPrintSession session(io, prompts);
+    session.SendFirmware();
+    session.OutputDrained(); // the first block goes out, then the window closes
+    ASSERT_EQ(io.written.size(), 2);
+
+    session.Reset();
+    session.Print(1, 1);
+    session.OutputDrained();
+    EXPECT_EQ(io.written.size(), 3);
+    EXPECT_EQ(io.written.last(), QByteArray("P1,1\r\n"));
+    EXPECT_EQ(session.view().Status, DirectView{}.Status);
 }
 
 } // namespace
