@@ -17,7 +17,6 @@
 #include "shared/widgets/ScaleLinkPanel.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -28,7 +27,6 @@
 #include <QProgressBar>
 #include <QComboBox>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -60,7 +58,7 @@ QGroupBox* namedGroup(QWidget* parent, const char* name, const QString& caption)
 TEdKZForm::TEdKZForm(QWidget* parent) : TEdKZForm(linkPolicy(LinkWindow::KzParameters), parent) {}
 
 TEdKZForm::TEdKZForm(const LinkPolicy& policy, QWidget* parent)
-    : QDialog(parent),
+    : ActivatedDialog(parent),
       StaticTextID(NamedLabel(this, "StaticTextID", QStringLiteral("Везна:"))),
       MaxPlu(NamedLabel(this, "MaxPlu", MaxPluText(kOldSoftwareMaxPlu))),
       RadioCyrBox(NewRadioCyrBox(this)),
@@ -196,14 +194,6 @@ void TEdKZForm::setPrompts(Prompts* prompts)
     m_prompts = prompts ? prompts : m_ownPrompts.get();
 }
 
-void TEdKZForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        FormActivate();
-    }
-}
-
 void TEdKZForm::FormActivate()
 {
     // UDPCB starts checked; afterwards the box keeps what the user chose.
@@ -211,26 +201,10 @@ void TEdKZForm::FormActivate()
         m_connection.setEthernet(true);
     }
     LinkPanel->activate(ComNumber, BaudRate, IPMask);
-    m_active = true;
-}
-
-void TEdKZForm::closeEvent(QCloseEvent* event)
-{
-    FormClose();
-    QDialog::closeEvent(event);
-}
-
-void TEdKZForm::done(int result)
-{
-    FormClose();
-    QDialog::done(result);
 }
 
 void TEdKZForm::FormClose()
 {
-    if (!std::exchange(m_active, false)) {
-        return;
-    }
     m_connection.close();
 }
 

@@ -4,8 +4,7 @@
 #include "shared/link/LinkConnection.h"
 #include "shared/link/LinkPolicy.h"
 #include "shared/link/ScaleLink.h"
-
-#include <QDialog>
+#include "shared/widgets/ActivatedDialog.h"
 
 #include <array>
 #include <memory>
@@ -26,7 +25,7 @@ class TRadioGroup;
 // and the document counters are edited here; the five allowed-value tables only move between text
 // files and the scale. Created once and shown modally by the main window; everything stays in
 // memory for the next opening.
-class TEdKZForm : public QDialog {
+class TEdKZForm : public ActivatedDialog {
     Q_OBJECT
 
 public:
@@ -79,15 +78,12 @@ public:
     void CheckPLUBtnClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void done(int result) override;
+    void FormActivate() override;
+    void FormClose() override;
 
 private:
     QWidget* buildSlots();
     QWidget* buildCounters();
-    void FormActivate();
-    void FormClose();
     bool transferRunning() const;
     // The transfer starts with this queue; a queue that cannot be built is told and sends nothing.
     void startTransfer(const QByteArray& queue, bool reading);
@@ -113,7 +109,6 @@ private:
     QString m_readError;
     std::unique_ptr<Prompts> m_ownPrompts;
     Prompts* m_prompts;
-    bool m_active = false;
     bool m_activatedBefore = false;
 };
 
