@@ -11,7 +11,6 @@
 #include "shared/widgets/PortSettingsDialog.h"
 #include "shared/widgets/ScaleLinkPanel.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -19,7 +18,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace lc {
@@ -37,7 +35,7 @@ QString heldMaxPluText(int reported)
 
 TotalsWindow::TotalsWindow(const LinkPolicy& policy, TotalsModel& model, const char* objectName,
                            const QString& caption, QWidget* parent)
-    : QDialog(parent),
+    : ActivatedDialog(parent),
       BitBtn8(NewButton("BitBtn8", QStringLiteral("Проверка PLU"))),
       LoadBtn(NewButton("LoadBtn", QString())),
       Save(NewButton("Save", QStringLiteral("Запис във файл"))),
@@ -101,43 +99,17 @@ void TotalsWindow::setPrompts(Prompts* prompts)
     m_prompts = prompts ? prompts : m_ownPrompts.get();
 }
 
-void TotalsWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Restoring a minimised window is no new activation.
-    if (!event->spontaneous()) {
-        FormActivate();
-    }
-}
-
 void TotalsWindow::FormActivate()
 {
     QByteArray fileType;
     TFormComport::GETCOMPROPERTIES(ComNumber, BaudRate, fileType, IPMask);
     LinkPanel->activate(ComNumber, BaudRate, IPMask);
-    m_active = true;
     SetButtonsEnabled(true);
     Activated();
 }
 
-void TotalsWindow::closeEvent(QCloseEvent* event)
-{
-    FormClose();
-    QDialog::closeEvent(event);
-}
-
-void TotalsWindow::done(int result)
-{
-    FormClose();
-    QDialog::done(result);
-}
-
 void TotalsWindow::FormClose()
 {
-    if (!m_active) {
-        return;
-    }
-    m_active = false;
     m_connection.close();
 }
 

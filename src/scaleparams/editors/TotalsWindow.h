@@ -3,8 +3,8 @@
 #include "shared/link/LinkConnection.h"
 #include "shared/link/LinkPolicy.h"
 #include "shared/link/ScaleLink.h"
+#include "shared/widgets/ActivatedDialog.h"
 
-#include <QDialog>
 #include <QStringList>
 
 #include <memory>
@@ -24,7 +24,7 @@ class TotalsModel;
 // the list rebuilt when a read ends, saving the list's records to a file, and the port opened at
 // every activation and closed with the window. Each window adds its commands and its model's
 // list and file.
-class TotalsWindow : public QDialog {
+class TotalsWindow : public ActivatedDialog {
     Q_OBJECT
 
 public:
@@ -61,10 +61,6 @@ protected:
     // panel laid out, then the texts translated from the language file.
     void Arrange(const QList<QPushButton*>& buttons);
 
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void done(int result) override;
-
     // Starts a transfer of the queue; a queue the link refuses is told, nothing is sent.
     void Transfer(const QByteArray& messages, bool readRequested);
     void RebuildList();
@@ -83,8 +79,8 @@ protected:
     virtual void SetCommandsEnabled(bool enabled);
 
 private:
-    void FormActivate();
-    void FormClose();
+    void FormActivate() override;
+    void FormClose() override;
     void ProcessReply(const ScaleReply& reply);
     bool Refused(char cmd);
     void LinkTransferEnded(TransferOutcome outcome);
@@ -95,7 +91,6 @@ private:
     TotalsModel& m_model;
     std::unique_ptr<Prompts> m_ownPrompts;
     Prompts* m_prompts;
-    bool m_active = false;
 };
 
 } // namespace lc
