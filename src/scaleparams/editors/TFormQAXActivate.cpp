@@ -13,7 +13,6 @@
 #include "shared/widgets/NamedWidgets.h"
 #include "shared/widgets/ScaleLinkPanel.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -24,7 +23,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -76,7 +74,7 @@ QString WithBinExtension(const QString& path)
 TFormQAXActivate::TFormQAXActivate(QWidget* parent) : TFormQAXActivate(linkPolicy(LinkWindow::QaxService), parent) {}
 
 TFormQAXActivate::TFormQAXActivate(const LinkPolicy& policy, QWidget* parent)
-    : QDialog(parent),
+    : ActivatedDialog(parent),
       IpEnter(NamedEdit(this, "IpEnter")),
       BaudrateBox(new QComboBox(this)),
       NetEdit(NamedEdit(this, "NetEdit", 2)),
@@ -275,14 +273,6 @@ void TFormQAXActivate::setPrompts(Prompts* prompts)
     m_prompts = prompts ? prompts : m_ownPrompts.get();
 }
 
-void TFormQAXActivate::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        FormActivate();
-    }
-}
-
 void TFormQAXActivate::FormActivate()
 {
     m_blockWritable = false;
@@ -291,27 +281,10 @@ void TFormQAXActivate::FormActivate()
     // The key grid shows the keys held, so that a write after reopening keeps the scale's keys.
     FillKeyGrid();
     LinkPanel->activate(ComNumber, BaudRate, IPMask);
-    m_active = true;
-}
-
-void TFormQAXActivate::closeEvent(QCloseEvent* event)
-{
-    FormClose();
-    QDialog::closeEvent(event);
-}
-
-void TFormQAXActivate::done(int result)
-{
-    FormClose();
-    QDialog::done(result);
 }
 
 void TFormQAXActivate::FormClose()
 {
-    if (!m_active) {
-        return;
-    }
-    m_active = false;
     m_connection.close();
 }
 

@@ -4,8 +4,7 @@
 #include "shared/link/LinkConnection.h"
 #include "shared/link/LinkPolicy.h"
 #include "shared/link/ScaleLink.h"
-
-#include <QDialog>
+#include "shared/widgets/ActivatedDialog.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +27,7 @@ class TDataGrid;
 // the preset tares of a QAX scale, read from and written to the scale; keys and tares also kept in
 // ".bin" files, and a read of either also kept in "keys.dat" / "tare.dat" in the current folder.
 // Created once and shown modally; the block, keys and tares stay in memory between openings.
-class TFormQAXActivate : public QDialog {
+class TFormQAXActivate : public ActivatedDialog {
     Q_OBJECT
 
 public:
@@ -96,17 +95,14 @@ public:
     void BitBtn4Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void done(int result) override;
+    void FormActivate() override;
+    void FormClose() override;
 
 private:
     void BuildBlockControls();
     void BuildGrids();
     void BuildLayout();
     void FormCreate();
-    void FormActivate();
-    void FormClose();
 
     void ShowServiceBlock();
     QByteArray BlockFromControls() const;
@@ -132,7 +128,6 @@ private:
     QString m_readError;
     bool m_blockWritable = false;
     bool m_passwordWritable = false;
-    bool m_active = false;
 };
 
 } // namespace lc
