@@ -14,7 +14,6 @@
 #include "shared/widgets/TFormDirectEdit.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
@@ -22,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -48,7 +46,7 @@ QSpinBox* spinEdit(QWidget* parent, const char* name, int minimum, int maximum)
 TSendZUKForm::TSendZUKForm(QWidget* parent) : TSendZUKForm(linkPolicy(LinkWindow::SendZuk), parent) {}
 
 TSendZUKForm::TSendZUKForm(const LinkPolicy& policy, QWidget* parent)
-    : QDialog(parent),
+    : ActivatedDialog(parent),
       SendBtn(NamedButton(this, "SendBtn", QStringLiteral("Запис във везна"))),
       LoadBtn(NamedButton(this, "LoadBtn", QStringLiteral("Четене от везна"))),
       EditBitBtn(NamedButton(this, "EditBitBtn", QStringLiteral("Редакт.файл"))),
@@ -170,15 +168,6 @@ int TSendZUKForm::Execute(TPrinterType Kind, char CodeTable, bool ShowLabelContr
     return exec();
 }
 
-void TSendZUKForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Restoring a minimised dialog is no new activation.
-    if (!event->spontaneous()) {
-        FormActivate();
-    }
-}
-
 void TSendZUKForm::FormActivate()
 {
     QByteArray fileType;
@@ -189,27 +178,10 @@ void TSendZUKForm::FormActivate()
     m_readRefused = false;
     EditLoadedForm = 0;
     setButtonsEnabled(true);
-    m_active = true;
-}
-
-void TSendZUKForm::closeEvent(QCloseEvent* event)
-{
-    FormClose();
-    QDialog::closeEvent(event);
-}
-
-void TSendZUKForm::done(int result)
-{
-    FormClose();
-    QDialog::done(result);
 }
 
 void TSendZUKForm::FormClose()
 {
-    if (!m_active) {
-        return;
-    }
-    m_active = false;
     m_connection.close();
     m_read.Reset();
 }

@@ -5,8 +5,7 @@
 #include "shared/link/ScaleLink.h"
 #include "shared/printer/PrinterType.h"
 #include "shared/send/FormReadBack.h"
-
-#include <QDialog>
+#include "shared/widgets/ActivatedDialog.h"
 
 #include <memory>
 
@@ -26,7 +25,7 @@ class TRadioGroup;
 // memory, and reads a label or a logo back. One per program; callers set BaseName (and may set
 // NumEdit and E_RG) and enter through Execute. The uploads are built by SendZukUpload and the
 // reads by FormReadBack; the window wires them to its link.
-class TSendZUKForm : public QDialog {
+class TSendZUKForm : public ActivatedDialog {
     Q_OBJECT
 
 public:
@@ -70,14 +69,11 @@ public:
     void EnableCutterClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void done(int result) override;
+    void FormActivate() override;
+    void FormClose() override;
 
 private:
     void FormCreate();
-    void FormActivate();
-    void FormClose();
     void ProcessReply(const ScaleReply& reply);
     void TransferCloseReply();
     void transferEnded(TransferOutcome outcome);
@@ -91,7 +87,6 @@ private:
     Prompts* m_prompts;
     QString m_readPath;
     bool m_readRefused = false;
-    bool m_active = false;
 };
 
 } // namespace lc
