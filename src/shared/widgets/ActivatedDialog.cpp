@@ -29,6 +29,7 @@ void ActivatedDialog::done(int result)
 void ActivatedDialog::closeOnce()
 {
     if (m_active) {
+        beforeFormClose();
         m_active = false;
         FormClose();
     }

@@ -1,6 +1,11 @@
 #include "shared/widgets/ActivatedDialog.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace lc;
 
@@ -52,4 +57,40 @@ TEST(ActivatedDialog, ANeverShownWindowRunsNoFormClose)
     dialog.close();
     EXPECT_EQ(dialog.activations, 0);
     EXPECT_EQ(dialog.closings, 0);
+}
+
+namespace {
+
+// Logs the closing steps the way a window with a save question takes them.
+struct AskingDialog : ActivatedDialog {
+    void FormActivate() override {}
+    void beforeFormClose() override { steps << (isVisible() ? QStringLiteral("ask while shown") : QStringLiteral("ask while hidden")); }
+    void FormClose() override { steps << QStringLiteral("close"); }
+
+    QStringList steps;
+};
+
+} // namespace
+
+TEST(ActivatedDialog, TheStepBeforeFormCloseRunsOnceJustBeforeItWhileTheWindowIsShown)
+{
+    const std::vector<std::pair<const char*, void (*)(AskingDialog&)>> ways = {
+        {"close box", [](AskingDialog& d) { d.close(); }},
+        {"reject", [](AskingDialog& d) { d.reject(); }},
+        {"accept", [](AskingDialog& d) { d.accept(); }},
+    };
+    for (const auto& [name, closeIt] : ways) {
+        AskingDialog dialog;
+        dialog.reject(); // never shown: nothing to ask
+        EXPECT_TRUE(dialog.steps.isEmpty()) << name;
+        for (int opening = 0; opening < 2; ++opening) {
+            dialog.steps.clear();
+            dialog.show();
+            dialog.setWindowState(Qt::WindowMinimized);
+            dialog.setWindowState(Qt::WindowNoState);
+            closeIt(dialog);
+            dialog.close();
+            EXPECT_EQ(dialog.steps, (QStringList{QStringLiteral("ask while shown"), QStringLiteral("close")})) << name << " opening " << opening;
+        }
+    }
 }
