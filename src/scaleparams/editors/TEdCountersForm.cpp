@@ -25,7 +25,6 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
@@ -101,7 +100,7 @@ QLabel* firmwareNote(QWidget* parent, const char* name)
 TEdCountersForm::TEdCountersForm(QWidget* parent) : TEdCountersForm(linkPolicy(LinkWindow::Counters), parent) {}
 
 TEdCountersForm::TEdCountersForm(const LinkPolicy& policy, QWidget* parent)
-    : QDialog(parent),
+    : ActivatedDialog(parent),
       TimerTeglo(new QTimer(this)),
       m_link(policy),
       m_connection(m_link),
@@ -314,40 +313,24 @@ int TEdCountersForm::ShowPanel(int panel)
     return exec();
 }
 
-void TEdCountersForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Restoring a minimised window is no new activation.
-    if (!event->spontaneous()) {
-        FormActivate();
-    }
-}
-
 void TEdCountersForm::FormActivate()
 {
     QByteArray fileType;
     TFormComport::GETCOMPROPERTIES(ComNumber, BaudRate, fileType, IPMask);
     LinkPanel->activate(ComNumber, BaudRate, IPMask);
     setButtonsEnabled(true);
-    m_active = true;
     ShowCurrentRecord();
 }
 
-void TEdCountersForm::done(int result)
+void TEdCountersForm::beforeFormClose()
 {
-    if (m_active && m_changed && m_prompts->confirm(kSaveChanges)) {
+    if (m_changed && m_prompts->confirm(kSaveChanges)) {
         SaveFileBtnClick();
     }
-    FormClose();
-    QDialog::done(result);
 }
 
 void TEdCountersForm::FormClose()
 {
-    if (!m_active) {
-        return;
-    }
-    m_active = false;
     TimerTeglo->stop();
     BitBtn4->setText(kReadWeight);
     m_connection.close();

@@ -5,8 +5,8 @@
 #include "shared/link/LinkConnection.h"
 #include "shared/link/LinkPolicy.h"
 #include "shared/link/ScaleLink.h"
+#include "shared/widgets/ActivatedDialog.h"
 
-#include <QDialog>
 #include <QStringList>
 
 #include <memory>
@@ -30,7 +30,7 @@ class TSpinEditFloat;
 // the PLU-to-label table, four panels over one link panel. Created once; the store, the label list
 // and the scale's identity stay between openings. The messages and replies are built and read by
 // the functions in scaleparams/counters; the window wires them to its link.
-class TEdCountersForm : public QDialog {
+class TEdCountersForm : public ActivatedDialog {
     Q_OBJECT
 
 public:
@@ -112,13 +112,13 @@ public:
     void CheckPLUBtnClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
+    void FormActivate() override;
+    // Changes since the last save or load are offered for saving.
+    void beforeFormClose() override;
+    void FormClose() override;
 
 private:
     void FormCreate();
-    void FormActivate();
-    void FormClose();
     void BuildCountingPanel();
     void BuildClockPanel();
     void BuildWeightPanel();
@@ -150,7 +150,6 @@ private:
     ScaleInfo m_info;
     bool m_changed = false;
     bool m_loadingRecord = false;
-    bool m_active = false;
 };
 
 } // namespace lc

@@ -292,3 +292,19 @@ TEST_F(CountersFormTest, FilesThatCannotBeReadAreToldAndChangesAreOfferedForSavi
     form->CloseBtn->click();
     EXPECT_TRUE(prompts.log.isEmpty());
 }
+
+TEST_F(CountersFormTest, TheCloseBoxOffersChangesOnceAndRestoringFromMinimisedKeepsThem)
+{
+    form->PLUNoEdit->setValue(2);
+    form->CountEdit->setValue(6);
+    form->LastPLU->setValue(2);
+    form->setWindowState(Qt::WindowMinimized);
+    form->setWindowState(Qt::WindowNoState);
+    prompts.answers = {true};
+    prompts.files = {path("counting.txt")};
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(prompts.log.filter(QStringLiteral("confirm: ")),
+              QStringList{QStringLiteral("confirm: Do you want to save changes?")});
+    EXPECT_EQ(readFileBytes(path("counting.txt")), QByteArray("1;0.000000;0;0.000;\r\n2;0.000000;6;0.000;\r\n"));
+}
