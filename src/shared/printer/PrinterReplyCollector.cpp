@@ -18,13 +18,21 @@ void PrinterReplyCollector::Start()
 
 bool PrinterReplyCollector::Append(QByteArrayView bytes)
 {
+    if (!Keep(bytes)) {
+        return false;
+    }
+    m_quiet.start();
+    return true;
+}
+
+bool PrinterReplyCollector::Keep(QByteArrayView bytes)
+{
     if (m_reply.size() + bytes.size() > m_limit) {
         m_quiet.stop();
         m_reply.clear();
         return false;
     }
     m_reply.append(bytes);
-    m_quiet.start();
     return true;
 }
 

@@ -19,11 +19,15 @@ public:
     // No more waiting; what came stays.
     void Stop() { m_quiet.stop(); }
     void Clear() { m_reply.clear(); }
+    // Waits the quiet time, keeping what already came.
+    void Continue() { m_quiet.start(); }
     // A reply is asked for and its quiet time runs.
     bool Waiting() const { return m_quiet.isActive(); }
     // Appends the bytes and waits the quiet time again. False when the reply would pass the limit:
     // then it is emptied and no longer waited for.
     bool Append(QByteArrayView bytes);
+    // Appends the bytes as Append does, but the quiet time neither starts nor starts again.
+    bool Keep(QByteArrayView bytes);
 
     const QByteArray& Reply() const { return m_reply; }
     qsizetype Limit() const { return m_limit; }

@@ -38,6 +38,7 @@ void DirectPrintSession::Reset()
     // An upload cut short by closing the window ends with it: the reopened port's next drained
     // output is another command's, not the rest of the firmware or the old upload being ready.
     m_waitDrain = false;
+    m_replyAfterDrain = false;
     m_firmwareAt = -1;
     m_firmware.clear();
     EditLoadedForm = false;
@@ -69,9 +70,15 @@ void DirectPrintSession::guarded(const std::function<void()>& action)
     changed();
 }
 
-void DirectPrintSession::SendCommand(const QByteArray& command, bool waitReply)
+void DirectPrintSession::stopReplyWait()
 {
     m_collector.Stop();
+    m_replyAfterDrain = false;
+}
+
+void DirectPrintSession::SendCommand(const QByteArray& command, bool waitReply)
+{
+    stopReplyWait();
     m_collector.Clear();
     m_io.flushInput();
     m_lastCommand = command;
@@ -96,10 +103,13 @@ void DirectPrintSession::Collect(const QByteArray& bytes)
     // While an upload goes out and no reply is asked for, what the printer sends is its own (a
     // status, a stray line end). It is no reply and must not end the upload: only the drained
     // output does, and the printer may still be holding it with XOFF.
-    if (uploading() && !m_collector.Waiting()) {
+    if (uploading() && !m_collector.Waiting() && !m_replyAfterDrain) {
         return;
     }
-    if (!m_collector.Append(bytes)) {
+    // The port tells that a graphic upload has drained only after the write that ended it, and
+    // the printer's answer may come first: it is kept, and the quiet time waits for the drain.
+    if (!(m_replyAfterDrain ? m_collector.Keep(bytes) : m_collector.Append(bytes))) {
+        stopReplyWait();
         m_lastCommand.clear();
         if (m_graphicRead) {
             m_graphicRead = false;
@@ -138,6 +148,10 @@ void DirectPrintSession::OutputDrained()
         m_waitDrain = false;
         m_view.Status = QString::fromUtf16(kReady);
         changed();
+    }
+    if (m_replyAfterDrain) {
+        m_replyAfterDrain = false;
+        m_collector.Continue();
     }
 }
 
@@ -277,7 +291,7 @@ void DirectPrintSession::UploadForm()
     guarded([&] {
         m_collector.Clear();
         const QByteArray upload = FormUpload(DirectBaseName, PrinterType, CodeTableText);
-        m_collector.Stop();
+        stopReplyWait();
         m_waitDrain = true;
         if (!m_io.write(upload)) {
             m_waitDrain = false;
@@ -349,7 +363,7 @@ void DirectPrintSession::UploadGraphic()
     guarded([&] {
         const QByteArray upload = GraphicUpload(toPrinter(*name), ReadWholeFile(file, kMaxGraphicFile)) +
                                   kGraphicsList.toByteArray();
-        m_collector.Stop();
+        stopReplyWait();
         m_io.flushInput();
         m_collector.Clear();
         m_lastCommand = kGraphicsList.toByteArray();
@@ -357,7 +371,9 @@ void DirectPrintSession::UploadGraphic()
         if (!m_io.write(upload)) {
             throw UserError(QStringLiteral("Cannot write to the printer's port"));
         }
-        m_collector.Start();
+        // The printer answers only once it has the whole picture, which a slow line or its XOFF
+        // may take longer than the quiet time to deliver.
+        m_replyAfterDrain = true;
         m_view.Status = QString::fromUtf16(kSending);
     });
 }
@@ -429,7 +445,7 @@ void DirectPrintSession::SendFirmware()
         if (!m_prompts.confirm(question)) {
             return;
         }
-        m_collector.Stop();
+        stopReplyWait();
         m_lastCommand.clear();
         m_view.Busy = true;
         m_view.Status = QString::fromUtf16(kSending);

@@ -113,6 +113,8 @@ private:
     void writeFirmwareBlock();
     // A form upload or a firmware download is still going out.
     bool uploading() const { return m_waitDrain || m_firmwareAt >= 0; }
+    // No reply is waited for, now or once the output has drained.
+    void stopReplyWait();
     // The name in the given row of the forms or graphics list on show; a UserError otherwise.
     QString selectedName(int row) const;
     // Runs an action; a UserError it throws is shown and nothing more happens.
@@ -137,6 +139,7 @@ private:
     bool m_graphicFollows = false;
     QString m_selectedForm;
     bool m_waitDrain = false;
+    bool m_replyAfterDrain = false; // the reply's quiet time starts when the output has drained
     QByteArray m_firmware;
     qsizetype m_firmwareAt = -1;
 };

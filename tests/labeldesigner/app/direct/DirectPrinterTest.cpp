@@ -192,6 +192,31 @@ TEST_F(DirectPrinter, UnaskedBytesDoNotEndAHeldUpload)
     }
 }
 
+// The printer answers a graphic upload only once it has the whole picture: its reply is waited
+// for from the drained output, so a picture held by XOFF is no lost connection.
+TEST_F(DirectPrinter, GraphicUploadWaitsForItsReplyOnlyOnceTheOutputHasDrained)
+{
+    const QByteArray picture = everyByte(60 * 1024);
+    writeFileBytes(file(QStringLiteral("logo.pcx")), picture);
+    prompts.files = {file(QStringLiteral("logo.pcx"))};
+    prompts.inputs = {QStringLiteral("LOGO7")};
+    printer.XoffAfter = 4096;
+    session.UploadGraphic();
+    ASSERT_TRUE(waitUntil([&] { return printer.holding(); }));
+
+    EXPECT_FALSE(waitUntil([&] { return session.view().Status != QString::fromUtf16(direct::kSending); },
+                           3 * timings.ReplyQuietMs))
+        << session.view().Status.toStdString();
+    EXPECT_FALSE(printer.Graphics.contains("LOGO7"));
+
+    printer.sendXon();
+    ASSERT_TRUE(statusIs(QString::fromUtf16(direct::kReady)));
+    EXPECT_EQ(session.view().List, DirectView::ListKind::Graphics);
+    EXPECT_EQ(session.view().Names, QStringList{QStringLiteral("LOGO7")});
+    EXPECT_EQ(printer.Graphics.value("LOGO7"), picture);
+    EXPECT_EQ(prompts.log, (QStringList{QStringLiteral("open: "), QStringLiteral("input: Name")}));
+}
+
 TEST_F(DirectPrinter, FullReadBackGivesIdenticalFiles)
 {
     const QByteArray variables = "V00,5,N,\"Name\",\"x\"\r\n";
