@@ -4,16 +4,49 @@
 #include "shared/settings/PortSettings.h"
 #include "shared/settings/SerialDevice.h"
 
+#include <sys/ioctl.h>
+
 namespace lc {
 
 PrinterSerialPort::PrinterSerialPort(QObject* parent) : QObject(parent)
 {
     connect(&m_port, &QSerialPort::readyRead, this, &PrinterSerialPort::bytesArrived);
+    m_outputPoll.setInterval(kOutputPollMs);
+    connect(&m_outputPoll, &QTimer::timeout, this, &PrinterSerialPort::checkSent);
     connect(&m_port, &QSerialPort::bytesWritten, this, [this] {
         if (m_port.bytesToWrite() <= kDrainedMark) {
             emit drained();
         }
+        // After drained(), whose handler may have written more.
+        checkSent();
     });
+}
+
+qint64 PrinterSerialPort::kernelQueued() const
+{
+    int queued = 0;
+    // A device that cannot tell counts as empty, rather than holding the upload for ever.
+    if (::ioctl(m_port.handle(), TIOCOUTQ, &queued) != 0) {
+        return 0;
+    }
+    return queued;
+}
+
+void PrinterSerialPort::checkSent()
+{
+    // With bytes in our own buffer a later bytesWritten looks again.
+    if (!m_port.isOpen() || m_port.bytesToWrite() > 0) {
+        m_outputPoll.stop();
+        return;
+    }
+    if (kernelQueued() > 0) {
+        if (!m_outputPoll.isActive()) {
+            m_outputPoll.start();
+        }
+        return;
+    }
+    m_outputPoll.stop();
+    emit sent();
 }
 
 QString PrinterSerialPort::open(const QString& device, qint32 baudRate)
@@ -33,6 +66,7 @@ QString PrinterSerialPort::openCom(int comNumber, qint32 baudRate)
 
 void PrinterSerialPort::close()
 {
+    m_outputPoll.stop();
     if (m_port.isOpen()) {
         m_port.close();
     }

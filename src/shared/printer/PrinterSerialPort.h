@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
+#include <QTimer>
 
 namespace lc {
 
@@ -22,12 +23,14 @@ public:
 
 // A label printer on a serial port (a pseudo-terminal works): 8 data bits, no parity, 1 stop bit,
 // XON/XOFF both ways, DTR on, RTS off. While the printer holds us with XOFF the kernel keeps our
-// output, and only XON lets it go on.
+// output, and only XON lets it go on. Once QSerialPort's buffer is empty the kernel may still hold
+// the last bytes for the line (a UART's queue, a few KB); `sent` waits for those too.
 class PrinterSerialPort : public QObject, public PrinterIo {
     Q_OBJECT
 public:
     // The output counts as drained when no more than this many bytes wait to be written.
     static constexpr qint64 kDrainedMark = 16;
+    static constexpr int kOutputPollMs = 50;
 
     explicit PrinterSerialPort(QObject* parent = nullptr);
 
@@ -43,14 +46,25 @@ public:
     void flushInput() override;
     void setInputFlowControl(bool on) override;
     QByteArray readAll() { return m_port.readAll(); }
+    // How often the kernel's output queue is looked at while it still holds bytes.
+    void setOutputPollMs(int ms) { m_outputPoll.setInterval(ms); }
 
 signals:
     void bytesArrived();
-    // The output has drained to within kDrainedMark bytes after a write.
+    // The output has drained to within kDrainedMark bytes after a write: time to write more.
     void drained();
+    // Everything written has left for the line: our buffer and the kernel's queue are empty.
+    void sent();
+
+protected:
+    // The bytes the kernel still holds for the line.
+    virtual qint64 kernelQueued() const;
 
 private:
+    void checkSent();
+
     QSerialPort m_port;
+    QTimer m_outputPoll;
 };
 
 } // namespace lc

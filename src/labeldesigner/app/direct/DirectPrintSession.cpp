@@ -35,10 +35,10 @@ DirectPrintSession::DirectPrintSession(PrinterIo& io, Prompts& prompts, DirectTi
 void DirectPrintSession::Reset()
 {
     m_view = DirectView{};
-    // An upload cut short by closing the window ends with it: the reopened port's next drained
+    // An upload cut short by closing the window ends with it: the reopened port's next sent
     // output is another command's, not the rest of the firmware or the old upload being ready.
-    m_waitDrain = false;
-    m_replyAfterDrain = false;
+    m_readyWhenSent = false;
+    m_replyWhenSent = false;
     m_firmwareAt = -1;
     m_firmware.clear();
     EditLoadedForm = false;
@@ -73,7 +73,7 @@ void DirectPrintSession::guarded(const std::function<void()>& action)
 void DirectPrintSession::stopReplyWait()
 {
     m_collector.Stop();
-    m_replyAfterDrain = false;
+    m_replyWhenSent = false;
 }
 
 void DirectPrintSession::SendCommand(const QByteArray& command, bool waitReply)
@@ -101,14 +101,14 @@ void DirectPrintSession::SendCommand(const QByteArray& command, bool waitReply)
 void DirectPrintSession::Collect(const QByteArray& bytes)
 {
     // While an upload goes out and no reply is asked for, what the printer sends is its own (a
-    // status, a stray line end). It is no reply and must not end the upload: only the drained
+    // status, a stray line end). It is no reply and must not end the upload: only the end of the
     // output does, and the printer may still be holding it with XOFF.
-    if (uploading() && !m_collector.Waiting() && !m_replyAfterDrain) {
+    if (uploading() && !m_collector.Waiting() && !m_replyWhenSent) {
         return;
     }
-    // The port tells that a graphic upload has drained only after the write that ended it, and
-    // the printer's answer may come first: it is kept, and the quiet time waits for the drain.
-    if (!(m_replyAfterDrain ? m_collector.Keep(bytes) : m_collector.Append(bytes))) {
+    // The port tells that a graphic upload has gone out only after the write that ended it, and
+    // the printer's answer may come first: it is kept, and the quiet time starts when it is out.
+    if (!(m_replyWhenSent ? m_collector.Keep(bytes) : m_collector.Append(bytes))) {
         stopReplyWait();
         m_lastCommand.clear();
         if (m_graphicRead) {
@@ -140,17 +140,26 @@ void DirectPrintSession::replyEnded()
 
 void DirectPrintSession::OutputDrained()
 {
-    if (m_firmwareAt >= 0) {
+    if (m_firmwareAt >= 0 && m_firmwareAt < m_firmware.size()) {
         writeFirmwareBlock();
+    }
+}
+
+void DirectPrintSession::OutputSent()
+{
+    if (m_firmwareAt >= 0) {
+        if (m_firmwareAt >= m_firmware.size()) {
+            endFirmware();
+        }
         return;
     }
-    if (m_waitDrain) {
-        m_waitDrain = false;
+    if (m_readyWhenSent) {
+        m_readyWhenSent = false;
         m_view.Status = QString::fromUtf16(kReady);
         changed();
     }
-    if (m_replyAfterDrain) {
-        m_replyAfterDrain = false;
+    if (m_replyWhenSent) {
+        m_replyWhenSent = false;
         m_collector.Continue();
     }
 }
@@ -292,9 +301,9 @@ void DirectPrintSession::UploadForm()
         m_collector.Clear();
         const QByteArray upload = FormUpload(DirectBaseName, PrinterType, CodeTableText);
         stopReplyWait();
-        m_waitDrain = true;
+        m_readyWhenSent = true;
         if (!m_io.write(upload)) {
-            m_waitDrain = false;
+            m_readyWhenSent = false;
             throw UserError(QStringLiteral("Cannot write to the printer's port"));
         }
     });
@@ -373,7 +382,7 @@ void DirectPrintSession::UploadGraphic()
         }
         // The printer answers only once it has the whole picture, which a slow line or its XOFF
         // may take longer than the quiet time to deliver.
-        m_replyAfterDrain = true;
+        m_replyWhenSent = true;
         m_view.Status = QString::fromUtf16(kSending);
     });
 }
@@ -459,16 +468,17 @@ void DirectPrintSession::SendFirmware()
     });
 }
 
+void DirectPrintSession::endFirmware()
+{
+    m_firmwareAt = -1;
+    m_firmware.clear();
+    m_view.Busy = false;
+    m_view.Status = QStringLiteral("Firmware sent");
+    changed();
+}
+
 void DirectPrintSession::writeFirmwareBlock()
 {
-    if (m_firmwareAt >= m_firmware.size()) {
-        m_firmwareAt = -1;
-        m_firmware.clear();
-        m_view.Busy = false;
-        m_view.Status = QStringLiteral("Firmware sent");
-        changed();
-        return;
-    }
     const QByteArray block = m_firmware.mid(m_firmwareAt, kFirmwareBlock);
     m_firmwareAt += block.size();
     if (!m_io.write(block)) {
@@ -486,5 +496,7 @@ void ConnectPort(PrinterSerialPort& port, DirectPrintSession& session)
 {
     QObject::connect(&port, &PrinterSerialPort::bytesArrived, &session, [&port, &session] { session.Collect(port.readAll()); });
     QObject::connect(&port, &PrinterSerialPort::drained, &session, &DirectPrintSession::OutputDrained);
+    QObject::connect(&port, &PrinterSerialPort::sent, &session, &DirectPrintSession::OutputSent);
+    port.setOutputPollMs(session.Timings().OutputPollMs);
 }
 } // namespace lc

@@ -24,6 +24,7 @@ class Prompts;
 struct DirectTimings {
     int ReplyQuietMs = 1000; // a reply has ended when nothing came for this long
     int FormReadPauseMs = 200; // between choosing a form and asking which is active
+    int OutputPollMs = PrinterSerialPort::kOutputPollMs; // looks at the kernel's output queue until it is empty
 };
 
 // The state of the direct-printing window that its widgets show.
@@ -58,6 +59,7 @@ public:
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
 
     const DirectView& view() const { return m_view; }
+    const DirectTimings& Timings() const { return m_timings; }
     // A text of the printer as the window shows it.
     QString Shown(QByteArrayView dosText) const { return shown(dosText); }
     const QByteArray& LastCommand() const { return m_lastCommand; }
@@ -73,8 +75,10 @@ public:
     void SendCommand(const QByteArray& command, bool waitReply);
     // The bytes that arrived from the printer.
     void Collect(const QByteArray& bytes);
-    // The output has drained.
+    // The output has drained to the port's mark: the firmware's next block may go.
     void OutputDrained();
+    // Everything written has left for the line: an upload has ended.
+    void OutputSent();
     // What the reply means, by the last command.
     void DisplayResults();
 
@@ -111,9 +115,10 @@ private:
     void readFormInformation();
     void saveGraphic();
     void writeFirmwareBlock();
+    void endFirmware();
     // A form upload or a firmware download is still going out.
-    bool uploading() const { return m_waitDrain || m_firmwareAt >= 0; }
-    // No reply is waited for, now or once the output has drained.
+    bool uploading() const { return m_readyWhenSent || m_firmwareAt >= 0; }
+    // No reply is waited for, now or once the output has gone out.
     void stopReplyWait();
     // The name in the given row of the forms or graphics list on show; a UserError otherwise.
     QString selectedName(int row) const;
@@ -138,8 +143,8 @@ private:
     bool m_graphicRead = false;
     bool m_graphicFollows = false;
     QString m_selectedForm;
-    bool m_waitDrain = false;
-    bool m_replyAfterDrain = false; // the reply's quiet time starts when the output has drained
+    bool m_readyWhenSent = false;
+    bool m_replyWhenSent = false; // the reply's quiet time starts when the output has gone out
     QByteArray m_firmware;
     qsizetype m_firmwareAt = -1;
 };
@@ -155,6 +160,6 @@ inline constexpr qsizetype kReplyBufferSize = 65536;
 } // namespace lc
 
 namespace lc {
-// Hands what the port receives and its draining to the session.
+// Hands what the port receives, its draining and its end of output to the session.
 void ConnectPort(PrinterSerialPort& port, DirectPrintSession& session);
 } // namespace lc

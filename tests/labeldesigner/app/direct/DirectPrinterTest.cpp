@@ -29,6 +29,32 @@ using lc::sim::waitUntil;
 using lc::testing::readFileBytes;
 using lc::testing::writeFileBytes;
 
+// Bytes 0..255 over and over, so the flow-control characters are data too.
+QByteArray everyByte(qsizetype size)
+{
+    QByteArray bytes(size, '\0');
+    for (qsizetype i = 0; i < size; ++i) {
+        bytes[i] = char(i);
+    }
+    return bytes;
+}
+
+// An upload started, what the printer must receive, and the status that ends it.
+struct UploadCase {
+    const char* name;
+    std::function<QByteArray()> start; // returns what the printer must receive
+    QString done;
+};
+
+// A pseudo-terminal keeps no output in the kernel; this port can say that the kernel still holds
+// bytes for the line, as a UART's queue does while the printer says XOFF.
+class KernelQueuePort : public PrinterSerialPort {
+public:
+    qint64 kernelHolds = -1; // -1: ask the kernel
+protected:
+    qint64 kernelQueued() const override { return kernelHolds >= 0 ? kernelHolds : PrinterSerialPort::kernelQueued(); }
+};
+
 // The session on a serial port whose other end is the simulated printer.
 class DirectPrinter : public ::testing::Test {
 protected:
@@ -62,11 +88,39 @@ protected:
                QByteArray::number(logo2.size()) + "\r\n" + logo2;
     }
 
+    // Starts an upload of the label for a KW printer; returns what the printer must receive.
+    QByteArray startFormUpload(const QByteArray& logo2)
+    {
+        const QByteArray logos = writeLabel(QStringLiteral(".elf"), QStringLiteral(".ele"), logo2);
+        session.PrinterType = ptKW;
+        session.UploadForm();
+        return logos + "FK\"L\"\r\nFS\"L\"\r\nA1,\"\xbf\"\r\nFE\r\nFR\"L\"\r\nP1\r\n";
+    }
+    // Starts an upload of the picture as LOGO7; returns what the printer must receive.
+    QByteArray startGraphicUpload(const QByteArray& picture)
+    {
+        writeFileBytes(file(QStringLiteral("logo.pcx")), picture);
+        prompts.files = {file(QStringLiteral("logo.pcx"))};
+        prompts.inputs = {QStringLiteral("LOGO7")};
+        session.UploadGraphic();
+        return "GK\"LOGO7\"\r\nGM\"LOGO7\"," + QByteArray::number(picture.size()) + "\r\n" + picture + "UG\r\n";
+    }
+    // Starts a confirmed firmware download; returns what the printer must receive.
+    QByteArray startFirmware(qsizetype size)
+    {
+        const QByteArray firmware = everyByte(size);
+        writeFileBytes(file(QStringLiteral("KW7Firm.bin")), firmware);
+        prompts.files = {file(QStringLiteral("KW7Firm.bin"))};
+        prompts.answers = {true};
+        session.SendFirmware();
+        return direct::FirmwareHeader(firmware) + firmware;
+    }
+
     QTemporaryDir folder;
     sim::SimLabelPrinter printer;
-    PrinterSerialPort port;
+    KernelQueuePort port;
     lc::testing::ScriptedPrompts prompts;
-    const DirectTimings timings{.ReplyQuietMs = 150, .FormReadPauseMs = 100};
+    const DirectTimings timings{.ReplyQuietMs = 150, .FormReadPauseMs = 100, .OutputPollMs = 10};
     DirectPrintSession session{port, prompts, timings};
 };
 
@@ -89,16 +143,6 @@ TEST_F(DirectPrinter, FormUploadArrivesByteForByteInTheLabelsCodePage)
     const QByteArray samsung = samsungLogos + "FK\"L\"\r\nFS\"L\"\r\nA1,\"\xef\"\r\nFE\r\nFR\"L\"\r\nP1\r\n";
     ASSERT_TRUE(waitUntil([&] { return printer.received().size() >= samsung.size(); }));
     EXPECT_EQ(printer.received(), samsung);
-}
-
-// Bytes 0..255 over and over, so the flow-control characters are data too.
-QByteArray everyByte(qsizetype size)
-{
-    QByteArray bytes(size, '\0');
-    for (qsizetype i = 0; i < size; ++i) {
-        bytes[i] = char(i);
-    }
-    return bytes;
 }
 
 TEST_F(DirectPrinter, XoffPausesTheUploadAndXonResumesItWithNothingLost)
@@ -144,35 +188,14 @@ TEST_F(DirectPrinter, OnlyXonResumesTheHeldOutput)
 }
 
 // A status byte or a stray line end that the printer sends while it holds an upload is not a reply:
-// the upload still waits, and only the drained output makes it ready.
+// the upload still waits, and only the end of the output makes it ready.
 TEST_F(DirectPrinter, UnaskedBytesDoNotEndAHeldUpload)
 {
-    struct Case {
-        const char* name;
-        std::function<QByteArray()> start; // returns what the printer must receive
-        QString done;
+    const std::vector<UploadCase> cases = {
+        {"form upload", [&] { return startFormUpload(everyByte(256 * 1024)); }, QString::fromUtf16(direct::kReady)},
+        {"firmware", [&] { return startFirmware(256 * 1024); }, QStringLiteral("Firmware sent")},
     };
-    const std::vector<Case> cases = {
-        {"form upload",
-         [&] {
-             const QByteArray logos = writeLabel(QStringLiteral(".elf"), QStringLiteral(".ele"), everyByte(256 * 1024));
-             session.PrinterType = ptKW;
-             session.UploadForm();
-             return logos + "FK\"L\"\r\nFS\"L\"\r\nA1,\"\xbf\"\r\nFE\r\nFR\"L\"\r\nP1\r\n";
-         },
-         QString::fromUtf16(direct::kReady)},
-        {"firmware",
-         [&] {
-             const QByteArray firmware = everyByte(256 * 1024);
-             writeFileBytes(file(QStringLiteral("KW7Firm.bin")), firmware);
-             prompts.files = {file(QStringLiteral("KW7Firm.bin"))};
-             prompts.answers = {true};
-             session.SendFirmware();
-             return direct::FirmwareHeader(firmware) + firmware;
-         },
-         QStringLiteral("Firmware sent")},
-    };
-    for (const Case& c : cases) {
+    for (const UploadCase& c : cases) {
         SCOPED_TRACE(c.name);
         printer.clearReceived();
         printer.XoffAfter = 4096;
@@ -193,15 +216,12 @@ TEST_F(DirectPrinter, UnaskedBytesDoNotEndAHeldUpload)
 }
 
 // The printer answers a graphic upload only once it has the whole picture: its reply is waited
-// for from the drained output, so a picture held by XOFF is no lost connection.
-TEST_F(DirectPrinter, GraphicUploadWaitsForItsReplyOnlyOnceTheOutputHasDrained)
+// for from the end of our output, so a picture held by XOFF is no lost connection.
+TEST_F(DirectPrinter, GraphicUploadWaitsForItsReplyOnlyOnceTheOutputHasGoneOut)
 {
     const QByteArray picture = everyByte(60 * 1024);
-    writeFileBytes(file(QStringLiteral("logo.pcx")), picture);
-    prompts.files = {file(QStringLiteral("logo.pcx"))};
-    prompts.inputs = {QStringLiteral("LOGO7")};
     printer.XoffAfter = 4096;
-    session.UploadGraphic();
+    const QByteArray expected = startGraphicUpload(picture);
     ASSERT_TRUE(waitUntil([&] { return printer.holding(); }));
 
     EXPECT_FALSE(waitUntil([&] { return session.view().Status != QString::fromUtf16(direct::kSending); },
@@ -213,8 +233,37 @@ TEST_F(DirectPrinter, GraphicUploadWaitsForItsReplyOnlyOnceTheOutputHasDrained)
     ASSERT_TRUE(statusIs(QString::fromUtf16(direct::kReady)));
     EXPECT_EQ(session.view().List, DirectView::ListKind::Graphics);
     EXPECT_EQ(session.view().Names, QStringList{QStringLiteral("LOGO7")});
+    EXPECT_EQ(printer.received(), expected);
     EXPECT_EQ(printer.Graphics.value("LOGO7"), picture);
     EXPECT_EQ(prompts.log, (QStringList{QStringLiteral("open: "), QStringLiteral("input: Name")}));
+}
+
+// Our own buffer may be empty while the kernel still holds the last bytes for the line: an upload
+// ends only once that queue is empty too, which the port looks at until it is.
+TEST_F(DirectPrinter, UploadsEndOnlyOnceTheKernelHoldsNothingMore)
+{
+    const std::vector<UploadCase> cases = {
+        {"form upload", [&] { return startFormUpload(everyByte(300)); }, QString::fromUtf16(direct::kReady)},
+        {"graphic upload, whose reply waits", [&] { return startGraphicUpload(everyByte(300)); },
+         QString::fromUtf16(direct::kReady)},
+        {"firmware", [&] { return startFirmware(5000); }, QStringLiteral("Firmware sent")},
+    };
+    for (const UploadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        printer.clearReceived();
+        port.kernelHolds = 100;
+        const QByteArray expected = c.start();
+        ASSERT_TRUE(waitUntil([&] { return printer.received().size() >= expected.size(); }));
+        EXPECT_EQ(printer.received(), expected);
+        EXPECT_FALSE(waitUntil([&] { return session.view().Status != QString::fromUtf16(direct::kSending); },
+                               10 * timings.OutputPollMs))
+            << session.view().Status.toStdString();
+
+        port.kernelHolds = 0;
+        EXPECT_TRUE(statusIs(c.done));
+    }
+    EXPECT_TRUE(session.view().Names.contains(QStringLiteral("LOGO7"))); // the graphic upload's list
+    EXPECT_EQ(prompts.log.filter(QStringLiteral("error")), QStringList{});
 }
 
 TEST_F(DirectPrinter, FullReadBackGivesIdenticalFiles)

@@ -138,6 +138,7 @@ TEST(DirectReplies, ReopeningEndsADownloadCutShort)
     session.Reset();
     session.Print(1, 1);
     session.OutputDrained();
+    session.OutputSent();
     EXPECT_EQ(io.written.size(), 3);
     EXPECT_EQ(io.written.last(), QByteArray("P1,1\r\n"));
     EXPECT_EQ(session.view().Status, DirectView{}.Status);
