@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,7 +22,7 @@
 
 namespace lc::testing {
 
-// A Scalecraft list window against the simulated scale on 127.0.0.1: the window on its answered row
+// A Scalecraft window against the simulated scale on 127.0.0.1: the window on its answered row
 // of the link table aimed at the scale, its questions and file dialogs answered by the test, the
 // outcome of each transfer caught, its files in a folder of its own, and the COM number and code
 // page it changes put back afterwards.
@@ -74,6 +75,41 @@ protected:
         writeFileBytes(file, bytes);
         prompts.files = {file};
         form->LoadFileBtn->click();
+    }
+
+    // Loads through the file button a file that does not exist: the user is told which file, and no
+    // empty file is made in its place.
+    void expectMissingFileRefused(const QString& missing)
+    {
+        prompts.files = {missing};
+        form->LoadFileBtn->click();
+        ASSERT_EQ(prompts.log.size(), 2);
+        EXPECT_TRUE(prompts.log[1].startsWith(QStringLiteral("error: File error: "))) << prompts.log[1].toStdString();
+        EXPECT_TRUE(prompts.log[1].contains(missing));
+        EXPECT_FALSE(QFile::exists(missing)) << "no empty file is made";
+    }
+
+    // Picks another code page, closes the window and shows it again: each opening starts on the first.
+    void expectCodePageResetOnReopening()
+    {
+        form->RadioCyrBox->SetItemIndex(2);
+        form->close();
+        form->show();
+        QApplication::processEvents();
+        EXPECT_EQ(form->RadioCyrBox->ItemIndex(), 0);
+    }
+
+    // Starts a slow read and clicks Send while it runs; the read alone ends, as Ready, and the
+    // buttons stay enabled throughout.
+    void clickSendDuringARead()
+    {
+        scale.core().setReplyDelay(30);
+        outcome.reset();
+        form->LoadBtn->click();
+        form->SendBtn->click();
+        ASSERT_TRUE(sim::waitUntil([this] { return outcome.has_value(); }));
+        EXPECT_EQ(*outcome, TransferOutcome::Ready);
+        EXPECT_TRUE(form->SendBtn->isEnabled()) << "the buttons stay enabled";
     }
 
     QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }

@@ -2,7 +2,6 @@
 // written and read back in both codings, the scale's identity and the rows it sets, the memory
 // layout, the file and the close question.
 #include "peers/CommonParamsScale.h"
-#include "peers/EventLoopWait.h"
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
 #include "scaleparams/editors/ScaleWindowFixture.h"
@@ -14,7 +13,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -241,11 +239,7 @@ TEST_F(CommonParamsWindowTest, ActivationShowsTheLinkBoxesAndResetsTheCodePage)
     EXPECT_EQ(form->EditGrid->columnWidth(1), 181);
     EXPECT_EQ(form->EditGrid->rowHeight(0), 24);
     EXPECT_FALSE(form->EditGrid->item(0, 0)->flags() & Qt::ItemIsEditable);
-    form->RadioCyrBox->SetItemIndex(2);
-    form->close();
-    form->show();
-    QApplication::processEvents();
-    EXPECT_EQ(form->RadioCyrBox->ItemIndex(), 0);
+    expectCodePageResetOnReopening();
 }
 
 TEST_F(CommonParamsWindowTest, FilesFillTheGridAndAFileThatCannotBeReadChangesNothing)
@@ -263,12 +257,7 @@ TEST_F(CommonParamsWindowTest, FilesFillTheGridAndAFileThatCannotBeReadChangesNo
 
     const QString missing = path("missing.txt");
     prompts.log.clear();
-    prompts.files = {missing};
-    form->LoadFileBtn->click();
-    ASSERT_EQ(prompts.log.size(), 2);
-    EXPECT_TRUE(prompts.log[1].startsWith(QStringLiteral("error: File error: "))) << prompts.log[1].toStdString();
-    EXPECT_TRUE(prompts.log[1].contains(missing));
-    EXPECT_FALSE(QFile::exists(missing)) << "no empty file is made";
+    ASSERT_NO_FATAL_FAILURE(expectMissingFileRefused(missing));
     EXPECT_EQ(cell(0), QStringLiteral("Петъ"));
 
     // A row over 255 characters stops the write before anything goes out.
@@ -327,13 +316,7 @@ TEST_F(CommonParamsWindowTest, ACommandWhileATransferRunsStartsNothing)
 {
     open(1);
     loadFile("AB\r\n");
-    scale.core().setReplyDelay(30);
-    outcome.reset();
-    form->LoadBtn->click();
-    form->SendBtn->click();
-    ASSERT_TRUE(sim::waitUntil([this] { return outcome.has_value(); }));
-    EXPECT_EQ(*outcome, TransferOutcome::Ready);
-    EXPECT_TRUE(form->SendBtn->isEnabled()) << "the buttons stay enabled";
+    ASSERT_NO_FATAL_FAILURE(clickSendDuringARead());
     EXPECT_EQ(identity.writes(), 0) << "only the read went out";
     EXPECT_EQ(cell(0), QString()) << "the scale held nothing";
 }

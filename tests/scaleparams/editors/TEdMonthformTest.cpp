@@ -1,7 +1,6 @@
 // The abbreviations window: editing the numbered lines, the file, the close question, and the
 // texts written to and read back from the simulated scale in both codings.
 #include "peers/AbbreviationScale.h"
-#include "peers/EventLoopWait.h"
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
 #include "scaleparams/editors/ScaleWindowFixture.h"
@@ -15,7 +14,6 @@
 #include "support/TestFiles.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -132,11 +130,7 @@ TEST_F(AbbreviationsWindowTest, ActivationShowsTheEthernetBoxAndResetsTheCodePag
     EXPECT_EQ(form->LinkPanel->EthernetCheck->objectName(), QStringLiteral("UDPCB"));
     EXPECT_EQ(form->LinkPanel->PlatformCheck->text(), QStringLiteral("JOV/QAX/ZUK ver4P30"));
     EXPECT_EQ(form->EditListBox->count(), 0) << "the list fills only after a load or a read";
-    form->RadioCyrBox->SetItemIndex(2);
-    form->close();
-    form->show();
-    QApplication::processEvents();
-    EXPECT_EQ(form->RadioCyrBox->ItemIndex(), 0);
+    expectCodePageResetOnReopening();
 }
 
 TEST_F(AbbreviationsWindowTest, AnEditAppliesToItsLineWithTheNumberInFront)
@@ -181,12 +175,7 @@ TEST_F(AbbreviationsWindowTest, AFileThatCannotBeReadOrAnEmptyListChangesNothing
 {
     open();
     const QString missing = path("missing.txt");
-    prompts.files = {missing};
-    form->LoadFileBtn->click();
-    ASSERT_EQ(prompts.log.size(), 2);
-    EXPECT_TRUE(prompts.log[1].startsWith(QStringLiteral("error: File error: "))) << prompts.log[1].toStdString();
-    EXPECT_TRUE(prompts.log[1].contains(missing));
-    EXPECT_FALSE(QFile::exists(missing)) << "no empty file is made";
+    ASSERT_NO_FATAL_FAILURE(expectMissingFileRefused(missing));
 
     // Saving before anything was loaded or read is refused and leaves the file as it was.
     const QString kept = path("kept.txt");
@@ -233,13 +222,7 @@ TEST_F(AbbreviationsWindowTest, ACommandWhileATransferRunsStartsNothing)
 {
     open();
     loadFile("JAN\r\n");
-    scale.core().setReplyDelay(30);
-    outcome.reset();
-    form->LoadBtn->click();
-    form->SendBtn->click();
-    ASSERT_TRUE(sim::waitUntil([this] { return outcome.has_value(); }));
-    EXPECT_EQ(*outcome, TransferOutcome::Ready);
-    EXPECT_TRUE(form->SendBtn->isEnabled()) << "the buttons stay enabled";
+    ASSERT_NO_FATAL_FAILURE(clickSendDuringARead());
     for (const sim::SimRecord& record : scale.core().records()) {
         if (record.message[1] == 'E') {
             EXPECT_EQ(record.message[2], 1) << "only the read went out";
