@@ -4,12 +4,12 @@
 #include "peers/EventLoopWait.h"
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
+#include "scaleparams/editors/ScaleWindowFixture.h"
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/link/LinkTexts.h"
 #include "shared/settings/SettingsLocation.h"
 #include "shared/widgets/ScaleLinkPanel.h"
 #include "shared/widgets/TSpinEditFloat.h"
-#include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 
 #include <QComboBox>
@@ -21,7 +21,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -31,36 +30,30 @@
 using namespace lc;
 using lc::testing::byteList;
 using lc::testing::readFileBytes;
-using lc::testing::ScriptedPrompts;
 using lc::testing::writeFileBytes;
 
 namespace {
 
 // The window over a simulated scale on 127.0.0.1, with its settings in a directory of its own.
-class CountersFormTest : public ::testing::Test {
+class CountersFormTest : public lc::testing::ScaleWindowFixture<TEdCountersForm> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
+        ScaleWindowFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         m_savedConfig = qgetenv(kConfigDirVariable);
         qputenv(kConfigDirVariable, QFile::encodeName(m_dir.path()));
-        m_savedCom = ComNumber;
         writeFileBytes(path("Label.INI"), "[Serial port]\r\nCom number=0\r\n");
-        LinkPolicy policy = sim::answeredPolicy(LinkWindow::Counters);
-        policy.ports.remote = scale.port();
-        form.emplace(policy, nullptr);
-        form->setPrompts(&prompts);
-        form->connection().setPortLookup([](QByteArrayView, std::uint16_t) { return std::uint16_t(0); });
-        form->LinkPanel->NDCombo->setEditText(scale.address().toString());
-        QObject::connect(&form->link(), &ScaleLink::transferEnded, [this](TransferOutcome o) { outcome = o; });
+        create(LinkWindow::Counters);
         QObject::connect(&form->link(), &ScaleLink::progressChanged, [this](int percent) { progress.append(percent); });
         form->show();
     }
 
     void TearDown() override
     {
-        form.reset();
-        ComNumber = m_savedCom;
+        ScaleWindowFixture::TearDown();
         qputenv(kConfigDirVariable, m_savedConfig);
     }
 
@@ -78,7 +71,6 @@ protected:
         return run([button] { button->click(); });
     }
 
-    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
     // The commands the scale received, the wrapper included.
     QByteArray commands()
     {
@@ -89,14 +81,8 @@ protected:
         return out;
     }
 
-    QTemporaryDir m_dir;
     QByteArray m_savedConfig;
-    std::int32_t m_savedCom = 0;
-    sim::SimulatedScale scale;
     sim::CountersScale counters{scale.core()};
-    ScriptedPrompts prompts;
-    std::optional<TEdCountersForm> form;
-    std::optional<TransferOutcome> outcome;
     QList<int> progress;
 };
 
