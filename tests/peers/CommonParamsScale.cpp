@@ -1,4 +1,5 @@
 #include "peers/CommonParamsScale.h"
+#include "peers/MessageBytes.h"
 
 namespace lc::sim {
 
@@ -6,11 +7,6 @@ namespace {
 
 constexpr qsizetype kRecordBytes = 32;
 constexpr char kWrite = 0;
-
-int at(const QByteArray& m, qsizetype i)
-{
-    return i < m.size() ? static_cast<std::uint8_t>(m[i]) : 0;
-}
 
 } // namespace
 

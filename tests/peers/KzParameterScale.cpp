@@ -1,4 +1,5 @@
 #include "peers/KzParameterScale.h"
+#include "peers/MessageBytes.h"
 
 namespace lc::sim {
 
@@ -6,20 +7,6 @@ namespace {
 
 constexpr char kWrite = 0;
 constexpr int kSlotListTable = 5;
-
-int at(const QByteArray& m, int i)
-{
-    return i < m.size() ? static_cast<std::uint8_t>(m[i]) : 0;
-}
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (const int v : values) {
-        out.append(static_cast<char>(v));
-    }
-    return out;
-}
 
 const QByteArray kOk(1, '\0');
 

@@ -1,20 +1,11 @@
 #include "peers/QaxArticleScale.h"
+#include "peers/MessageBytes.h"
 
 #include <algorithm>
 
 namespace lc::sim {
 
 namespace {
-
-int at(const QByteArray& m, int i)
-{
-    return i < m.size() ? static_cast<std::uint8_t>(m[i]) : 0;
-}
-
-int word(const QByteArray& m, int i)
-{
-    return at(m, i) | (at(m, i + 1) << 8);
-}
 
 constexpr char kWrite = 0;
 constexpr int kPrice = 204;

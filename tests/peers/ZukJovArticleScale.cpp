@@ -1,27 +1,9 @@
 #include "peers/ZukJovArticleScale.h"
+#include "peers/MessageBytes.h"
 
 namespace lc::sim {
 
 namespace {
-
-int at(const QByteArray& m, int i)
-{
-    return i < m.size() ? static_cast<std::uint8_t>(m[i]) : 0;
-}
-
-int word(const QByteArray& m, int i)
-{
-    return at(m, i) | (at(m, i + 1) << 8);
-}
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (const int v : values) {
-        out.append(static_cast<char>(v));
-    }
-    return out;
-}
 
 constexpr char kWrite = 0;
 

@@ -12,6 +12,7 @@ add_library(lc_sim_scale STATIC
   ${CMAKE_CURRENT_LIST_DIR}/KzParameterScale.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkProbe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinkProbe.h
+  ${CMAKE_CURRENT_LIST_DIR}/MessageBytes.h
   ${CMAKE_CURRENT_LIST_DIR}/PseudoTerminal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PseudoTerminal.h
   ${CMAKE_CURRENT_LIST_DIR}/QaxArticleScale.cpp
