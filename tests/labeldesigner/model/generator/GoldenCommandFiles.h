@@ -27,6 +27,12 @@ inline std::vector<GoldenCase> goldenCases()
     const TPLMeasure::Fields roll = lc::test::rollLabel();
     const TPLMeasure::Fields small = lc::test::smallLabel();
 
+    // Printer codes 0 and 1 write the same form.
+    const QByteArray eplFormDefault = crlfLines({"", "FK\"MyLabel\"", "FS\"MyLabel\"", "I0", "R0,0", "ZT", "D10",
+                                                 "TDDD-MN-Y2", "TTH:M", "S2", "Q0368,20", "q0448", "j0", "FE"});
+    const QByteArray eplFormRoll = crlfLines({"", "FK\"TenLett\"", "FS\"TenLett\"", "I10", "R20,0", "ZB", "D12",
+                                              "TDDD-MN-Y2", "TTH:M", "S2", "Q0368,20", "q0448", "j1", "^V3^F2", "FE",
+                                              "Y2"});
     const QByteArray eplExecDefault = crlfLines({"", "FR\"MyLabel\"", "?", "P1,1", ""});
     const QByteArray eplExecRoll = crlfLines({"", "FR\"TenLett\"", "?", "P1,^U8", ""});
     const QByteArray eplExecSmall = crlfLines({"", "FR\"FORMA1\"", "?", "P1,1", ""});
@@ -47,14 +53,8 @@ inline std::vector<GoldenCase> goldenCases()
 
     return {
         // --- the default label ---
-        {"default", def, 0,
-         crlfLines({"", "FK\"MyLabel\"", "FS\"MyLabel\"", "I0", "R0,0", "ZT", "D10", "TDDD-MN-Y2", "TTH:M", "S2",
-                    "Q0368,20", "q0448", "j0", "FE"}),
-         eplExecDefault},
-        {"default", def, 1,
-         crlfLines({"", "FK\"MyLabel\"", "FS\"MyLabel\"", "I0", "R0,0", "ZT", "D10", "TDDD-MN-Y2", "TTH:M", "S2",
-                    "Q0368,20", "q0448", "j0", "FE"}),
-         eplExecDefault},
+        {"default", def, 0, eplFormDefault, eplExecDefault},
+        {"default", def, 1, eplFormDefault, eplExecDefault},
         {"default", def, 3, escPosForm, escPosExec(true, 396, 651)},
         {"default", def, 4, escPosForm, escPosExec(false, 448, 368)},
         {"default", def, 5,
@@ -82,14 +82,8 @@ inline std::vector<GoldenCase> goldenCases()
          eplExecDefault},
 
         // --- a roll with every setting on ---
-        {"roll", roll, 0,
-         crlfLines({"", "FK\"TenLett\"", "FS\"TenLett\"", "I10", "R20,0", "ZB", "D12", "TDDD-MN-Y2", "TTH:M", "S2",
-                    "Q0368,20", "q0448", "j1", "^V3^F2", "FE", "Y2"}),
-         eplExecRoll},
-        {"roll", roll, 1,
-         crlfLines({"", "FK\"TenLett\"", "FS\"TenLett\"", "I10", "R20,0", "ZB", "D12", "TDDD-MN-Y2", "TTH:M", "S2",
-                    "Q0368,20", "q0448", "j1", "^V3^F2", "FE", "Y2"}),
-         eplExecRoll},
+        {"roll", roll, 0, eplFormRoll, eplExecRoll},
+        {"roll", roll, 1, eplFormRoll, eplExecRoll},
         {"roll", roll, 3, escPosForm, escPosExec(true, 396, 651)},
         {"roll", roll, 4, escPosForm, escPosExec(false, 448, 368)},
         {"roll", roll, 5,
