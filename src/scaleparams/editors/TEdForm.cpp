@@ -11,10 +11,10 @@
 #include "shared/link/ScaleMessage.h"
 #include "shared/text/Cp1251.h"
 #include "shared/widgets/NamedWidget.h"
+#include "shared/widgets/Prompts.h"
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/ScaleLinkPanel.h"
 #include "shared/widgets/TSpinEditFloat.h"
-#include "shared/widgets/MessageBoxPrompts.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -48,46 +48,21 @@ const QStringList kCodePages{
 } // namespace
 
 TEdForm::TEdForm(QWidget* parent, LinkPolicy policy, Prompts* prompts)
-    : ActivatedDialog(parent), m_link(std::move(policy)), m_connection(m_link)
+    : ArticleEditorWindow(parent, std::move(policy), prompts, "EdForm")
 {
-    if (!prompts) {
-        m_ownPrompts = std::make_unique<MessageBoxPrompts>(this);
-        prompts = m_ownPrompts.get();
-    }
-    m_prompts = prompts;
-    setObjectName(QStringLiteral("EdForm"));
-    setWindowTitle(QStringLiteral("Артикулни параметри"));
     buildControls();
     ChooseMemoryLayout = [this](int article, int label) {
         TFormJVRazpr dialog(this);
         return dialog.Execute(article, label, true);
     };
-
-    m_link.ProcessReply = [this](const ScaleReply& reply) { ProcessReply(reply); };
-    m_link.onRefusal = [this](const ScaleReply&, char cmd) { return onRefusal(cmd); };
-    m_link.onTransferEnd = [this](TransferOutcome outcome) { onTransferEnd(outcome); };
     TranslateFromLangIni(this);
 }
 
-TEdForm::~TEdForm()
-{
-    m_link.ProcessReply = nullptr;
-    m_link.onRefusal = nullptr;
-    m_link.onTransferEnd = nullptr;
-    m_link.halt();
-}
+TEdForm::~TEdForm() = default;
 
 void TEdForm::buildControls()
 {
-    DisplayBox = PluListBox(this);
-    GroupBox1 = named<QGroupBox>(this, "GroupBox1", QStringLiteral("PLU No:"));
-    Price = PriceEdit(GroupBox1);
-    deadload = TareEdit(GroupBox1);
-    NameA = named<QLineEdit>(GroupBox1, "NameA");
-    Name2A = named<QLineEdit>(GroupBox1, "Name2A");
-    Name3A = named<QLineEdit>(GroupBox1, "Name3A");
-    NomenklNoA = named<QLineEdit>(GroupBox1, "NomenklNoA");
-    Parameter5A = named<QLineEdit>(GroupBox1, "Parameter5A");
+    buildPluFields();
     MaskEdit1 = named<QLineEdit>(GroupBox1, "MaskEdit1");
     MaskEdit2 = named<QLineEdit>(GroupBox1, "MaskEdit2");
     WearRGroup = ShelfLifeUnitGroup(GroupBox1);
@@ -107,10 +82,7 @@ void TEdForm::buildControls()
     fields->addWidget(WearRGroup, row, 0, 1, 2);
     setEditLimits(PluFieldSizes(m_model.Layout()));
 
-    BitBtn1 = button(this, "BitBtn1", QStringLiteral("Установи"));
-    BitBtn12 = button(this, "BitBtn12", QStringLiteral("PREV"));
-    BitBtn11 = button(this, "BitBtn11", QStringLiteral("NEXT"));
-    BitBtn3 = button(this, "BitBtn3", QStringLiteral("Затвори"));
+    buildNavigationButtons();
 
     Panel3 = named<QWidget>(this, "Panel3");
     BitBtn2 = button(Panel3, "BitBtn2", QStringLiteral("Изтрий"));
@@ -167,16 +139,9 @@ void TEdForm::buildControls()
         b->setEnabled(false);
     }
 
-    LinkPanel = new ScaleLinkPanel(m_link, m_connection, this);
-    LinkPanel->setObjectName(QStringLiteral("LinkPanel"));
+    buildLinkPanel();
 
-    auto* navigation = new QHBoxLayout;
-    for (QWidget* w : {BitBtn12, BitBtn1, BitBtn11}) {
-        navigation->addWidget(w);
-    }
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(GroupBox1);
-    middle->addLayout(navigation);
+    QVBoxLayout* middle = pluColumn();
     auto* right = new QVBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(MaxPlu), static_cast<QWidget*>(Label12), static_cast<QWidget*>(WorkOffLine),
                        static_cast<QWidget*>(Panel3), static_cast<QWidget*>(RadioCyrBox), static_cast<QWidget*>(BitBtn3)}) {
@@ -198,19 +163,14 @@ void TEdForm::buildControls()
     all->addLayout(top);
     all->addLayout(bottom);
 
-    connect(DisplayBox, &QListWidget::itemClicked, this, &TEdForm::DisplayBoxClick);
+    connectSharedHandlers();
     const std::pair<QPushButton*, void (TEdForm::*)()> handlers[] = {
-        {BitBtn1, &TEdForm::BitBtn1Click},   {BitBtn2, &TEdForm::BitBtn2Click},       {BitBtn6, &TEdForm::BitBtn6Click},
-        {BitBtn5, &TEdForm::BitBtn5Click},   {BitBtn9, &TEdForm::BitBtn9Click},       {BitBtn7, &TEdForm::BitBtn7Click},
-        {BitBtn12, &TEdForm::BitBtn12Click}, {BitBtn11, &TEdForm::BitBtn11Click},     {BitBtn8, &TEdForm::BitBtn8Click},
-        {RazprBtn, &TEdForm::RazprBtnClick}, {SendBtn, &TEdForm::SendBtnClick},       {LoadBtn, &TEdForm::LoadBtnClick},
-        {StopcomBtn, &TEdForm::StopcomBtnClick}, {ReportbitBtn, &TEdForm::ReportbitBtnClick},
-        {BitBtn10, &TEdForm::BitBtn10Click}};
+        {BitBtn5, &TEdForm::BitBtn5Click},   {BitBtn12, &TEdForm::BitBtn12Click},     {BitBtn11, &TEdForm::BitBtn11Click},
+        {BitBtn8, &TEdForm::BitBtn8Click},   {RazprBtn, &TEdForm::RazprBtnClick},     {SendBtn, &TEdForm::SendBtnClick},
+        {LoadBtn, &TEdForm::LoadBtnClick},   {ReportbitBtn, &TEdForm::ReportbitBtnClick}, {BitBtn10, &TEdForm::BitBtn10Click}};
     for (const auto& [b, handler] : handlers) {
         connect(b, &QPushButton::clicked, this, handler);
     }
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(WorkOffLine, &QCheckBox::clicked, this, &TEdForm::WorkOffLineClick);
 }
 
 void TEdForm::setEditLimits(const PluEditLimits& limits)
@@ -219,20 +179,9 @@ void TEdForm::setEditLimits(const PluEditLimits& limits)
     SetEditLimits(edits, limits);
 }
 
-void TEdForm::FormActivate()
-{
-    m_model.Activate();
-    DisplayBox->clear();
-    Panel3->hide();
-    RadioCyrBox->SetItemIndex(0);
-    LinkPanel->activate(ComNumber, BaudRate, IPMask);
-}
-
 void TEdForm::FormClose()
 {
-    m_model.AskToSave(*m_prompts);
-    m_link.halt();
-    m_connection.close();
+    ArticleEditorWindow::FormClose();
     closeTableFile(false);
 }
 
@@ -260,65 +209,30 @@ void TEdForm::ShowPlu()
     deadload->SetValue(e.Tare);
 }
 
-void TEdForm::StorePlu()
+void TEdForm::storeFields()
 {
     m_model.StorePlu(collectEdits());
-    if (QListWidgetItem* item = DisplayBox->item(m_model.CurrentPlu)) {
-        item->setText(m_model.PluListItem(m_model.CurrentPlu + 1));
-    }
-    ShowPlu();
 }
 
 void TEdForm::FillPluList()
 {
-    DisplayBox->clear();
-    DisplayBox->addItems(m_model.PluListItems());
+    listPlus();
+    // This window makes the row current and selects it.
     const int row = m_model.FillPluList(SendAll->isChecked());
     DisplayBox->setCurrentRow(row);
     ShowPlu();
-    MaxPlu->setText(m_model.MaxPluCaption());
-    SendAll->setText(AllPluText(m_model.Table().MaxPluCount));
+    showMaxPlu(m_model.MaxPluCaption(), *SendAll);
 }
 
 void TEdForm::SetModelLimits(std::uint8_t scaleMode)
 {
     setEditLimits(ModelLimits(scaleMode));
-    for (QPushButton* b : {LoadBtn, SendBtn, StopcomBtn}) {
-        b->setEnabled(true);
-    }
-    Panel3->show();
+    enableScaleCommands();
     for (QPushButton* b : {RazprBtn, BitBtn10, ReportbitBtn}) {
         b->setEnabled(scaleMode < kOldFirmwareMode);
     }
     AllSend->setChecked(true);
     RBArticle->setEnabled(scaleMode != 3);
-}
-
-void TEdForm::DisplayBoxClick()
-{
-    const int row = DisplayBox->currentRow();
-    if (row < 0) {
-        return;
-    }
-    m_model.CurrentPlu = row;
-    ShowPlu();
-}
-
-void TEdForm::BitBtn1Click()
-{
-    StorePlu();
-}
-
-void TEdForm::BitBtn2Click()
-{
-    m_model.DeletePlus(SelectedRows(*DisplayBox));
-    FillPluList();
-}
-
-void TEdForm::BitBtn6Click()
-{
-    m_model.DeleteAll();
-    FillPluList();
 }
 
 void TEdForm::BitBtn5Click()
@@ -327,19 +241,6 @@ void TEdForm::BitBtn5Click()
         FillPluList();
         setWindowTitle(*caption);
     }
-}
-
-void TEdForm::BitBtn9Click()
-{
-    if (const std::optional<QString> caption = m_model.ImportText(*m_prompts)) {
-        FillPluList();
-        setWindowTitle(*caption);
-    }
-}
-
-void TEdForm::BitBtn7Click()
-{
-    m_model.ExportText(*m_prompts);
 }
 
 void TEdForm::BitBtn12Click()
@@ -352,17 +253,6 @@ void TEdForm::BitBtn11Click()
 {
     m_model.Next(collectEdits());
     FillPluList();
-}
-
-void TEdForm::WorkOffLineClick()
-{
-    Panel3->setVisible(WorkOffLine->isChecked());
-    BitBtn8->setEnabled(!WorkOffLine->isChecked());
-}
-
-TCyrCodePage TEdForm::codePage() const
-{
-    return static_cast<TCyrCodePage>(std::max(RadioCyrBox->ItemIndex(), 0));
 }
 
 ExchangeRequest TEdForm::request() const
@@ -379,11 +269,6 @@ ExchangeRequest TEdForm::request() const
     }
     r.CodePage = codePage();
     return r;
-}
-
-void TEdForm::start(const QByteArray& messages, bool readRequested, bool showGauge)
-{
-    StartEditorTransfer(*LinkPanel, m_link, *m_prompts, messages, readRequested, showGauge);
 }
 
 void TEdForm::BitBtn8Click()
@@ -429,11 +314,6 @@ void TEdForm::LoadBtnClick()
     if (!q.Messages.isEmpty()) {
         start(q.Messages, true, true);
     }
-}
-
-void TEdForm::StopcomBtnClick()
-{
-    m_link.requestStop();
 }
 
 void TEdForm::ReportbitBtnClick()
@@ -497,12 +377,7 @@ void TEdForm::processScaleInfo(const ScaleReply& reply)
         RazprBtn->show();
         SetModelLimits(m_model.ScaleMode);
     }
-    const int maxPlu = m_model.Table().MaxPluCount;
-    MaxPlu->setText(MaxPluText(maxPlu));
-    SendAll->setText(AllPluText(maxPlu));
-    for (const QString& warning : result.Warnings) {
-        m_prompts->warning(warning);
-    }
+    showScaleInfo(result.Warnings, *SendAll);
 }
 
 void TEdForm::processReportMode(const ScaleReply& reply)
@@ -536,18 +411,13 @@ bool TEdForm::onRefusal(char cmd)
     if (!(m_model.InfoPending && cmd == cmdScaleInfo)) {
         return false;
     }
-    FillPluList();
-    m_model.InfoPending = false;
-    m_prompts->warning(OldSoftwareText());
+    acceptOldSoftware();
     return true;
 }
 
 void TEdForm::onTransferEnd(TransferOutcome outcome)
 {
-    if (outcome == TransferOutcome::NoConnection && m_model.InfoPending) {
-        MaxPlu->setText(MaxPluUnknownText());
-        m_model.InfoPending = false;
-    }
+    noteInfoUnanswered(outcome);
     closeTableFile(outcome == TransferOutcome::Ready);
     if (outcome == TransferOutcome::Ready && m_link.readRequested()) {
         FillPluList();

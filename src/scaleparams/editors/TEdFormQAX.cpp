@@ -7,8 +7,8 @@
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/lang/ProgramLanguage.h"
 #include "shared/text/Cp1251.h"
-#include "shared/widgets/MessageBoxPrompts.h"
 #include "shared/widgets/NamedWidget.h"
+#include "shared/widgets/Prompts.h"
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/ScaleLinkPanel.h"
 #include "shared/widgets/TSpinEditFloat.h"
@@ -52,41 +52,17 @@ QSpinBox* numberEdit(QWidget* parent, const char* name, int maximum)
 } // namespace
 
 TEdFormQAX::TEdFormQAX(QWidget* parent, LinkPolicy policy, Prompts* prompts)
-    : ActivatedDialog(parent), m_link(std::move(policy)), m_connection(m_link)
+    : ArticleEditorWindow(parent, std::move(policy), prompts, "EdFormQAX")
 {
-    if (!prompts) {
-        m_ownPrompts = std::make_unique<MessageBoxPrompts>(this);
-        prompts = m_ownPrompts.get();
-    }
-    m_prompts = prompts;
-    setObjectName(QStringLiteral("EdFormQAX"));
-    setWindowTitle(QStringLiteral("Артикулни параметри"));
     buildControls();
-    m_link.ProcessReply = [this](const ScaleReply& reply) { ProcessReply(reply); };
-    m_link.onRefusal = [this](const ScaleReply&, char cmd) { return onRefusal(cmd); };
-    m_link.onTransferEnd = [this](TransferOutcome outcome) { onTransferEnd(outcome); };
     TranslateFromLangIni(this);
 }
 
-TEdFormQAX::~TEdFormQAX()
-{
-    m_link.ProcessReply = nullptr;
-    m_link.onRefusal = nullptr;
-    m_link.onTransferEnd = nullptr;
-    m_link.halt();
-}
+TEdFormQAX::~TEdFormQAX() = default;
 
 void TEdFormQAX::buildControls()
 {
-    DisplayBox = PluListBox(this);
-    GroupBox1 = named<QGroupBox>(this, "GroupBox1", QStringLiteral("PLU No:"));
-    Price = PriceEdit(GroupBox1);
-    deadload = TareEdit(GroupBox1);
-    NameA = named<QLineEdit>(GroupBox1, "NameA");
-    Name2A = named<QLineEdit>(GroupBox1, "Name2A");
-    Name3A = named<QLineEdit>(GroupBox1, "Name3A");
-    NomenklNoA = named<QLineEdit>(GroupBox1, "NomenklNoA");
-    Parameter5A = named<QLineEdit>(GroupBox1, "Parameter5A");
+    buildPluFields();
     for (size_t i = 0; i < MaskEdit.size(); ++i) {
         MaskEdit[i] = named<QLineEdit>(GroupBox1, QStringLiteral("MaskEdit%1").arg(i + 1).toLatin1().constData());
     }
@@ -114,10 +90,7 @@ void TEdFormQAX::buildControls()
     fields->addWidget(WearRGroup, row, 0, 1, 2);
     setEditLimits(QaxFieldSizes());
 
-    BitBtn1 = button(this, "BitBtn1", QStringLiteral("Установи"));
-    BitBtn12 = button(this, "BitBtn12", QStringLiteral("PREV"));
-    BitBtn11 = button(this, "BitBtn11", QStringLiteral("NEXT"));
-    BitBtn3 = button(this, "BitBtn3", QStringLiteral("Затвори"));
+    buildNavigationButtons();
     MaxPlu = named<QLabel>(this, "MaxPlu", MaxPluText(kOldSoftwareMaxPlu));
     QFont bold = MaxPlu->font();
     bold.setBold(true);
@@ -188,18 +161,11 @@ void TEdFormQAX::buildControls()
     }
     Panel3->hide();
 
-    LinkPanel = new ScaleLinkPanel(m_link, m_connection, this);
-    LinkPanel->setObjectName(QStringLiteral("LinkPanel"));
+    buildLinkPanel();
     // This window always codes in escape; its PlatformCheck stays hidden and checked.
     LinkPanel->PlatformCheck->setText(QStringLiteral("QAX/JOV/ZUK ver4P30"));
 
-    auto* navigation = new QHBoxLayout;
-    for (QWidget* w : {BitBtn12, BitBtn1, BitBtn11}) {
-        navigation->addWidget(w);
-    }
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(GroupBox1);
-    middle->addLayout(navigation);
+    QVBoxLayout* middle = pluColumn();
     auto* right = new QVBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(MaxPlu), static_cast<QWidget*>(WorkOffLine), static_cast<QWidget*>(RadioCyrBox),
                        static_cast<QWidget*>(BitBtn8), static_cast<QWidget*>(Label12), static_cast<QWidget*>(Panel3),
@@ -211,20 +177,15 @@ void TEdFormQAX::buildControls()
     all->addLayout(middle);
     all->addLayout(right);
 
-    connect(DisplayBox, &QListWidget::itemClicked, this, &TEdFormQAX::DisplayBoxClick);
+    connectSharedHandlers();
     const std::pair<QPushButton*, void (TEdFormQAX::*)()> handlers[] = {
-        {BitBtn1, &TEdFormQAX::BitBtn1Click},       {BitBtn2, &TEdFormQAX::BitBtn2Click},
-        {BitBtn6, &TEdFormQAX::BitBtn6Click},       {BitBtn9, &TEdFormQAX::BitBtn9Click},
-        {BitBtn7, &TEdFormQAX::BitBtn7Click},       {BitBtn12, &TEdFormQAX::BitBtn12Click},
-        {BitBtn11, &TEdFormQAX::BitBtn11Click},     {BitBtn4, &TEdFormQAX::BitBtn4Click},
-        {SendAll, &TEdFormQAX::SendAllClick},       {BitBtn8, &TEdFormQAX::BitBtn8Click},
-        {SendBtn, &TEdFormQAX::SendBtnClick},       {LoadBtn, &TEdFormQAX::LoadBtnClick},
-        {StopcomBtn, &TEdFormQAX::StopcomBtnClick}, {BitBtn10, &TEdFormQAX::BitBtn10Click}};
+        {BitBtn12, &TEdFormQAX::BitBtn12Click}, {BitBtn11, &TEdFormQAX::BitBtn11Click},
+        {BitBtn4, &TEdFormQAX::BitBtn4Click},   {SendAll, &TEdFormQAX::SendAllClick},
+        {BitBtn8, &TEdFormQAX::BitBtn8Click},   {SendBtn, &TEdFormQAX::SendBtnClick},
+        {LoadBtn, &TEdFormQAX::LoadBtnClick},   {BitBtn10, &TEdFormQAX::BitBtn10Click}};
     for (const auto& [b, handler] : handlers) {
         connect(b, &QPushButton::clicked, this, handler);
     }
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(WorkOffLine, &QCheckBox::clicked, this, &TEdFormQAX::WorkOffLineClick);
 }
 
 std::array<QLineEdit*, kQaxEditCount> TEdFormQAX::textEdits() const
@@ -237,22 +198,6 @@ std::array<QLineEdit*, kQaxEditCount> TEdFormQAX::textEdits() const
 void TEdFormQAX::setEditLimits(const QaxEditLimits& limits)
 {
     SetEditLimits(textEdits(), limits);
-}
-
-void TEdFormQAX::FormActivate()
-{
-    m_model.Activate();
-    DisplayBox->clear();
-    Panel3->hide();
-    RadioCyrBox->SetItemIndex(0);
-    LinkPanel->activate(ComNumber, BaudRate, IPMask);
-}
-
-void TEdFormQAX::FormClose()
-{
-    m_model.AskToSave(*m_prompts);
-    m_link.halt();
-    m_connection.close();
 }
 
 QaxEdits TEdFormQAX::collectEdits() const
@@ -285,73 +230,25 @@ void TEdFormQAX::ShowPlu()
     deadload->SetValue(e.Tare);
 }
 
-void TEdFormQAX::StorePlu()
+void TEdFormQAX::storeFields()
 {
     m_model.StorePlu(collectEdits(), WorkOffLine->isChecked());
-    if (QListWidgetItem* item = DisplayBox->item(m_model.CurrentPlu)) {
-        item->setText(m_model.PluListItem(m_model.CurrentPlu + 1));
-    }
-    ShowPlu();
 }
 
 void TEdFormQAX::FillPluList()
 {
-    DisplayBox->clear();
-    DisplayBox->addItems(m_model.PluListItems());
+    listPlus();
+    // This window keeps the list's selection: it is what SendBtn and LoadBtn exchange.
     m_model.FillPluList();
     DisplayBox->setCurrentRow(m_model.CurrentPlu, QItemSelectionModel::NoUpdate);
     ShowPlu();
-    MaxPlu->setText(m_model.MaxPluCaption());
-    SendAll->setText(AllPluText(m_model.Table().MaxPluCount));
+    showMaxPlu(m_model.MaxPluCaption(), *SendAll);
 }
 
 void TEdFormQAX::SetModelLimits(std::uint8_t scaleMode)
 {
     setEditLimits(QaxModelLimits(scaleMode));
-    for (QPushButton* b : {LoadBtn, SendBtn, StopcomBtn}) {
-        b->setEnabled(true);
-    }
-    Panel3->show();
-}
-
-void TEdFormQAX::DisplayBoxClick()
-{
-    const int row = DisplayBox->currentRow();
-    if (row < 0) {
-        return;
-    }
-    m_model.CurrentPlu = row;
-    ShowPlu();
-}
-
-void TEdFormQAX::BitBtn1Click()
-{
-    StorePlu();
-}
-
-void TEdFormQAX::BitBtn2Click()
-{
-    m_model.DeletePlus(SelectedRows(*DisplayBox));
-    FillPluList();
-}
-
-void TEdFormQAX::BitBtn6Click()
-{
-    m_model.DeleteAll();
-    FillPluList();
-}
-
-void TEdFormQAX::BitBtn9Click()
-{
-    if (const std::optional<QString> caption = m_model.ImportText(*m_prompts)) {
-        FillPluList();
-        setWindowTitle(*caption);
-    }
-}
-
-void TEdFormQAX::BitBtn7Click()
-{
-    m_model.ExportText(*m_prompts);
+    enableScaleCommands();
 }
 
 void TEdFormQAX::BitBtn12Click()
@@ -383,17 +280,6 @@ void TEdFormQAX::SendAllClick()
     DisplayBox->selectAll();
 }
 
-void TEdFormQAX::WorkOffLineClick()
-{
-    Panel3->setVisible(WorkOffLine->isChecked());
-    BitBtn8->setEnabled(!WorkOffLine->isChecked());
-}
-
-TCyrCodePage TEdFormQAX::codePage() const
-{
-    return static_cast<TCyrCodePage>(std::max(RadioCyrBox->ItemIndex(), 0));
-}
-
 QaxExchangeRequest TEdFormQAX::request() const
 {
     QaxExchangeRequest r;
@@ -411,11 +297,6 @@ QaxExchangeRequest TEdFormQAX::request() const
     }
     r.CodePage = codePage();
     return m_model.Request(r);
-}
-
-void TEdFormQAX::start(const QByteArray& messages, bool readRequested, bool showGauge)
-{
-    StartEditorTransfer(*LinkPanel, m_link, *m_prompts, messages, readRequested, showGauge);
 }
 
 void TEdFormQAX::BitBtn8Click()
@@ -451,11 +332,6 @@ void TEdFormQAX::LoadBtnClick()
     }
 }
 
-void TEdFormQAX::StopcomBtnClick()
-{
-    m_link.requestStop();
-}
-
 void TEdFormQAX::BitBtn10Click()
 {
     // The raw table read of this window has no known layout; the button stays hidden.
@@ -480,12 +356,7 @@ void TEdFormQAX::processScaleInfo(const ScaleReply& reply)
         }
         SetModelLimits(m_model.ScaleMode);
     }
-    const int maxPlu = m_model.Table().MaxPluCount;
-    MaxPlu->setText(MaxPluText(maxPlu));
-    SendAll->setText(AllPluText(maxPlu));
-    for (const QString& warning : result.Warnings) {
-        m_prompts->warning(warning);
-    }
+    showScaleInfo(result.Warnings, *SendAll);
 }
 
 bool TEdFormQAX::onRefusal(char cmd)
@@ -496,9 +367,7 @@ bool TEdFormQAX::onRefusal(char cmd)
         return false;
     }
     m_model.Table().MaxPluCount = kOldSoftwareMaxPlu;
-    FillPluList();
-    m_model.InfoPending = false;
-    m_prompts->warning(OldSoftwareText());
+    acceptOldSoftware();
     return true;
 }
 
@@ -508,10 +377,7 @@ void TEdFormQAX::onTransferEnd(TransferOutcome outcome)
     if (m_link.readRequested()) {
         FillPluList();
     }
-    if (outcome == TransferOutcome::NoConnection && m_model.InfoPending) {
-        MaxPlu->setText(MaxPluUnknownText());
-        m_model.InfoPending = false;
-    }
+    noteInfoUnanswered(outcome);
 }
 
 } // namespace lc
