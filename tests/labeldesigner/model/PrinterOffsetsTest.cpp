@@ -33,18 +33,30 @@ struct NoPrinter : PrinterGeometry {
 
 } // namespace
 
-TEST(PrinterOffsets, FromPdfOutputWithKnownMargins)
-{
+// A PDF printer on that Letter paper, and the offsets it gives a label whose sheet is the given size.
+class PrinterOffsetsOnLetter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        setUpLetterWithMargins(printer, dir);
+    }
+
+    PrinterOffsets offsetsForPaper(float widthMm, float heightMm)
+    {
+        owner.settings.Measure.SetPaperWidth(widthMm);
+        owner.settings.Measure.SetPaperHeight(heightMm);
+        return owner.settings.PrintInfo.Offsets(QPrinterGeometry(printer));
+    }
+
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QPrinter printer(QPrinter::HighResolution);
-    setUpLetterWithMargins(printer, dir);
-
+    QPrinter printer{QPrinter::HighResolution};
     FakeSettingsOwner owner;
-    owner.settings.Measure.SetPaperWidth(215.9f);
-    owner.settings.Measure.SetPaperHeight(279.4f);
+};
 
-    const PrinterOffsets offsets = owner.settings.PrintInfo.Offsets(QPrinterGeometry(printer));
+TEST_F(PrinterOffsetsOnLetter, FromPdfOutputWithKnownMargins)
+{
+    const PrinterOffsets offsets = offsetsForPaper(215.9f, 279.4f);
     const double tolerance = 0.01; // a device pixel at 1200 dpi is 0.02 mm
     EXPECT_NEAR(offsets.Left, 6.35, tolerance);
     EXPECT_NEAR(offsets.Top, 12.7, tolerance);
@@ -52,18 +64,10 @@ TEST(PrinterOffsets, FromPdfOutputWithKnownMargins)
     EXPECT_NEAR(offsets.Bottom, 25.4, tolerance);
 }
 
-TEST(PrinterOffsets, RightAndBottomComeFromTheLabelsPaper)
+TEST_F(PrinterOffsetsOnLetter, RightAndBottomComeFromTheLabelsPaper)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QPrinter printer(QPrinter::HighResolution);
-    setUpLetterWithMargins(printer, dir);
-
     // The label's own sheet is 10 mm wider and 20 mm higher than the printer's paper.
-    FakeSettingsOwner owner;
-    owner.settings.Measure.SetPaperWidth(225.9f);
-    owner.settings.Measure.SetPaperHeight(299.4f);
-    const PrinterOffsets offsets = owner.settings.PrintInfo.Offsets(QPrinterGeometry(printer));
+    const PrinterOffsets offsets = offsetsForPaper(225.9f, 299.4f);
     EXPECT_NEAR(offsets.Left, 6.35, 0.01);
     EXPECT_NEAR(offsets.Right, 13.175, 0.01);
     EXPECT_NEAR(offsets.Bottom, 45.4, 0.01);
