@@ -45,6 +45,20 @@ struct Reports {
     }
 };
 
+// The square label on A4, with what it tells the user collected and a folder for its output.
+class SheetPrinting : public ::testing::Test {
+protected:
+    SheetPrinting()
+    {
+        lab.SetErrorReporter(reports.sink());
+        squareLabel(lab);
+    }
+
+    QTemporaryDir dir;
+    Reports reports;
+    TPLLab lab;
+};
+
 bool darkAt(const QImage& page, double xMm, double yMm, double dpi)
 {
     const QPoint pixel(int(xMm * dpi / 25.4), int(yMm * dpi / 25.4));
@@ -53,13 +67,8 @@ bool darkAt(const QImage& page, double xMm, double yMm, double dpi)
 
 } // namespace
 
-TEST(SheetPrinting, APdfPrintPutsTheLabelWhereTheMarginsSayOnTheTurnedPaper)
+TEST_F(SheetPrinting, APdfPrintPutsTheLabelWhereTheMarginsSayOnTheTurnedPaper)
 {
-    QTemporaryDir dir;
-    TPLLab lab;
-    Reports reports;
-    lab.SetErrorReporter(reports.sink());
-    squareLabel(lab);
     lab.PrintInfo().SetOrientation(1);
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
     lab.Printer().setOutputFormat(QPrinter::PdfFormat);
@@ -96,13 +105,8 @@ TEST(SheetPrinting, APdfPrintPutsTheLabelWhereTheMarginsSayOnTheTurnedPaper)
     }
 }
 
-TEST(SheetPrinting, PrintingFailuresAreToldAndNothingIsSent)
+TEST_F(SheetPrinting, PrintingFailuresAreToldAndNothingIsSent)
 {
-    QTemporaryDir dir;
-    TPLLab lab;
-    Reports reports;
-    lab.SetErrorReporter(reports.sink());
-    squareLabel(lab);
     lab.Printer().setOutputFormat(QPrinter::PdfFormat);
 
     // The printer cannot start.
@@ -128,12 +132,8 @@ TEST(SheetPrinting, PrintingFailuresAreToldAndNothingIsSent)
     EXPECT_EQ(reports.texts[0], QStringLiteral("Ha entrado en  if not Assigned(DevMode) ..."));
 }
 
-TEST(SheetPrinting, PreviewPagesAreThePaperTurnedAndCountFromOne)
+TEST_F(SheetPrinting, PreviewPagesAreThePaperTurnedAndCountFromOne)
 {
-    TPLLab lab;
-    Reports reports;
-    lab.SetErrorReporter(reports.sink());
-    squareLabel(lab);
     lab.Measure().SetNuHor(2);
     lab.PrintInfo().SetLabelCount(5);
     lab.PrintInfo().SetOrientation(1);
@@ -162,12 +162,8 @@ TEST(SheetPrinting, PreviewPagesAreThePaperTurnedAndCountFromOne)
     EXPECT_TRUE(reports.texts.isEmpty());
 }
 
-TEST(SheetPrinting, ATableThatCannotBeOpenedIsToldAndTheJobRunsWithoutData)
+TEST_F(SheetPrinting, ATableThatCannotBeOpenedIsToldAndTheJobRunsWithoutData)
 {
-    TPLLab lab;
-    Reports reports;
-    lab.SetErrorReporter(reports.sink());
-    squareLabel(lab);
     lab.Measure().SetNuHor(10);
     lab.PrintInfo().SetLabelCount(3);
     lab.SetUseDatabase(true);
