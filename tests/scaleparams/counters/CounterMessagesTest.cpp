@@ -10,7 +10,7 @@
 #include <functional>
 
 using namespace lc;
-using lc::testing::bytes;
+using lc::testing::byteList;
 using lc::testing::replyOf;
 using lc::testing::splitQueue;
 
@@ -31,22 +31,22 @@ TEST(CounterMessages, EveryMessageHasTheBytesOfTheTable)
         QByteArray expected;
     } rows[] = {
         {"count 12 and tare 1.250 of PLU 5", CountingPriceWrite(5, {0, 1.250, 12}),
-         bytes({0x0A, 0x4A, 0x00, 0x05, 0x00, 0x12, 0x00, 0x00, 0x50, 0x12, 0x00})},
+         byteList({0x0A, 0x4A, 0x00, 0x05, 0x00, 0x12, 0x00, 0x00, 0x50, 0x12, 0x00})},
         {"base weight 0.12345 of PLU 5", CountingUnitWeightWrite(5, {0.12345, 0, 0}),
-         bytes({0x08, 0x52, 0x00, 0x05, 0x00, 0x45, 0x23, 0x01, 0x00})},
+         byteList({0x08, 0x52, 0x00, 0x05, 0x00, 0x45, 0x23, 0x01, 0x00})},
         {"tare 12.5 of PLU 300", CountingPriceWrite(300, {0, 12.5, 0}),
-         bytes({10, 'J', 0, 0x2C, 0x01, 0, 0, 0, 0x00, 0x25, 0x01})},
-        {"count and tare read", CountingPriceRead(300), bytes({4, 'J', 1, 0x2C, 0x01})},
-        {"base weight read", CountingUnitWeightRead(5), bytes({4, 'R', 1, 5, 0})},
+         byteList({10, 'J', 0, 0x2C, 0x01, 0, 0, 0, 0x00, 0x25, 0x01})},
+        {"count and tare read", CountingPriceRead(300), byteList({4, 'J', 1, 0x2C, 0x01})},
+        {"base weight read", CountingUnitWeightRead(5), byteList({4, 'R', 1, 5, 0})},
         {"clock at 7:05 on 3 March 2009", ClockWrite({7, 5, 3, 3, 2009}),
-         bytes({9, 'Z', 0, 'B', 0x07, 0x05, 0, 0x03, 0x03, 0x09})},
+         byteList({9, 'Z', 0, 'B', 0x07, 0x05, 0, 0x03, 0x03, 0x09})},
         {"clock at 23:59 on 31 December 2099", ClockWrite({23, 59, 31, 12, 2099}),
-         bytes({9, 'Z', 0, 'B', 0x23, 0x59, 0, 0x31, 0x12, 0x99})},
-        {"clock read", ClockRead(), bytes({3, 'Z', 1, 'B'})},
-        {"weight read", WeightRead(), bytes({3, 'Z', 1, 'A'})},
-        {"label 200 for PLU 9000", PluLabelWrite(9000, 200), bytes({5, '\\', 0, 0x28, 0x23, 200})},
-        {"label read", PluLabelRead(5), bytes({5, '\\', 1, 5, 0, 0})},
-        {"scale identity", ScaleInfoMessage(), bytes({1, 'H'})},
+         byteList({9, 'Z', 0, 'B', 0x23, 0x59, 0, 0x31, 0x12, 0x99})},
+        {"clock read", ClockRead(), byteList({3, 'Z', 1, 'B'})},
+        {"weight read", WeightRead(), byteList({3, 'Z', 1, 'A'})},
+        {"label 200 for PLU 9000", PluLabelWrite(9000, 200), byteList({5, '\\', 0, 0x28, 0x23, 200})},
+        {"label read", PluLabelRead(5), byteList({5, '\\', 1, 5, 0, 0})},
+        {"scale identity", ScaleInfoMessage(), byteList({1, 'H'})},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.built.toHex(' '), row.expected.toHex(' ')) << row.what;
@@ -121,29 +121,29 @@ TEST(CounterMessages, LabelQueuesUseTheLinesOwnPluNumbers)
 TEST(CounterReplies, CountingRepliesFillTheRecordTheyName)
 {
     CountingStore store;
-    EXPECT_EQ(ReadCountingPriceReply(escapeReply(bytes({'J', 1, 5, 0, 0x12, 0, 0, 0x50, 0x12, 0x00})), store), 5);
+    EXPECT_EQ(ReadCountingPriceReply(escapeReply(byteList({'J', 1, 5, 0, 0x12, 0, 0, 0x50, 0x12, 0x00})), store), 5);
     EXPECT_EQ(store.Record(5).Count, 12);
     EXPECT_DOUBLE_EQ(store.Record(5).Tare, 1.25);
-    ReadCountingPriceReply(escapeReply(bytes({'J', 1, 0x28, 0x23, 0x35, 0x55, 0x06, 0x00, 0x25, 0x01})), store);
+    ReadCountingPriceReply(escapeReply(byteList({'J', 1, 0x28, 0x23, 0x35, 0x55, 0x06, 0x00, 0x25, 0x01})), store);
     EXPECT_EQ(store.Record(9000).Count, 65535);
     EXPECT_DOUBLE_EQ(store.Record(9000).Tare, 12.5);
-    EXPECT_EQ(ReadCountingUnitWeightReply(escapeReply(bytes({'R', 1, 5, 0, 0x45, 0x23, 0x01, 0x00})), store), 5);
+    EXPECT_EQ(ReadCountingUnitWeightReply(escapeReply(byteList({'R', 1, 5, 0, 0x45, 0x23, 0x01, 0x00})), store), 5);
     EXPECT_DOUBLE_EQ(store.Record(5).BaseWeight, 0.12345);
     // What was sent reads back as the same bytes.
-    EXPECT_EQ(CountingUnitWeightWrite(5, store.Record(5)).mid(5), bytes({0x45, 0x23, 0x01, 0x00}));
-    EXPECT_EQ(CountingPriceWrite(9000, store.Record(9000)).mid(5), bytes({0x35, 0x55, 0x06, 0x00, 0x25, 0x01}));
+    EXPECT_EQ(CountingUnitWeightWrite(5, store.Record(5)).mid(5), byteList({0x45, 0x23, 0x01, 0x00}));
+    EXPECT_EQ(CountingPriceWrite(9000, store.Record(9000)).mid(5), byteList({0x35, 0x55, 0x06, 0x00, 0x25, 0x01}));
 
     const CountingStore before = store;
     const QByteArray refused[] = {
-        bytes({'J', 1, 0, 0, 0x12, 0, 0, 0x50, 0x12, 0x00}),       // PLU 0
-        bytes({'J', 1, 0x29, 0x23, 0x12, 0, 0, 0x50, 0x12, 0x00}), // PLU 9001
-        bytes({'J', 1, 5, 0, 0x36, 0x55, 0x06, 0x50, 0x12, 0x00}), // a count above 65535
-        bytes({'J', 1, 5, 0, 0x12, 0}),                            // cut short
+        byteList({'J', 1, 0, 0, 0x12, 0, 0, 0x50, 0x12, 0x00}),       // PLU 0
+        byteList({'J', 1, 0x29, 0x23, 0x12, 0, 0, 0x50, 0x12, 0x00}), // PLU 9001
+        byteList({'J', 1, 5, 0, 0x36, 0x55, 0x06, 0x50, 0x12, 0x00}), // a count above 65535
+        byteList({'J', 1, 5, 0, 0x12, 0}),                            // cut short
     };
     for (const QByteArray& reply : refused) {
         EXPECT_THROW(ReadCountingPriceReply(escapeReply(reply), store), UserError) << reply.toHex(' ').constData();
     }
-    EXPECT_THROW(ReadCountingUnitWeightReply(escapeReply(bytes({'R', 1, 0x29, 0x23, 0x45, 0x23, 0x01, 0})), store),
+    EXPECT_THROW(ReadCountingUnitWeightReply(escapeReply(byteList({'R', 1, 0x29, 0x23, 0x45, 0x23, 0x01, 0})), store),
                  UserError);
     EXPECT_EQ(store, before);
 }
@@ -154,22 +154,22 @@ TEST(CounterReplies, WeightAndClockRepliesGiveTheTextsShown)
     EXPECT_EQ(WeightText(0x50, 0x12, 0x01), QStringLiteral("011.250 kg"));
     EXPECT_EQ(WeightText(0x00, 0x00, 0x00), QStringLiteral("0.000 kg"));
 
-    const ScaleReply weight = escapeReply(bytes({'Z', 1, 'A', 0, 0x50, 0x12, 0x01, 0x50, 0x12, 0x00}));
+    const ScaleReply weight = escapeReply(byteList({'Z', 1, 'A', 0, 0x50, 0x12, 0x01, 0x50, 0x12, 0x00}));
     EXPECT_TRUE(IsScaleDataReply(weight, 'A'));
     EXPECT_FALSE(IsScaleDataReply(weight, 'B'));
     const WeightReading reading = ReadWeightReply(weight);
     EXPECT_EQ(reading.Net, QStringLiteral("011.250 kg"));
     EXPECT_EQ(reading.Tare, QStringLiteral("1.250 kg"));
     // The answer to a write is no weight.
-    EXPECT_FALSE(IsScaleDataReply(escapeReply(bytes({'Z', 0})), 'A'));
+    EXPECT_FALSE(IsScaleDataReply(escapeReply(byteList({'Z', 0})), 'A'));
 
-    const ClockReading clock = ReadClockReply(escapeReply(bytes({'Z', 1, 'B', 0x07, 0x05, 0x30, 0x03, 0x03, 0x09})));
+    const ClockReading clock = ReadClockReply(escapeReply(byteList({'Z', 1, 'B', 0x07, 0x05, 0x30, 0x03, 0x03, 0x09})));
     EXPECT_EQ(clock.Time, QStringLiteral("07:05"));
     EXPECT_EQ(clock.Date, QStringLiteral("03-03-09"));
     EXPECT_EQ(clock.Day, QDate(2009, 3, 3));
-    for (const QByteArray& bad : {bytes({'Z', 1, 'B', 0x24, 0x05, 0, 0x03, 0x03, 0x09}),
-                                  bytes({'Z', 1, 'B', 0x07, 0x05, 0, 0x30, 0x02, 0x09}),
-                                  bytes({'Z', 1, 'B', 0x07, 0x05, 0, 0x03, 0x03, 0xA0})}) {
+    for (const QByteArray& bad : {byteList({'Z', 1, 'B', 0x24, 0x05, 0, 0x03, 0x03, 0x09}),
+                                  byteList({'Z', 1, 'B', 0x07, 0x05, 0, 0x30, 0x02, 0x09}),
+                                  byteList({'Z', 1, 'B', 0x07, 0x05, 0, 0x03, 0x03, 0xA0})}) {
         EXPECT_THROW(ReadClockReply(escapeReply(bad)), UserError) << bad.toHex(' ').constData();
     }
 }
@@ -177,12 +177,12 @@ TEST(CounterReplies, WeightAndClockRepliesGiveTheTextsShown)
 TEST(CounterReplies, ALabelReplySetsTheLineOfItsPlu)
 {
     QStringList lines{QStringLiteral("2.7"), QStringLiteral("5.9"), QStringLiteral("9.1")};
-    EXPECT_EQ(ReadPluLabelReply(escapeReply(bytes({'\\', 1, 5, 0, 44})), lines), 1);
+    EXPECT_EQ(ReadPluLabelReply(escapeReply(byteList({'\\', 1, 5, 0, 44})), lines), 1);
     EXPECT_EQ(lines, (QStringList{QStringLiteral("2.7"), QStringLiteral("5.44"), QStringLiteral("9.1")}));
-    EXPECT_THROW(ReadPluLabelReply(escapeReply(bytes({'\\', 1, 3, 0, 44})), lines), UserError);
+    EXPECT_THROW(ReadPluLabelReply(escapeReply(byteList({'\\', 1, 3, 0, 44})), lines), UserError);
 
     QStringList full = DefaultPluLabelLines(3);
     EXPECT_EQ(full, (QStringList{QStringLiteral("1.0"), QStringLiteral("2.0"), QStringLiteral("3.0")}));
-    ReadPluLabelReply(escapeReply(bytes({'\\', 1, 3, 0, 255})), full);
+    ReadPluLabelReply(escapeReply(byteList({'\\', 1, 3, 0, 255})), full);
     EXPECT_EQ(full.last(), QStringLiteral("3.255"));
 }

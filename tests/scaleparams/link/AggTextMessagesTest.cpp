@@ -29,7 +29,7 @@ TEST(AggTextMessages, QueuesHoldOneRecordPerRow)
     ASSERT_EQ(commonMessages.size(), 16);
     for (int row = 0; row < 16; ++row) {
         EXPECT_EQ(commonMessages[row].size(), 36);
-        EXPECT_EQ(commonMessages[row].first(5), bytes({35, 'F', 0, row, 5}));
+        EXPECT_EQ(commonMessages[row].first(5), byteList({35, 'F', 0, row, 5}));
     }
 
     const QList<QByteArray> departments = splitQueue(AggWriteQueue(AggList::Departments, texts(21), kCyrNone));
@@ -39,12 +39,12 @@ TEST(AggTextMessages, QueuesHoldOneRecordPerRow)
         EXPECT_EQ(message[1], 'R');
     }
     EXPECT_EQ(splitQueue(AggWriteQueue(AggList::Groups, texts(21), kCyrNone))[20].first(7),
-              bytes({37, 'S', 0, 20, 0, 0, 5}));
+              byteList({37, 'S', 0, 20, 0, 0, 5}));
 
     EXPECT_EQ(AggReadQueue(AggList::CommonParams, 16).size(), 16 * 4);
-    EXPECT_EQ(AggReadMessage(AggList::CommonParams, 9), bytes({3, 'F', 1, 9}));
-    EXPECT_EQ(AggReadMessage(AggList::Departments, 3), bytes({5, 'R', 1, 3, 0, 0}));
-    EXPECT_EQ(AggReadMessage(AggList::Groups, 20), bytes({5, 'S', 1, 20, 0, 0}));
+    EXPECT_EQ(AggReadMessage(AggList::CommonParams, 9), byteList({3, 'F', 1, 9}));
+    EXPECT_EQ(AggReadMessage(AggList::Departments, 3), byteList({5, 'R', 1, 3, 0, 0}));
+    EXPECT_EQ(AggReadMessage(AggList::Groups, 20), byteList({5, 'S', 1, 20, 0, 0}));
     EXPECT_EQ(splitQueue(AggReadQueue(AggList::Groups, 21)).size(), 21);
 }
 
@@ -52,17 +52,17 @@ TEST(AggTextMessages, RecordBytesFollowTheText)
 {
     // "AB" in department row 3: the two letters and 29 spaces.
     EXPECT_EQ(AggWriteMessage(AggList::Departments, 3, "AB", kCyrNone),
-              bytes({37, 'R', 0, 3, 0, 0, 2, 'A', 'B'}) + QByteArray(29, ' '));
+              byteList({37, 'R', 0, 3, 0, 0, 2, 'A', 'B'}) + QByteArray(29, ' '));
     // An empty row: length 0 and 31 zero bytes.
     EXPECT_EQ(AggWriteMessage(AggList::CommonParams, 7, "", kCyrNone),
-              bytes({35, 'F', 0, 7, 0}) + QByteArray(31, '\0'));
+              byteList({35, 'F', 0, 7, 0}) + QByteArray(31, '\0'));
     // "Яну" (cp1251 DF ED F3) for a MIK printer: 9F AD B3.
     EXPECT_EQ(AggWriteMessage(AggList::CommonParams, 0, "\xDF\xED\xF3", kCyrMik),
-              bytes({35, 'F', 0, 0, 3, 0x9F, 0xAD, 0xB3}) + QByteArray(28, ' '));
+              byteList({35, 'F', 0, 0, 3, 0x9F, 0xAD, 0xB3}) + QByteArray(28, ' '));
     // A longer text sends its whole length and its first 31 characters; over 255 stops the build.
     const QByteArray forty(40, 'x');
     EXPECT_EQ(AggWriteMessage(AggList::Groups, 1, forty, kCyrNone),
-              bytes({37, 'S', 0, 1, 0, 0, 40}) + QByteArray(31, 'x'));
+              byteList({37, 'S', 0, 1, 0, 0, 40}) + QByteArray(31, 'x'));
     EXPECT_EQ(AggWriteMessage(AggList::CommonParams, 1, QByteArray(255, 'y'), kCyrNone)[4], char(255));
     QList<QByteArray> tooLong = texts(16);
     tooLong[5] = QByteArray(256, 'z');
@@ -80,22 +80,22 @@ TEST(AggTextReplies, LengthsRowsAndCodingsAsTheScaleSendsThem)
         std::optional<int> row;
         QByteArray text;
     } cases[] = {
-        {"F escape", FrameCoding::Escape, AggList::CommonParams, bytes({'F', 4, 5}) + padded, 4, "HELLO"},
-        {"F escape, flag bits", FrameCoding::Escape, AggList::CommonParams, bytes({'F', 4, 0x40 | 5}) + padded, 4, "HELLO"},
-        {"F nibble, whole byte", FrameCoding::Nibble, AggList::CommonParams, bytes({'F', 2, 33}) + QByteArray(33, 'n'), 2,
+        {"F escape", FrameCoding::Escape, AggList::CommonParams, byteList({'F', 4, 5}) + padded, 4, "HELLO"},
+        {"F escape, flag bits", FrameCoding::Escape, AggList::CommonParams, byteList({'F', 4, 0x40 | 5}) + padded, 4, "HELLO"},
+        {"F nibble, whole byte", FrameCoding::Nibble, AggList::CommonParams, byteList({'F', 2, 33}) + QByteArray(33, 'n'), 2,
          QByteArray(33, 'n')},
-        {"F cut to the reply", FrameCoding::Nibble, AggList::CommonParams, bytes({'F', 2, 200, 'a', 'b'}), 2, "ab"},
-        {"F row past the list", FrameCoding::Escape, AggList::CommonParams, bytes({'F', 16, 1, 'x'}), std::nullopt, {}},
-        {"R escape", FrameCoding::Escape, AggList::Departments, bytes({'R', 0, 3, 0, 0, 2, 'A', 'B'}) + QByteArray(29, ' '), 3,
+        {"F cut to the reply", FrameCoding::Nibble, AggList::CommonParams, byteList({'F', 2, 200, 'a', 'b'}), 2, "ab"},
+        {"F row past the list", FrameCoding::Escape, AggList::CommonParams, byteList({'F', 16, 1, 'x'}), std::nullopt, {}},
+        {"R escape", FrameCoding::Escape, AggList::Departments, byteList({'R', 0, 3, 0, 0, 2, 'A', 'B'}) + QByteArray(29, ' '), 3,
          "AB"},
-        {"S above 32 taken as 32", FrameCoding::Escape, AggList::Groups, bytes({'S', 0, 1, 0, 0, 60}) + QByteArray(40, 's'), 1,
+        {"S above 32 taken as 32", FrameCoding::Escape, AggList::Groups, byteList({'S', 0, 1, 0, 0, 60}) + QByteArray(40, 's'), 1,
          QByteArray(32, 's')},
-        {"S row past the list", FrameCoding::Escape, AggList::Groups, bytes({'S', 0, 21, 0, 0, 1, 'x'}), std::nullopt, {}},
-        {"R in nibble coding", FrameCoding::Nibble, AggList::Departments, bytes({'R', 0, 3, 0, 0, 2, 'A', 'B'}), std::nullopt,
+        {"S row past the list", FrameCoding::Escape, AggList::Groups, byteList({'S', 0, 21, 0, 0, 1, 'x'}), std::nullopt, {}},
+        {"R in nibble coding", FrameCoding::Nibble, AggList::Departments, byteList({'R', 0, 3, 0, 0, 2, 'A', 'B'}), std::nullopt,
          {}},
-        {"another list's reply", FrameCoding::Escape, AggList::Departments, bytes({'S', 0, 3, 0, 0, 1, 'x'}), std::nullopt,
+        {"another list's reply", FrameCoding::Escape, AggList::Departments, byteList({'S', 0, 3, 0, 0, 1, 'x'}), std::nullopt,
          {}},
-        {"the closing reply", FrameCoding::Escape, AggList::CommonParams, bytes({'<', 0}), std::nullopt, {}},
+        {"the closing reply", FrameCoding::Escape, AggList::CommonParams, byteList({'<', 0}), std::nullopt, {}},
     };
     for (const auto& c : cases) {
         const int rows = c.list == AggList::CommonParams ? 16 : 21;
@@ -108,7 +108,7 @@ TEST(AggTextReplies, LengthsRowsAndCodingsAsTheScaleSendsThem)
     }
     // MIK back to cp1251.
     const std::optional<AggReplyText> cyrillic =
-        ReadAggReply(replyOf(FrameCoding::Escape, bytes({'F', 0, 3, 0x9F, 0xAD, 0xB3})), AggList::CommonParams, 16,
+        ReadAggReply(replyOf(FrameCoding::Escape, byteList({'F', 0, 3, 0x9F, 0xAD, 0xB3})), AggList::CommonParams, 16,
                      kCyrMik);
     ASSERT_TRUE(cyrillic);
     EXPECT_EQ(cyrillic->Text, QByteArray("\xDF\xED\xF3"));

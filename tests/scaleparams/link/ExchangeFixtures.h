@@ -3,6 +3,7 @@
 #include "scaleparams/records/PluRecord.h"
 #include "shared/link/FrameCodec.h"
 #include "shared/link/ScaleReply.h"
+#include "support/TestFiles.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,16 +13,6 @@
 #include <memory>
 
 namespace lc::testing {
-
-// Bytes written out one by one, so the expected messages read like the tables they come from.
-inline QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (const int v : values) {
-        out.append(static_cast<char>(v));
-    }
-    return out;
-}
 
 // The messages of a queue, one per entry.
 inline QList<QByteArray> splitQueue(const QByteArray& queue)

@@ -68,28 +68,28 @@ TEST(QaxMessages, WritesFromTheTables)
     table->Plu(258).Fields().SetPriceAmount(125);
     QaxExchangeRequest price = onlyFields({}, 258);
     price.Price = true;
-    EXPECT_EQ(QaxSendPlus(*table, price), bytes({7, 'I', 0, 0x02, 0x01, 0x25, 0x01, 0x00}));
+    EXPECT_EQ(QaxSendPlus(*table, price), byteList({7, 'I', 0, 0x02, 0x01, 0x25, 0x01, 0x00}));
 
     // A five-letter Cyrillic Name1 in MIK: 31 characters on the wire, 26 of them zeros.
     table->Plu(1).Fields().SetName(1, cp1251::encode(QStringLiteral("Мляко")));
     QaxExchangeRequest name = onlyFields({0});
     name.CodePage = kCyrMik;
-    EXPECT_EQ(QaxSendPlus(*table, name), bytes({37, 'L', 0, 1, 0, 0, 5, 0x8C, 0xAB, 0xBF, 0xAA, 0xAE}) + QByteArray(26, '\0'));
+    EXPECT_EQ(QaxSendPlus(*table, name), byteList({37, 'L', 0, 1, 0, 0, 5, 0x8C, 0xAB, 0xBF, 0xAA, 0xAE}) + QByteArray(26, '\0'));
 
     // The group number travels as its stored byte with the parity mark, and one zero after it.
     table->Plu(1).Fields().SetGroupNo(3);
-    EXPECT_EQ(QaxSendPlus(*table, onlyFields({10})), bytes({7, 'L', 0, 1, 0, 10, 0x43, 0}));
+    EXPECT_EQ(QaxSendPlus(*table, onlyFields({10})), byteList({7, 'L', 0, 1, 0, 10, 0x43, 0}));
 
     // Shelf life as stored; Parameter5 of 8; Name12 of 63; the hidden CBReceipt writes 'V'.
     table->Plu(1).Fields().SetShelfLife(2, 200);
     table->Plu(1).Fields().SetName(12, QByteArray(70, 'x'));
-    EXPECT_EQ(QaxSendPlus(*table, onlyFields({4})), bytes({8, 'L', 0, 1, 0, 4, 2, 2, 200}));
+    EXPECT_EQ(QaxSendPlus(*table, onlyFields({4})), byteList({8, 'L', 0, 1, 0, 4, 2, 2, 200}));
     QaxExchangeRequest recipe = onlyFields({5, 19});
     recipe.Recipe = true;
     const QList<QByteArray> messages = splitQueue(QaxSendPlus(*table, recipe));
     ASSERT_EQ(messages.size(), 2);
-    EXPECT_EQ(messages[0], bytes({14, 'V', 0, 1, 0, 5, 0}) + QByteArray(8, '\0'));
-    EXPECT_EQ(messages[1], bytes({69, 'V', 0, 1, 0, 19, 63}) + QByteArray(63, 'x'));
+    EXPECT_EQ(messages[0], byteList({14, 'V', 0, 1, 0, 5, 0}) + QByteArray(8, '\0'));
+    EXPECT_EQ(messages[1], byteList({69, 'V', 0, 1, 0, 19, 63}) + QByteArray(63, 'x'));
 }
 
 TEST(QaxMessages, PriceAndTareBoxesChooseTheMessages)
@@ -98,16 +98,16 @@ TEST(QaxMessages, PriceAndTareBoxesChooseTheMessages)
     table->Plu(1).Fields().SetName(1, "A");
     table->Plu(1).Fields().SetPriceAmount(99);
     table->Plu(1).Fields().SetTareAmount(5);
-    const QByteArray j = bytes({10, 'J', 0, 1, 0, 0x99, 0, 0, 0x05, 0, 0});
-    const QByteArray i = bytes({7, 'I', 0, 1, 0, 0x99, 0, 0});
+    const QByteArray j = byteList({10, 'J', 0, 1, 0, 0x99, 0, 0, 0x05, 0, 0});
+    const QByteArray i = byteList({7, 'I', 0, 1, 0, 0x99, 0, 0});
     const struct {
         bool price, tare;
         QByteArray write, read;
     } cases[] = {
-        {true, true, j + i, bytes({4, 'J', kReadDir, 1, 0})},
-        {true, false, i, bytes({4, 'I', kReadDir, 1, 0})},
+        {true, true, j + i, byteList({4, 'J', kReadDir, 1, 0})},
+        {true, false, i, byteList({4, 'I', kReadDir, 1, 0})},
         // The tare alone still goes: 'J' is the one message that carries it.
-        {false, true, j, bytes({4, 'J', kReadDir, 1, 0})},
+        {false, true, j, byteList({4, 'J', kReadDir, 1, 0})},
         {false, false, {}, {}},
     };
     for (const auto& c : cases) {
@@ -148,7 +148,7 @@ TEST(QaxMessages, FieldCountSelectionAndEmptyNames)
     EXPECT_EQ(splitQueue(QaxLoadPlus(*table, some)).size(), 2);
     some.Selected.clear();
     some.CurrentPlu = 2;
-    EXPECT_EQ(QaxLoadPlus(*table, some), bytes({5, 'L', kReadDir, 2, 0, 0}));
+    EXPECT_EQ(QaxLoadPlus(*table, some), byteList({5, 'L', kReadDir, 2, 0, 0}));
 }
 
 TEST(QaxReplies, StoreTheirFieldsCutToSize)
@@ -156,28 +156,28 @@ TEST(QaxReplies, StoreTheirFieldsCutToSize)
     auto table = qaxTable();
     const QByteArray long63(63, 'w');
     // Field 19 of 63 characters is stored whole; field 0 keeps its 31.
-    EXPECT_TRUE(StoreQaxReply(*table, qaxReply(bytes({'L', 0, 7, 0, 19, 63}) + long63), kCyrNone));
+    EXPECT_TRUE(StoreQaxReply(*table, qaxReply(byteList({'L', 0, 7, 0, 19, 63}) + long63), kCyrNone));
     EXPECT_EQ(table->Plu(7).Fields().Name(12), long63);
-    StoreQaxReply(*table, qaxReply(bytes({'L', 0, 7, 0, 0, 63}) + long63), kCyrNone);
+    StoreQaxReply(*table, qaxReply(byteList({'L', 0, 7, 0, 0, 63}) + long63), kCyrNone);
     EXPECT_EQ(table->Plu(7).Fields().Name(1), QByteArray(31, 'w'));
     EXPECT_EQ(table->Plu(7).Bytes[0], 31);
     EXPECT_EQ(table->Plu(7).Fields().Name(2), QByteArray()); // nothing reached the next field
     // The length byte's upper bits are not part of the length; MIK comes back as cp1251.
-    StoreQaxReply(*table, qaxReply(bytes({'L', 0, 7, 0, 5, 0x42, 0x8C, 0xAB})), kCyrMik);
+    StoreQaxReply(*table, qaxReply(byteList({'L', 0, 7, 0, 5, 0x42, 0x8C, 0xAB})), kCyrMik);
     EXPECT_EQ(table->Plu(7).Fields().Parameter5(), cp1251::encode(QStringLiteral("Мл")));
     // Shelf life's three bytes and a number byte as they came.
-    StoreQaxReply(*table, qaxReply(bytes({'L', 0, 7, 0, 4, 2, 3, 9})), kCyrNone);
-    EXPECT_EQ(QByteArray(table->Plu(7).Bytes.data() + 128, 3), bytes({2, 3, 9}));
-    StoreQaxReply(*table, qaxReply(bytes({'L', 0, 7, 0, 11, 0x45})), kCyrNone);
+    StoreQaxReply(*table, qaxReply(byteList({'L', 0, 7, 0, 4, 2, 3, 9})), kCyrNone);
+    EXPECT_EQ(QByteArray(table->Plu(7).Bytes.data() + 128, 3), byteList({2, 3, 9}));
+    StoreQaxReply(*table, qaxReply(byteList({'L', 0, 7, 0, 11, 0x45})), kCyrNone);
     EXPECT_EQ(static_cast<std::uint8_t>(table->Plu(7).Bytes[211]), 0x45);
     // Price and tare.
-    StoreQaxReply(*table, qaxReply(bytes({'J', 0, 7, 0, 1, 2, 3, 4, 5, 6})), kCyrNone);
-    EXPECT_EQ(QByteArray(table->Plu(7).Bytes.data() + 204, 6), bytes({1, 2, 3, 4, 5, 6}));
+    StoreQaxReply(*table, qaxReply(byteList({'J', 0, 7, 0, 1, 2, 3, 4, 5, 6})), kCyrNone);
+    EXPECT_EQ(QByteArray(table->Plu(7).Bytes.data() + 204, 6), byteList({1, 2, 3, 4, 5, 6}));
     // Fields that do not travel are ignored.
     const QaxPluRecord before = table->Plu(7);
-    StoreQaxReply(*table, qaxReply(bytes({'L', 0, 7, 0, 13, 1, 'x'})), kCyrNone);
+    StoreQaxReply(*table, qaxReply(byteList({'L', 0, 7, 0, 13, 1, 'x'})), kCyrNone);
     EXPECT_EQ(table->Plu(7), before);
-    EXPECT_FALSE(StoreQaxReply(*table, qaxReply(bytes({'H', 0})), kCyrNone));
+    EXPECT_FALSE(StoreQaxReply(*table, qaxReply(byteList({'H', 0})), kCyrNone));
 }
 
 TEST(QaxReplies, HostileRepliesChangeNothing)
@@ -185,14 +185,14 @@ TEST(QaxReplies, HostileRepliesChangeNothing)
     auto table = qaxTable();
     table->MaxPluCount = 100;
     const QByteArray hostile[] = {
-        bytes({'L', 0, 101, 0, 0, 1, 'x'}),  // PLU past MAX PLU
-        bytes({'L', 0, 0, 0, 0, 1, 'x'}),    // PLU 0
-        bytes({'L', 0, 0x29, 0x23, 0, 1, 'x'}), // PLU 9001
-        bytes({'L', 0, 1, 0, 23, 1, 'x'}),   // no field 23
-        bytes({'L', 0, 1, 0, 0, 10, 'x'}),   // ten characters announced, one sent
-        bytes({'L', 0, 1, 0, 4, 2}),         // shelf life cut short
-        bytes({'J', 0, 1, 0, 1, 2}),         // price and tare cut short
-        bytes({'L', 0, 1}),
+        byteList({'L', 0, 101, 0, 0, 1, 'x'}),  // PLU past MAX PLU
+        byteList({'L', 0, 0, 0, 0, 1, 'x'}),    // PLU 0
+        byteList({'L', 0, 0x29, 0x23, 0, 1, 'x'}), // PLU 9001
+        byteList({'L', 0, 1, 0, 23, 1, 'x'}),   // no field 23
+        byteList({'L', 0, 1, 0, 0, 10, 'x'}),   // ten characters announced, one sent
+        byteList({'L', 0, 1, 0, 4, 2}),         // shelf life cut short
+        byteList({'J', 0, 1, 0, 1, 2}),         // price and tare cut short
+        byteList({'L', 0, 1}),
     };
     for (const QByteArray& reply : hostile) {
         EXPECT_THROW(StoreQaxReply(*table, qaxReply(reply), kCyrNone), UserError) << reply.toHex().toStdString();
@@ -207,8 +207,8 @@ namespace {
 // The 'H' answer after Cmd: status, version, MAX PLU, the mode byte at 18, memory at 23 and 24.
 QByteArray scaleInfoReply(const QByteArray& version, int maxPlu, int modeByte, int memoryLow, int memoryHigh)
 {
-    QByteArray r = bytes({'H', 0}) + version.leftJustified(8, '0');
-    r += bytes({maxPlu & 0xFF, maxPlu >> 8, 0, 0, 0, 0, 0, modeByte, 0, 0, 0, 0, memoryLow, memoryHigh});
+    QByteArray r = byteList({'H', 0}) + version.leftJustified(8, '0');
+    r += byteList({maxPlu & 0xFF, maxPlu >> 8, 0, 0, 0, 0, 0, modeByte, 0, 0, 0, 0, memoryLow, memoryHigh});
     return r;
 }
 
@@ -248,7 +248,7 @@ TEST(QaxArticleModel, ScaleInfoSetsModeFieldsAndLimits)
 
     // A short answer changes nothing.
     model.ScaleMode = 1;
-    EXPECT_THROW(model.ApplyScaleInfo(qaxReply(bytes({'H', 0, 'V', 'N'}))), UserError);
+    EXPECT_THROW(model.ApplyScaleInfo(qaxReply(byteList({'H', 0, 'V', 'N'}))), UserError);
     EXPECT_EQ(model.ScaleMode, 1);
 }
 

@@ -13,11 +13,11 @@ namespace {
 // The scale-info answer from Cmd on: status, eight version bytes, MAX PLU, then up to byte 24.
 QByteArray infoAnswer(const QByteArray& version8, int maxPlu, int modeByte, int memLo, int memHi)
 {
-    QByteArray a = bytes({'H', 0}) + version8 + bytes({maxPlu & 0xFF, maxPlu >> 8});
+    QByteArray a = byteList({'H', 0}) + version8 + byteList({maxPlu & 0xFF, maxPlu >> 8});
     a += QByteArray(5, '\0');  // bytes 13..17
-    a += bytes({modeByte});    // 18
+    a += byteList({modeByte});    // 18
     a += QByteArray(4, '\0');  // 19..22
-    a += bytes({memLo, memHi}); // 23, 24
+    a += byteList({memLo, memHi}); // 23, 24
     return a;
 }
 
@@ -42,7 +42,7 @@ TEST(ScaleInfoAnswer, EscapeCodingGivesVersionMaxPluModeAndMemory)
 
 TEST(ScaleInfoAnswer, NibbleCodingTellsTheOlderFirmwareByItsShortAnswer)
 {
-    QByteArray full = infoAnswer(bytes({0, 1, 3, 0}) + "....", 500, 0x09, 32, 0);
+    QByteArray full = infoAnswer(byteList({0, 1, 3, 0}) + "....", 500, 0x09, 32, 0);
     const ScaleInfo current = ReadScaleInfo(replyOf(FrameCoding::Nibble, full));
     EXPECT_EQ(current.Version, "0130");
     EXPECT_EQ(current.MaxPlu, 500);

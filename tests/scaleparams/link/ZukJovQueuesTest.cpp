@@ -59,7 +59,7 @@ TEST(ArticleWriteQueue, FieldWritesOfModeTwoCarryTheConvertedNamePaddedToItsFiel
     ExchangeRequest r = request(ExchangeChoice::Article, 2, false, 5);
     const QList<QByteArray> messages = splitQueue(SendPlus(*table, r).Messages);
     ASSERT_EQ(messages.size(), 8);
-    EXPECT_EQ(messages[0], bytes({37, 'L', 0, 5, 0, 0, 5, 'A', 'p', 'p', 'l', 'e'}) + QByteArray(26, '\0'));
+    EXPECT_EQ(messages[0], byteList({37, 'L', 0, 5, 0, 0, 5, 'A', 'p', 'p', 'l', 'e'}) + QByteArray(26, '\0'));
     for (int field = 0; field < 8; ++field) {
         EXPECT_EQ(messages[field][5], field);
         EXPECT_EQ(static_cast<std::uint8_t>(messages[field][0]), field == 4 ? 8 : field == 5 ? 14 : 37);
@@ -68,7 +68,7 @@ TEST(ArticleWriteQueue, FieldWritesOfModeTwoCarryTheConvertedNamePaddedToItsFiel
     // Texts leave in the scale's code page: MIK keeps the Cyrillic letters 64 lower.
     name(*table, 5, PluLayout::B, "\xCC\xEB");
     r.CodePage = kCyrMik;
-    EXPECT_EQ(splitQueue(SendPlus(*table, r).Messages)[0].mid(6, 4), bytes({2, 0x8C, 0xAB, 0}));
+    EXPECT_EQ(splitQueue(SendPlus(*table, r).Messages)[0].mid(6, 4), byteList({2, 0x8C, 0xAB, 0}));
 }
 
 TEST(ArticleWriteQueue, AllPlusWithTheNameBoxSendOnlyTheNamedOnes)
@@ -79,7 +79,7 @@ TEST(ArticleWriteQueue, AllPlusWithTheNameBoxSendOnlyTheNamedOnes)
     const QByteArray queue = SendPlus(*table, request(ExchangeChoice::All, 2, true)).Messages;
     const QList<QByteArray> messages = splitQueue(queue);
     ASSERT_EQ(messages.size(), 9);
-    EXPECT_EQ(messages[0], bytes({10, 'J', 0, 7, 0, 0x25, 0x01, 0, 0, 0, 0}));
+    EXPECT_EQ(messages[0], byteList({10, 'J', 0, 7, 0, 0x25, 0x01, 0, 0, 0, 0}));
     for (const Sent& s : summary(queue)) {
         EXPECT_EQ(s.plu, 7);
     }
@@ -133,7 +133,7 @@ TEST(ArticleWriteQueue, ModeOneSendsName1ShelfLifeAndArticleNumberOfTheSelectedP
     // Nothing selected: the current PLU.
     r.Selected.clear();
     r.What = ExchangeChoice::PriceOnly;
-    EXPECT_EQ(SendPlus(*table, r).Messages, bytes({7, 'I', 0, 9, 0, 0, 0, 0}));
+    EXPECT_EQ(SendPlus(*table, r).Messages, byteList({7, 'I', 0, 9, 0, 0, 0, 0}));
 }
 
 TEST(ArticleWriteQueue, OlderFirmwareAt90PlusUsesOneBytePluMessages)
@@ -146,7 +146,7 @@ TEST(ArticleWriteQueue, OlderFirmwareAt90PlusUsesOneBytePluMessages)
     const QList<QByteArray> messages = splitQueue(SendPlusOld(*table, r).Messages);
     ASSERT_EQ(messages.size(), 90);
     for (int n = 1; n <= 90; ++n) {
-        EXPECT_EQ(messages[n - 1], bytes({5, 'A', n, (n / 10) * 16 + n % 10, 0, 0}));
+        EXPECT_EQ(messages[n - 1], byteList({5, 'A', n, (n / 10) * 16 + n % 10, 0, 0}));
     }
 
     // The full set of one PLU: six '@' writes, 162 bytes, with the stored width as it stands.
@@ -157,12 +157,12 @@ TEST(ArticleWriteQueue, OlderFirmwareAt90PlusUsesOneBytePluMessages)
     EXPECT_EQ(fullSet.size(), 162);
     EXPECT_EQ(summary(fullSet), (QList<Sent>{{'@', 3, 0, 36}, {'@', 3, 1, 36}, {'@', 3, 2, 36},
                                              {'@', 3, 3, 28}, {'@', 3, 4, 7},  {'@', 3, 5, 13}}));
-    EXPECT_EQ(splitQueue(fullSet)[0].first(9), bytes({36, '@', 0, 3, 0, 3, 'T', 'e', 'a'}));
-    EXPECT_EQ(splitQueue(fullSet)[4], bytes({7, '@', 0, 3, 4, 2, 1, 5}));
+    EXPECT_EQ(splitQueue(fullSet)[0].first(9), byteList({36, '@', 0, 3, 0, 3, 'T', 'e', 'a'}));
+    EXPECT_EQ(splitQueue(fullSet)[4], byteList({7, '@', 0, 3, 4, 2, 1, 5}));
 
     // Price and tare of the current PLU.
     r.What = ExchangeChoice::Price;
-    EXPECT_EQ(SendPlusOld(*table, r).Messages, bytes({9, 'B', 0, 3, 3, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(SendPlusOld(*table, r).Messages, byteList({9, 'B', 0, 3, 3, 0, 0, 0, 0, 0}));
 }
 
 TEST(ArticleWriteQueue, OlderFirmwareAbove90PlusSendsTheShortSetAboveThem)
@@ -207,13 +207,13 @@ TEST(ArticleReadQueue, OlderFirmwareReadsPriceOnlyAbove90PlusAndSaysSoOtherwise)
     EXPECT_EQ(sent[95], (Sent{'@', 1, 0, 4}));
     EXPECT_EQ(sent.back(), (Sent{'L', 95, 5, 5}));
     EXPECT_EQ(LoadPlusOld(*table, request(ExchangeChoice::PriceOnly, 4, false, 94)).Messages,
-              bytes({4, 'I', 1, 94, 0}));
+              byteList({4, 'I', 1, 94, 0}));
 }
 
 TEST(ArticleReadQueue, RawTableReadComesInPiecesOf40)
 {
     const QList<QByteArray> pieces = splitQueue(ReadTableQueue(90));
     ASSERT_EQ(pieces.size(), 7); // 273 bytes
-    EXPECT_EQ(pieces[0], bytes({6, 'O', 1, 0, 0, 0, 40}));
-    EXPECT_EQ(pieces[6], bytes({6, 'O', 1, 0, 240, 0, 33}));
+    EXPECT_EQ(pieces[0], byteList({6, 'O', 1, 0, 0, 0, 40}));
+    EXPECT_EQ(pieces[6], byteList({6, 'O', 1, 0, 240, 0, 33}));
 }

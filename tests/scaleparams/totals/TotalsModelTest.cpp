@@ -16,23 +16,23 @@ namespace {
 // (MODE 1, label memory 1), bytes 19..22, memory 64 kB and its high byte.
 ScaleReply infoReply(FrameCoding coding, int maxPlu)
 {
-    return replyOf(coding, bytes({'H', 0, 0, 1, 3, 0, 0, 0, 0, 0, maxPlu & 0xFF, maxPlu >> 8, 0, 0, 0, 0, 0, 0x05, 0,
+    return replyOf(coding, byteList({'H', 0, 0, 1, 3, 0, 0, 0, 0, 0, maxPlu & 0xFF, maxPlu >> 8, 0, 0, 0, 0, 0, 0x05, 0,
                                   0, 0, 0, 64, 0}));
 }
 
 // ZUK 'K' from Cmd on: status, R, amount (5 BCD bytes, low first), weight (4).
 ScaleReply zukRead(int record, std::initializer_list<int> amount, std::initializer_list<int> weight)
 {
-    return replyOf(FrameCoding::Nibble, bytes({'K', 0, record & 0xFF, record >> 8}) + bytes(amount) + bytes(weight));
+    return replyOf(FrameCoding::Nibble, byteList({'K', 0, record & 0xFF, record >> 8}) + byteList(amount) + byteList(weight));
 }
 
 // JOV/QAX 'K' from Cmd on: status, unused, R, unused, grams, amount (4 BCD bytes), count.
 ScaleReply jvRead(int record, std::uint32_t grams, std::initializer_list<int> amount, int count)
 {
     return replyOf(FrameCoding::Escape,
-                   bytes({'K', 0, 0, record & 0xFF, record >> 8, 0, int(grams & 0xFF), int((grams >> 8) & 0xFF),
+                   byteList({'K', 0, 0, record & 0xFF, record >> 8, 0, int(grams & 0xFF), int((grams >> 8) & 0xFF),
                           int((grams >> 16) & 0xFF), int(grams >> 24)}) +
-                       bytes(amount) + bytes({count & 0xFF, count >> 8}));
+                       byteList(amount) + byteList({count & 0xFF, count >> 8}));
 }
 
 ZukTotals zukWithPlus(int maxPlu)
@@ -80,7 +80,7 @@ TEST(TotalsReplies, ZukReadsGiveAmountAndWeightFromTheirBcdDigits)
 
     // '9': the amount's low byte stands where the status would.
     const TotalsRecord old = ReadZukOldTotals(
-        replyOf(FrameCoding::Nibble, bytes({'9', 0x50, 0x34, 0x12, 0, 0x99, 0x25, 0x01, 0, 0, 0x10})));
+        replyOf(FrameCoding::Nibble, byteList({'9', 0x50, 0x34, 0x12, 0, 0x99, 0x25, 0x01, 0, 0, 0x10})));
     EXPECT_EQ(old.Amount, QStringLiteral("9900123450").insert(8, u'.'));
     EXPECT_EQ(old.Weight, QStringLiteral("1000000.125"));
 }
@@ -115,7 +115,7 @@ TEST(TotalsReplies, DamagedOrShortRepliesAreRefusedBeforeAnythingIsStored)
     // A nibble above 9 is no BCD digit.
     EXPECT_THROW(ReadZukTotals(zukRead(1, {0x5A, 0, 0, 0, 0}, {0, 0, 0, 0})), UserError);
     EXPECT_THROW(ReadJvTotals(jvRead(1, 0, {0, 0, 0, 0xF0}, 0), QLatin1Char('.')), UserError);
-    EXPECT_THROW(ReadJvTotals(replyOf(FrameCoding::Escape, bytes({'K', 0, 0, 1, 0, 0, 0, 0})), QLatin1Char('.')),
+    EXPECT_THROW(ReadJvTotals(replyOf(FrameCoding::Escape, byteList({'K', 0, 0, 1, 0, 0, 0, 0})), QLatin1Char('.')),
                  ShortReadError);
 
     // A record outside the store ends the read.
@@ -129,14 +129,14 @@ TEST(TotalsReplies, DamagedOrShortRepliesAreRefusedBeforeAnythingIsStored)
 
 TEST(TotalsMessages, ReadsClearsAndTheirCounts)
 {
-    EXPECT_EQ(ZukTotalsRead(0x0102), bytes({4, 'K', 1, 2, 1}));
-    EXPECT_EQ(ZukOldTotalsRead(91), bytes({2, '9', 91}));
-    EXPECT_EQ(ZukClearTotals(), bytes({1, 'D'}));
-    EXPECT_EQ(JvTotalsRead(0x0203), bytes({5, 'K', 1, 0, 3, 2}));
-    EXPECT_EQ(JvTotalsClear(47), bytes({5, 'K', 0, 0, 47, 0}));
+    EXPECT_EQ(ZukTotalsRead(0x0102), byteList({4, 'K', 1, 2, 1}));
+    EXPECT_EQ(ZukOldTotalsRead(91), byteList({2, '9', 91}));
+    EXPECT_EQ(ZukClearTotals(), byteList({1, 'D'}));
+    EXPECT_EQ(JvTotalsRead(0x0203), byteList({5, 'K', 1, 0, 3, 2}));
+    EXPECT_EQ(JvTotalsClear(47), byteList({5, 'K', 0, 0, 47, 0}));
 
     ZukTotals zuk;
-    EXPECT_EQ(zuk.StartCheck(), bytes({1, 'H'}));
+    EXPECT_EQ(zuk.StartCheck(), byteList({1, 'H'}));
     EXPECT_EQ(zuk.PluCount(), 90);
     const QList<QByteArray> old = splitQueue(zuk.ReadAllQueue());
     ASSERT_EQ(old.size(), 92);
@@ -190,7 +190,7 @@ TEST(TotalsModel, ZukOldReadsFillTheRecordsInTheOrderTheyCome)
     ZukTotals zuk;
     zuk.StartCheck();
     zuk.ReadAllQueue();
-    const ScaleReply reply = replyOf(FrameCoding::Nibble, bytes({'9', 0x01, 0, 0, 0, 0, 0x25, 0x01, 0, 0, 0}));
+    const ScaleReply reply = replyOf(FrameCoding::Nibble, byteList({'9', 0x01, 0, 0, 0, 0, 0x25, 0x01, 0, 0, 0}));
     zuk.StoreReply(reply);
     zuk.StoreReply(reply);
     EXPECT_EQ(zuk.Record(1).Amount, QStringLiteral("00000000.01"));
@@ -202,7 +202,7 @@ TEST(TotalsModel, ZukOldReadsFillTheRecordsInTheOrderTheyCome)
     EXPECT_THROW(zuk.StoreReply(reply), UserError); // a 93rd reply names no record
 
     zuk.ReadAllQueue(); // a new read starts again at record 0
-    zuk.StoreReply(replyOf(FrameCoding::Nibble, bytes({'9', 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0})));
+    zuk.StoreReply(replyOf(FrameCoding::Nibble, byteList({'9', 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0})));
     EXPECT_EQ(zuk.Record(0).Amount, QStringLiteral("00000000.02"));
 }
 

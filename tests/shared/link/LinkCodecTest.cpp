@@ -2,6 +2,7 @@
 #include "shared/link/FrameCodec.h"
 #include "shared/link/ScaleMessage.h"
 #include "shared/link/ScaleReply.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,9 @@
 #include <random>
 
 using namespace lc;
+using lc::testing::byteList;
 
 namespace {
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values) {
-        out.append(static_cast<char>(v));
-    }
-    return out;
-}
 
 // A message [Len, Cmd, body...] with the given body bytes.
 QByteArray message(char cmd, const QByteArray& body = {})
@@ -59,27 +52,27 @@ TEST_P(GoldenFrameTest, CodesExactlyAndDecodesBack)
 INSTANTIATE_TEST_SUITE_P(
     Frames, GoldenFrameTest,
     ::testing::Values(
-        GoldenFrame{"open", 0, bytes({1, '6'}), bytes({0x04, 0x0D, 0x14, 0x4A, 0x4A, 0x03}),
-                    bytes({0x02, 0x40, 0x50, 0x46, 0x53, 0x46, 0x53, 0x03})},
+        GoldenFrame{"open", 0, byteList({1, '6'}), byteList({0x04, 0x0D, 0x14, 0x4A, 0x4A, 0x03}),
+                    byteList({0x02, 0x40, 0x50, 0x46, 0x53, 0x46, 0x53, 0x03})},
         // 0xF0 leaves the offset state (0C F0); the 05 after it enters it again (0D 19).
-        GoldenFrame{"pairF005", 0, bytes({3, 'A', 0xF0, 0x05}),
-                    bytes({0x04, 0x0D, 0x14, 0x55, 0x0C, 0xF0, 0x0D, 0x19, 0x4A, 0x03}),
-                    bytes({0x02, 0x40, 0x50, 0x41, 0x54, 0x40, 0x5F, 0x45, 0x50, 0x46, 0x53, 0x03})},
+        GoldenFrame{"pairF005", 0, byteList({3, 'A', 0xF0, 0x05}),
+                    byteList({0x04, 0x0D, 0x14, 0x55, 0x0C, 0xF0, 0x0D, 0x19, 0x4A, 0x03}),
+                    byteList({0x02, 0x40, 0x50, 0x41, 0x54, 0x40, 0x5F, 0x45, 0x50, 0x46, 0x53, 0x03})},
         // 235 is the highest byte sent with the offset, 236 the lowest without it.
-        GoldenFrame{"b235", 0, bytes({2, 'A', 235}), bytes({0x04, 0x0D, 0x14, 0x55, 0xFF, 0x40, 0x03}),
-                    bytes({0x02, 0x40, 0x50, 0x41, 0x54, 0x4B, 0x5E, 0x4C, 0x52, 0x03})},
-        GoldenFrame{"b236", 0, bytes({2, 'A', 236}), bytes({0x04, 0x0D, 0x14, 0x55, 0x0C, 0xEC, 0x2D, 0x03}),
-                    bytes({0x02, 0x40, 0x50, 0x41, 0x54, 0x4C, 0x5E, 0x4D, 0x52, 0x03})},
+        GoldenFrame{"b235", 0, byteList({2, 'A', 235}), byteList({0x04, 0x0D, 0x14, 0x55, 0xFF, 0x40, 0x03}),
+                    byteList({0x02, 0x40, 0x50, 0x41, 0x54, 0x4B, 0x5E, 0x4C, 0x52, 0x03})},
+        GoldenFrame{"b236", 0, byteList({2, 'A', 236}), byteList({0x04, 0x0D, 0x14, 0x55, 0x0C, 0xEC, 0x2D, 0x03}),
+                    byteList({0x02, 0x40, 0x50, 0x41, 0x54, 0x4C, 0x5E, 0x4D, 0x52, 0x03})},
         // Without the offset, 21 goes as it is and 20 needs the offset again.
-        GoldenFrame{"b21", 0, bytes({3, 'A', 0xFF, 21}),
-                    bytes({0x04, 0x0D, 0x14, 0x55, 0x0C, 0xFF, 0x15, 0x55, 0x03}),
-                    bytes({0x02, 0x40, 0x50, 0x41, 0x54, 0x4F, 0x5F, 0x45, 0x51, 0x45, 0x55, 0x03})},
-        GoldenFrame{"b20", 0, bytes({3, 'A', 0xFF, 20}),
-                    bytes({0x04, 0x0D, 0x14, 0x55, 0x0C, 0xFF, 0x0D, 0x28, 0x68, 0x03}),
-                    bytes({0x02, 0x40, 0x50, 0x41, 0x54, 0x4F, 0x5F, 0x44, 0x51, 0x44, 0x55, 0x03})},
+        GoldenFrame{"b21", 0, byteList({3, 'A', 0xFF, 21}),
+                    byteList({0x04, 0x0D, 0x14, 0x55, 0x0C, 0xFF, 0x15, 0x55, 0x03}),
+                    byteList({0x02, 0x40, 0x50, 0x41, 0x54, 0x4F, 0x5F, 0x45, 0x51, 0x45, 0x55, 0x03})},
+        GoldenFrame{"b20", 0, byteList({3, 'A', 0xFF, 20}),
+                    byteList({0x04, 0x0D, 0x14, 0x55, 0x0C, 0xFF, 0x0D, 0x28, 0x68, 0x03}),
+                    byteList({0x02, 0x40, 0x50, 0x41, 0x54, 0x4F, 0x5F, 0x44, 0x51, 0x44, 0x55, 0x03})},
         // Scale 12 is the address byte 0x12.
-        GoldenFrame{"scale12", 12, bytes({1, '6'}), bytes({0x04, 0x0D, 0x26, 0x4A, 0x5C, 0x03}),
-                    bytes({0x02, 0x42, 0x51, 0x46, 0x53, 0x48, 0x54, 0x03})}),
+        GoldenFrame{"scale12", 12, byteList({1, '6'}), byteList({0x04, 0x0D, 0x26, 0x4A, 0x5C, 0x03}),
+                    byteList({0x02, 0x42, 0x51, 0x46, 0x53, 0x48, 0x54, 0x03})}),
     [](const ::testing::TestParamInfo<GoldenFrame>& info) { return std::string(info.param.name); });
 
 TEST(NibbleCodingTest, TheLongestMessageFitsAndOnePastItIsRefused)
@@ -108,14 +101,14 @@ TEST(EscapeCodingTest, AMessageOfAnyLengthIsFramedWhole)
 
 TEST(ScaleMessageTest, LengthByteAndQueueChecks)
 {
-    EXPECT_EQ(message('6'), bytes({1, '6'}));
+    EXPECT_EQ(message('6'), byteList({1, '6'}));
     EXPECT_THROW(scaleMessage('G', QByteArray(255, 'x')), RangeError);
     EXPECT_EQ(scaleMessage('G', QByteArray(254, 'x')).size(), 256);
-    EXPECT_EQ(firstMessageSize(bytes({2, 'A', 0, 1, '6'})), 3);
-    EXPECT_EQ(firstMessageSize(bytes({5, 'A'})), 0);
-    EXPECT_NO_THROW(checkMessageQueue(bytes({1, '<', 1, '6', 2, 'A', 7})));
-    EXPECT_THROW(checkMessageQueue(bytes({1, '<', 3, 'A', 7})), RangeError);
-    EXPECT_THROW(checkMessageQueue(bytes({0})), RangeError);
+    EXPECT_EQ(firstMessageSize(byteList({2, 'A', 0, 1, '6'})), 3);
+    EXPECT_EQ(firstMessageSize(byteList({5, 'A'})), 0);
+    EXPECT_NO_THROW(checkMessageQueue(byteList({1, '<', 1, '6', 2, 'A', 7})));
+    EXPECT_THROW(checkMessageQueue(byteList({1, '<', 3, 'A', 7})), RangeError);
+    EXPECT_THROW(checkMessageQueue(byteList({0})), RangeError);
 }
 
 // The coding as the scale sees it: decoding a frame we send must give the message back. The
@@ -195,39 +188,39 @@ TEST_P(ReplyTableTest, Outcome)
 INSTANTIATE_TEST_SUITE_P(
     Replies, ReplyTableTest,
     ::testing::Values(
-        ReplyCase{"accepted", FrameCoding::Escape, bytes({0x04, 0x0D, 0x14, 0x4A, 0x14, 0x4A, 0x03}), true, '6', 0, true},
-        ReplyCase{"badSum", FrameCoding::Escape, bytes({0x04, 0x0D, 0x14, 0x4A, 0x14, 0x4B, 0x03}), true, '6', 0, false},
-        ReplyCase{"refused", FrameCoding::Escape, bytes({0x04, 0x0D, 0x14, 0x55, 0x19, 0x5A, 0x03}), true, 'A', 5, true},
-        ReplyCase{"noiseBeforeStart", FrameCoding::Escape, bytes({0x33, 0x04, 0x0D, 0x14, 0x4A, 0x14, 0x4A, 0x03}), true,
+        ReplyCase{"accepted", FrameCoding::Escape, byteList({0x04, 0x0D, 0x14, 0x4A, 0x14, 0x4A, 0x03}), true, '6', 0, true},
+        ReplyCase{"badSum", FrameCoding::Escape, byteList({0x04, 0x0D, 0x14, 0x4A, 0x14, 0x4B, 0x03}), true, '6', 0, false},
+        ReplyCase{"refused", FrameCoding::Escape, byteList({0x04, 0x0D, 0x14, 0x55, 0x19, 0x5A, 0x03}), true, 'A', 5, true},
+        ReplyCase{"noiseBeforeStart", FrameCoding::Escape, byteList({0x33, 0x04, 0x0D, 0x14, 0x4A, 0x14, 0x4A, 0x03}), true,
                   '6', 0, true},
         ReplyCase{"nibbleAccepted", FrameCoding::Nibble,
-                  bytes({0x02, 0x40, 0x50, 0x46, 0x53, 0x40, 0x50, 0x46, 0x53, 0x03}), true, '6', 0, true},
+                  byteList({0x02, 0x40, 0x50, 0x46, 0x53, 0x40, 0x50, 0x46, 0x53, 0x03}), true, '6', 0, true},
         ReplyCase{"nibbleRefused", FrameCoding::Nibble,
-                  bytes({0x02, 0x40, 0x50, 0x41, 0x54, 0x47, 0x50, 0x48, 0x54, 0x03}), true, 'A', 7, true},
+                  byteList({0x02, 0x40, 0x50, 0x41, 0x54, 0x47, 0x50, 0x48, 0x54, 0x03}), true, 'A', 7, true},
         ReplyCase{"nibbleBadSum", FrameCoding::Nibble,
-                  bytes({0x02, 0x40, 0x50, 0x46, 0x53, 0x40, 0x50, 0x47, 0x53, 0x03}), true, '6', 0, false},
+                  byteList({0x02, 0x40, 0x50, 0x46, 0x53, 0x40, 0x50, 0x47, 0x53, 0x03}), true, '6', 0, false},
         ReplyCase{"overLong", FrameCoding::Escape, QByteArray(256, 0x40), false, 0, 0, false},
         ReplyCase{"nibbleOverLong", FrameCoding::Nibble, QByteArray(256, 0x40), false, 0, 0, false},
-        ReplyCase{"belowOffset", FrameCoding::Escape, bytes({0x04, 0x0D, 0x14, 0x4A, 0x10, 0x4A, 0x03}), false, 0, 0,
+        ReplyCase{"belowOffset", FrameCoding::Escape, byteList({0x04, 0x0D, 0x14, 0x4A, 0x10, 0x4A, 0x03}), false, 0, 0,
                   false},
-        ReplyCase{"tooShort", FrameCoding::Escape, bytes({0x04, 0x0D, 0x14, 0x4A, 0x03}), false, 0, 0, false},
+        ReplyCase{"tooShort", FrameCoding::Escape, byteList({0x04, 0x0D, 0x14, 0x4A, 0x03}), false, 0, 0, false},
         ReplyCase{"empty", FrameCoding::Escape, QByteArray(), false, 0, 0, false},
-        ReplyCase{"nibbleShort", FrameCoding::Nibble, bytes({0x02, 0x40, 0x50, 0x46, 0x53, 0x46, 0x53, 0x03}), false, 0,
+        ReplyCase{"nibbleShort", FrameCoding::Nibble, byteList({0x02, 0x40, 0x50, 0x46, 0x53, 0x46, 0x53, 0x03}), false, 0,
                   0, false},
-        ReplyCase{"nibbleOdd", FrameCoding::Nibble, bytes({0x02, 0x40, 0x50, 0x46, 0x53, 0x40, 0x50, 0x46, 0x53}), false,
+        ReplyCase{"nibbleOdd", FrameCoding::Nibble, byteList({0x02, 0x40, 0x50, 0x46, 0x53, 0x40, 0x50, 0x46, 0x53}), false,
                   0, 0, false}),
     [](const ::testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
 
 TEST(ScaleReplyTest, DataReadsAreCheckedAgainstWhatArrived)
 {
     // Address 0, 'G', status 0, address 0x0010, count 3, data 1 2 3, sum.
-    const ReplyDecoding d = decodeReply(FrameCoding::Escape, EscapeCoding(0, bytes({8, 'G', 0, 0x10, 0x00, 3, 1, 2, 3})));
+    const ReplyDecoding d = decodeReply(FrameCoding::Escape, EscapeCoding(0, byteList({8, 'G', 0, 0x10, 0x00, 3, 1, 2, 3})));
     ASSERT_TRUE(d.reply);
     EXPECT_EQ(d.reply->dataAddress(), 0x10);
-    EXPECT_EQ(d.reply->data(), bytes({1, 2, 3}));
+    EXPECT_EQ(d.reply->data(), byteList({1, 2, 3}));
 
     // The count claims more data than the reply holds.
-    const ReplyDecoding lying = decodeReply(FrameCoding::Escape, EscapeCoding(0, bytes({6, 'G', 0, 0x10, 0, 9, 1})));
+    const ReplyDecoding lying = decodeReply(FrameCoding::Escape, EscapeCoding(0, byteList({6, 'G', 0, 0x10, 0, 9, 1})));
     ASSERT_TRUE(lying.reply);
     EXPECT_THROW((void)lying.reply->data(), ShortReadError);
     EXPECT_THROW((void)lying.reply->byte(7), ShortReadError);
