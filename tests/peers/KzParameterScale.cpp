@@ -5,6 +5,8 @@ namespace lc::sim {
 
 namespace {
 
+using lc::testing::byteList;
+
 constexpr char kWrite = 0;
 constexpr int kSlotListTable = 5;
 
@@ -22,14 +24,14 @@ KzParameterScale::KzParameterScale(SimScaleCore& core)
                 SlotList = m.mid(7, 65).leftJustified(65, '\0');
                 return kOk;
             }
-            return kOk + bytes({kSlotListTable, 0, 0, 65}) + SlotList;
+            return kOk + byteList({kSlotListTable, 0, 0, 65}) + SlotList;
         }
         const int key = valueKey(table, at(m, 4), at(m, 5));
         if (m[2] == kWrite) {
             m_values[key] = m.mid(6);
             return kOk;
         }
-        const QByteArray stored = m_values.value(key, bytes({1, 0}));
+        const QByteArray stored = m_values.value(key, byteList({1, 0}));
         return kOk + m.mid(3, 3) + stored;
     });
     // [35,'F',0,'F'+k,n,31 characters] and [3,'F',1,'F'+k]: the answer's status byte names the slot.
@@ -48,7 +50,7 @@ KzParameterScale::KzParameterScale(SimScaleCore& core)
             Counters = m.mid(7, 18).leftJustified(18, '\0');
             return kOk;
         }
-        return kOk + bytes({0, 0, 0, 18}) + Counters;
+        return kOk + byteList({0, 0, 0, 18}) + Counters;
     });
 }
 

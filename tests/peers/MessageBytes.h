@@ -1,11 +1,12 @@
 #pragma once
 
-// Reading the simulated scales' requests and writing their answers byte by byte.
+// Reading the simulated scales' requests byte by byte; their answers are written with byteList.
+
+#include "support/ByteList.h"
 
 #include <QByteArray>
 
 #include <cstdint>
-#include <initializer_list>
 
 namespace lc::sim {
 
@@ -19,16 +20,6 @@ inline int at(const QByteArray& m, qsizetype i)
 inline int word(const QByteArray& m, qsizetype i)
 {
     return at(m, i) | (at(m, i + 1) << 8);
-}
-
-// An answer written as its byte values.
-inline QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (const int v : values) {
-        out.append(static_cast<char>(v));
-    }
-    return out;
 }
 
 } // namespace lc::sim

@@ -5,6 +5,8 @@ namespace lc::sim {
 
 namespace {
 
+using lc::testing::byteList;
+
 constexpr char kWrite = 0;
 
 } // namespace
@@ -73,7 +75,7 @@ ZukJovArticleScale::ZukJovArticleScale(SimScaleCore& core) : ScaleIdentity(core)
             ReportCounter = static_cast<std::uint16_t>(word(m, 4));
             return QByteArray(1, '\0');
         }
-        return bytes({1, ReportState, 0, 0x14, 0x12, 0x26, 0x09, 0x05, ReportCounter & 0xFF, ReportCounter >> 8});
+        return byteList({1, ReportState, 0, 0x14, 0x12, 0x26, 0x09, 0x05, ReportCounter & 0xFF, ReportCounter >> 8});
     });
 }
 

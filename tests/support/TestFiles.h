@@ -2,6 +2,8 @@
 
 // Whole files in tests: the checked-in fixtures and the files a test writes or checks.
 
+#include "support/ByteList.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -38,16 +40,6 @@ inline void writeFileBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
-}
-
-// Bytes written as numbers, for expected bytes taken from a table of a format or protocol.
-inline QByteArray byteList(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (const int v : values) {
-        out.append(char(v));
-    }
-    return out;
 }
 
 } // namespace lc::testing
