@@ -40,6 +40,15 @@ QByteArray DataPart(const QByteArray& line)
     return part;
 }
 
+// The modifier a variable or counter field adds to its definition line: the text after the prompt
+// (after the fifth comma, the sixth for a counter). Not limited to the first 255 characters, so a
+// long prompt still shows the modifier that the field holds.
+QByteArray ModifierOf(const QByteArray& dataRef)
+{
+    const qsizetype at = CommaPosition(dataRef, dataRef.startsWith('C') ? 6 : 5);
+    return at > 0 ? dataRef.sliced(at) : QByteArray();
+}
+
 } // namespace
 
 TProAddText::TProAddText(TPLLab& lab, Prompts& prompts, TPLAddText& element)
@@ -114,6 +123,15 @@ void TProAddText::SetText()
     }
 }
 
+QByteArray TProAddText::ChosenSample() const
+{
+    QByteArray sample = cp1251::encode(FieldParameters::SampleOf(FormatP->currentText()));
+    if (ChosenKind() == kKzField) {
+        sample += cp1251::encode(modif->text());
+    }
+    return sample;
+}
+
 void TProAddText::EdTextChange()
 {
     if (Loading() || EdText->currentIndex() < 0) {
@@ -125,14 +143,11 @@ void TProAddText::EdTextChange()
         FormatP->setCurrentIndex(0);
     }
     const int kind = ChosenKind();
-    m_element.Text = cp1251::encode(FieldParameters::SampleOf(FormatP->currentText()));
+    m_element.Text = ChosenSample();
     if (kind < FieldParameters::kVariableKind) {
         if (kind == FieldParameters::kPacketNoKind) {
             EdAfter->clear();
             m_element.Suffix.clear();
-        }
-        if (kind == kKzField) {
-            m_element.Text += cp1251::encode(modif->text());
         }
         m_element.FieldIndex = static_cast<std::uint16_t>(kind * 256);
         MaxLengthChange();
@@ -150,7 +165,7 @@ void TProAddText::FormatPChange()
     if (EdText->currentIndex() < 0 || FormatP->currentIndex() < 0) {
         return;
     }
-    m_element.Text = cp1251::encode(FieldParameters::SampleOf(FormatP->currentText()));
+    m_element.Text = ChosenSample();
     m_element.FieldIndex = static_cast<std::uint16_t>(ChosenKind() * 256 + FormatP->currentIndex());
     Lab().UpdateSelection();
 }
@@ -210,7 +225,9 @@ void TProAddText::Ini()
         } else {
             const QString name = cp1251::decode(NameOf(dataRef));
             EdText->setCurrentIndex(name.isEmpty() ? -1 : EdText->findText(name, Qt::MatchExactly));
-            modif->setText(name);
+            // The field's own modifier, which choosing a variable or counter puts after its line
+            // again (not the name: that would replace the modifier with it).
+            modif->setText(cp1251::decode(ModifierOf(dataRef)));
         }
         SetText();
         FormatP->setCurrentIndex(m_element.FieldIndex == TPLAddText::kNoField ? -1 : m_element.FieldFormat());

@@ -37,6 +37,8 @@ private:
     void MaxLengthChange();
     void PageControl1Change();
     int ChosenKind() const;
+    // The chosen format's sample; the KZ parameter shows its modifier after it.
+    QByteArray ChosenSample() const;
 
     TPLAddText& m_element;
 };

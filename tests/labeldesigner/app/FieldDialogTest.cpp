@@ -126,3 +126,55 @@ TEST(FieldDialog, VariableFieldTakesItsDefinition)
     });
     EXPECT_EQ(ElementRecordBytes(field), before);
 }
+
+TEST(FieldDialog, ReopenedVariableFieldKeepsItsModifier)
+{
+    DialogLab d;
+    d.lab.Document().Defs.VariableDefs.Add("V01,5,R0,\"Price\",12");
+    d.lab.Document().Defs.VariableDefs.Add("V02,3,L,\"Count\",7");
+    TPLAddText& field = d.add(std::make_unique<TPLAddText>());
+    d.editSelected([&](QWidget& widget) {
+        auto& dialog = dynamic_cast<TProAddText&>(widget);
+        dialog.EdText->setCurrentIndex(IndexOf(dialog.EdText, QStringLiteral("V01")));
+        dialog.modif->setText(QStringLiteral("kg"));
+        EXPECT_EQ(field.DataRef, "V01,5,R0,\"Price\",12,kg");
+    });
+
+    // Choosing another variable and then the first one again leaves the modifier as the user typed it.
+    for (int reopened = 0; reopened < 2; ++reopened) {
+        SCOPED_TRACE(reopened);
+        d.editSelected([&](QWidget& widget) {
+            auto& dialog = dynamic_cast<TProAddText&>(widget);
+            EXPECT_EQ(dialog.modif->text(), QStringLiteral("kg"));
+            dialog.EdText->setCurrentIndex(IndexOf(dialog.EdText, QStringLiteral("V02")));
+            EXPECT_EQ(field.DataRef, "V02,3,L,\"Count\",7,kg");
+            dialog.EdText->setCurrentIndex(IndexOf(dialog.EdText, QStringLiteral("V01")));
+        });
+        EXPECT_EQ(field.DataRef, "V01,5,R0,\"Price\",12,kg");
+    }
+
+    // A counter's modifier follows its sixth comma.
+    d.lab.Document().Defs.CounterDefs.Add("C01,6,L,+1,\"Pcs\",1");
+    d.editSelected([&](QWidget& widget) {
+        auto& dialog = dynamic_cast<TProAddText&>(widget);
+        dialog.EdText->setCurrentIndex(IndexOf(dialog.EdText, QStringLiteral("C01")));
+    });
+    EXPECT_EQ(field.DataRef, "C01,6,L,+1,\"Pcs\",1,kg");
+    d.editSelected([&](QWidget& widget) {
+        EXPECT_EQ(dynamic_cast<TProAddText&>(widget).modif->text(), QStringLiteral("kg"));
+    });
+}
+
+TEST(FieldDialog, KzSampleCarriesTheModifierWhicheverWayItsFormatIsChosen)
+{
+    DialogLab d;
+    TPLAddText field;
+    field.FieldIndex = 63 * 256 + 5; // a format the parameter does not have
+    field.DataRef = "D00ab,32,N,\"ZUK00\"";
+    TProAddText dialog(d.lab, d.prompts, field);
+    dialog.Ini();
+    ASSERT_EQ(dialog.FormatP->currentIndex(), -1);
+    dialog.FormatP->setCurrentIndex(0);
+    EXPECT_EQ(field.FieldIndex, 63 * 256);
+    EXPECT_EQ(field.Text, "KZab");
+}
