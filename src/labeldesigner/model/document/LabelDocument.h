@@ -4,6 +4,7 @@
 #include "labeldesigner/model/document/TPLObject.h"
 #include "labeldesigner/model/geometry/WinColor.h"
 #include "labeldesigner/model/settings/LabelSettings.h"
+#include "labeldesigner/model/settings/YesNoByte.h"
 
 #include <QByteArray>
 
@@ -36,8 +37,8 @@ public:
     QByteArray FileVersion = QByteArrayLiteral("1.2");
     LabelTableSource Table;
     // Properties of the label control that the label file stores.
-    bool UseDatabase = false;
-    bool ShowMargins = false;
+    YesNoByte UseDatabase = false;
+    YesNoByte ShowMargins = false;
     TColor SelColor = clRed;
 
     LabelSettings Settings;

@@ -49,7 +49,7 @@ void readBlock(RecordReader& in, LabelDocument& doc, TPLMeasure::Fields& measure
     back.AlignColor = in.u32("align line colour");
     back.AlignLeft = in.f32("vertical align line");
     back.AlignTop = in.f32("horizontal align line");
-    back.ShowAlign = in.u8("show align lines") != 0;
+    back.ShowAlign = YesNoByte::FromByte(in.u8("show align lines"));
 
     TPLGrid::Fields grid = doc.Settings.Grid.fields();
     grid.Color = in.u32("grid colour");
@@ -58,10 +58,10 @@ void readBlock(RecordReader& in, LabelDocument& doc, TPLMeasure::Fields& measure
     grid.IncY = in.f32("grid step Y");
     requireAtLeast(in, stepsAt, grid.IncX, TPLGrid::kSmallestStep, true, "grid step X");
     requireAtLeast(in, stepsAt + 4, grid.IncY, TPLGrid::kSmallestStep, true, "grid step Y");
-    grid.Show = in.u8("show grid") != 0;
+    grid.Show = YesNoByte::FromByte(in.u8("show grid"));
     doc.Settings.Grid.loadFields(grid);
 
-    doc.ShowMargins = in.u8("show margins") != 0;
+    doc.ShowMargins = YesNoByte::FromByte(in.u8("show margins"));
     doc.SelColor = in.u32("selection colour");
 
     TPLFrame::Fields frame = doc.Settings.Frame.fields();
@@ -72,7 +72,7 @@ void readBlock(RecordReader& in, LabelDocument& doc, TPLMeasure::Fields& measure
     frame.PenWidth = in.f32("frame pen width");
     doc.Settings.Frame.loadFields(frame);
 
-    doc.UseDatabase = in.u8("use database") != 0;
+    doc.UseDatabase = YesNoByte::FromByte(in.u8("use database"));
 
     TPLPrintInfo::Fields print = doc.Settings.PrintInfo.fields();
     print.LabelCount = in.i32("label count");
@@ -202,19 +202,19 @@ QByteArray WriteLabelFile(const LabelDocument& doc, RecordFormat format)
     out.u32(back.AlignColor);
     out.f32(back.AlignLeft);
     out.f32(back.AlignTop);
-    out.u8(back.ShowAlign ? 1 : 0);
+    out.u8(back.ShowAlign.Byte());
     out.u32(grid.Color);
     out.f32(grid.IncX);
     out.f32(grid.IncY);
-    out.u8(grid.Show ? 1 : 0);
-    out.u8(doc.ShowMargins ? 1 : 0);
+    out.u8(grid.Show.Byte());
+    out.u8(doc.ShowMargins.Byte());
     out.u32(doc.SelColor);
     out.u32(frame.Color);
     out.f32(frame.Dist1);
     out.f32(frame.Dist2);
     out.u8(frame.Style);
     out.f32(frame.PenWidth);
-    out.u8(doc.UseDatabase ? 1 : 0);
+    out.u8(doc.UseDatabase.Byte());
     out.i32(print.LabelCount);
     out.u32(print.MarginColor);
     out.i32(print.StartRow);

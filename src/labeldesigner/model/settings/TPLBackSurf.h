@@ -1,6 +1,7 @@
 #pragma once
 
 #include "labeldesigner/model/geometry/WinColor.h"
+#include "labeldesigner/model/settings/YesNoByte.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -23,7 +24,7 @@ public:
         QByteArray FileName;
         float AlignLeft = 0;
         float AlignTop = 0;
-        bool ShowAlign = false;
+        YesNoByte ShowAlign = false;
 
         friend bool operator==(const Fields&, const Fields&) = default;
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "labeldesigner/model/geometry/WinColor.h"
+#include "labeldesigner/model/settings/YesNoByte.h"
 
 namespace lc {
 
@@ -11,7 +12,7 @@ class TPLGrid {
 public:
     struct Fields {
         TColor Color = clRed;
-        bool Show = false;
+        YesNoByte Show = false;
         float IncX = 10.0f;
         float IncY = 10.0f;
 

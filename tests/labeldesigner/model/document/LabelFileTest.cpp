@@ -458,3 +458,75 @@ TEST(LabelFile, AFailedSaveLeavesTheOldLabelByteIdentical)
     EXPECT_THROW(SaveLabelFile(path, *doc), UserError);
     EXPECT_EQ(readFileBytes(path), goldenLabelFile());
 }
+
+// Other tools write yes/no bytes other than 1. Every byte but 0 reads as yes, and a label saved
+// without a change to that setting writes back the byte it was opened with.
+TEST(LabelFile, YesNoBytesOtherThanOneAreWrittenBackAsRead)
+{
+    const QByteArray original = goldenLabelFile();
+    // The text's Size, then FromDatabase, HMul, VMul, its Text (4 + 9 bytes), Align, Bold, Italic, Underline.
+    const int textSize = commonPartAt(original, 2) + 44 + (4 + 5) + (4 + 4);
+    const int textStyle = textSize + 4 + 3 + (4 + 9) + 1;
+    // After the barcode's common and data parts: Sample, DataCode, BarType, three floats, ShowText.
+    const int barcodeShowText = commonPartAt(original, 3) + 44 + (4 + 5) + (4 + 4) + 4 + 3 + (4 + 13) + (4 + 6) + 1 + 12;
+    // After the symbol's common and data parts: SymbolChar, SymbolBold.
+    const int symbolBold = commonPartAt(original, 5) + 44 + (4 + 5) + (4 + 4) + 4 + 3 + 1;
+    const int labelFlags[] = {golden(57), golden(70), golden(71), golden(93)};
+    struct YesNo {
+        const char* what;
+        int at;
+    };
+    const std::vector<YesNo> flags = {
+        {"show align lines", labelFlags[0]},
+        {"show grid", labelFlags[1]},
+        {"show margins", labelFlags[2]},
+        {"use database", labelFlags[3]},
+        {"line ShowFrame", commonPartAt(original, 1) + 13},
+        {"line Transparent", commonPartAt(original, 1) + 14},
+        {"text FromDatabase", textSize + 4},
+        {"text Bold", textStyle},
+        {"text Italic", textStyle + 1},
+        {"text Underline", textStyle + 2},
+        {"barcode ShowText", barcodeShowText},
+        {"symbol SymbolBold", symbolBold},
+    };
+    FakeSettingsOwner owner;
+    for (const YesNo& flag : flags) {
+        ASSERT_LE(std::uint8_t(original[flag.at]), 1) << flag.what << ": not a yes/no byte of the fixture";
+        for (const std::uint8_t stored : {std::uint8_t(2), std::uint8_t(0xFF)}) {
+            QByteArray bytes = original;
+            bytes[flag.at] = char(stored);
+            const auto doc = ReadLabelFile(bytes, RecordFormat::Current, owner);
+            EXPECT_EQ(WriteLabelFile(*doc), bytes) << flag.what << " " << int(stored);
+        }
+    }
+
+    QByteArray stored = original;
+    for (const int at : labelFlags) {
+        stored[at] = 2;
+    }
+    const auto doc = ReadLabelFile(stored, RecordFormat::Current, owner);
+    EXPECT_TRUE(doc->Settings.BackSurf.ShowAlign());
+    EXPECT_TRUE(doc->Settings.Grid.Show());
+    EXPECT_TRUE(doc->ShowMargins);
+    EXPECT_TRUE(doc->UseDatabase);
+    const auto setAll = [&](bool yes) {
+        doc->Settings.BackSurf.SetShowAlign(yes);
+        doc->Settings.Grid.SetShow(yes);
+        doc->ShowMargins = yes;
+        doc->UseDatabase = yes;
+    };
+    // Set to what they already are: still the bytes read.
+    setAll(true);
+    EXPECT_EQ(WriteLabelFile(*doc), stored);
+    // Changed by the user: 0, and 1 once set again.
+    for (const std::uint8_t written : {0, 1}) {
+        setAll(written == 1);
+        QByteArray expected = stored;
+        for (const int at : labelFlags) {
+            expected[at] = char(written);
+        }
+        EXPECT_EQ(WriteLabelFile(*doc), expected) << int(written);
+    }
+    EXPECT_TRUE(owner.errorTexts.isEmpty());
+}
