@@ -2,6 +2,7 @@
 // poppler's tools, the preview pages, and the failures the user is told about.
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/model/data/LabelDataTable.h"
+#include "labeldesigner/model/elements/TPLImage.h"
 #include "shared/core/UserError.h"
 #include "support/MemoryDataTable.h"
 #include "support/TestTools.h"
@@ -193,4 +194,60 @@ TEST_F(SheetPrinting, ATableThatCannotBeOpenedIsToldAndTheJobRunsWithoutData)
     ASSERT_EQ(reports.texts.size(), 1);
     EXPECT_TRUE(reports.texts[0].contains(QStringLiteral("ended at record 2"))) << reports.texts[0].toStdString();
     EXPECT_FALSE(lab.DataTable()->IsOpen()) << "closed after the job";
+}
+
+// An image whose picture file was missing when the label was opened is a crossed box on the screen
+// only: the preview and the printed sheet leave its place blank, and the pictures that were read
+// are printed.
+TEST_F(SheetPrinting, AnImageWithoutItsPicturePrintsNothingWhereTheScreenShowsACrossedBox)
+{
+    lab.Frame().SetStyle(maNot);
+    lab.Measure().SetWidth(60);
+    lab.Measure().SetHeight(30);
+    const auto addImage = [&](float x1, const QImage& picture) {
+        auto image = std::make_unique<TPLImage>();
+        image->X1 = x1;
+        image->Y1 = 2;
+        image->X2 = x1 + 20;
+        image->Y2 = 22;
+        image->FileName = picture.isNull() ? "missing.bmp" : "logo.bmp";
+        image->Picture = picture;
+        lab.Elements().Add(std::move(image));
+    };
+    QImage black(4, 4, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    addImage(2, black);       // on the sheet at 32..52 x 42..62 mm
+    addImage(30, QImage());   // on the sheet at 60..80 x 42..62 mm
+
+    // Dark at the picture, and not one pixel of the missing one's box marked.
+    const auto expectOnlyThePicture = [](const QImage& page, double pixelsPerMm, const char* where) {
+        EXPECT_LT(qGray(page.pixel(int(42 * pixelsPerMm), int(52 * pixelsPerMm))), 100) << where;
+        int marked = 0;
+        for (int y = int(41 * pixelsPerMm); y <= int(63 * pixelsPerMm); ++y) {
+            for (int x = int(59 * pixelsPerMm); x <= int(81 * pixelsPerMm); ++x) {
+                marked += qGray(page.pixel(x, y)) < 250 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(marked, 0) << where;
+    };
+
+    ASSERT_TRUE(lab.BuildPreviewPages());
+    QImage shown(794, 1123, QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    {
+        QPainter painter(&shown);
+        painter.drawPicture(0, 0, *lab.PreviewPage(1));
+    }
+    expectOnlyThePicture(shown, 3.78, "preview");
+
+    const QString pdf = dir.filePath(QStringLiteral("images.pdf"));
+    lab.Printer().setOutputFormat(QPrinter::PdfFormat);
+    lab.Printer().setOutputFileName(pdf);
+    ASSERT_TRUE(lab.Print());
+    lc::testing::runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                                      QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+    const QImage page(dir.filePath(QStringLiteral("page.png")));
+    ASSERT_FALSE(page.isNull());
+    expectOnlyThePicture(page, 100 / 25.4, "printed");
+    EXPECT_TRUE(reports.texts.isEmpty()) << reports.texts.join(QLatin1Char('\n')).toStdString();
 }

@@ -7,6 +7,7 @@
 #include "labeldesigner/model/elements/RectDrawing.h"
 #include "labeldesigner/model/elements/SymbolDrawing.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
+#include "labeldesigner/model/elements/TPLImage.h"
 #include "labeldesigner/model/elements/TPLText.h"
 #include "labeldesigner/model/hershey/TextPreview.h"
 #include "shared/core/UserError.h"
@@ -70,6 +71,11 @@ void PageElementPainter::PaintAddText(TPLAddText& element, const DrawRequest& re
 
 void PageElementPainter::PaintImage(TPLImage& element, const DrawRequest& request)
 {
+    // An image whose picture could not be read (told once when the label was opened) prints
+    // nothing: the crossed box that marks it on the screen is not part of the label.
+    if (element.Picture.isNull()) {
+        return;
+    }
     drawUnlessOutOfRange([&] { DrawImage(m_painter, element, request.Offset); });
 }
 
