@@ -33,13 +33,15 @@ QByteArray recordAnswer(QHash<int, QByteArray>& records, const QByteArray& messa
 
 } // namespace
 
-CountersScale::CountersScale(SimScaleCore& core)
+CountersScale::CountersScale(SimScaleCore& core) : ScaleIdentity(core)
 {
+    Version = "ZK6P6400";
+    MaxPlu = 500;
+    ModeByte = 0x05; // MODE 1, label memory 1
     core.setStatusHandler('J', [this](const QByteArray& m) { return price(m); });
     core.setStatusHandler('R', [this](const QByteArray& m) { return unitWeight(m); });
     core.setStatusHandler('Z', [this](const QByteArray& m) { return scaleData(m); });
     core.setStatusHandler('\\', [this](const QByteArray& m) { return pluLabel(m); });
-    core.setStatusHandler('H', [this](const QByteArray&) { return scaleInfo(); });
 }
 
 QByteArray CountersScale::price(const QByteArray& message)
@@ -81,18 +83,6 @@ QByteArray CountersScale::pluLabel(const QByteArray& message)
     }
     labels[plu] = static_cast<std::uint8_t>(message.at(5));
     return {};
-}
-
-QByteArray CountersScale::scaleInfo() const
-{
-    // Bytes 3..24 of the reply: version 3..10, MAX PLU 11..12, the mode byte 18, memory 23..24.
-    QByteArray body(22, '\0');
-    body.replace(0, 8, version.left(8).leftJustified(8, ' '));
-    body[8] = static_cast<char>(maxPlu & 0xFF);
-    body[9] = static_cast<char>(maxPlu >> 8);
-    body[15] = static_cast<char>(modeByte);
-    body[20] = static_cast<char>(memoryKb);
-    return QByteArray(1, '\0') + body;
 }
 
 } // namespace lc::sim

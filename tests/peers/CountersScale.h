@@ -1,6 +1,6 @@
 #pragma once
 
-#include "peers/SimScaleCore.h"
+#include "peers/ScaleIdentity.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -13,7 +13,7 @@ namespace lc::sim {
 // weight), the clock and the live weight ('Z'), the label of each PLU ('\') and the identity ('H').
 // What the scale holds is kept as the bytes it received, so tests see what was sent; reads are
 // answered with the direction byte 1 in the status place, as the scales do.
-class CountersScale {
+class CountersScale : public ScaleIdentity {
 public:
     // Installs the handlers on the core; the scale must outlive it.
     explicit CountersScale(SimScaleCore& core);
@@ -26,18 +26,11 @@ public:
     QByteArray net = QByteArray(3, '\0');   // 6 BCD digits, low byte first
     QByteArray tare = QByteArray(3, '\0');
 
-    // The identity answer: 8 version characters, MAX PLU, the mode byte, memory in kB.
-    QByteArray version = QByteArrayLiteral("ZK6P6400");
-    std::uint16_t maxPlu = 500;
-    std::uint8_t modeByte = 0x05; // MODE 1, label memory 1
-    std::uint8_t memoryKb = 64;
-
 private:
     QByteArray price(const QByteArray& message);
     QByteArray unitWeight(const QByteArray& message);
     QByteArray scaleData(const QByteArray& message);
     QByteArray pluLabel(const QByteArray& message);
-    QByteArray scaleInfo() const;
 };
 
 } // namespace lc::sim

@@ -1,12 +1,12 @@
 #include "scaleparams/editors/ArticleTextCommands.h"
 
+#include "shared/core/DefaultExtension.h"
 #include "shared/core/UserError.h"
 #include "shared/core/WholeFile.h"
 #include "shared/settings/IniFile.h"
 #include "shared/settings/PortSettings.h"
 #include "shared/widgets/Prompts.h"
 
-#include <QFileInfo>
 
 namespace lc {
 
@@ -46,13 +46,11 @@ std::optional<QString> RunTextImport(Prompts& prompts, const QString& prompt, QS
 bool RunTextExport(Prompts& prompts, const QString& folder, const QString& prompt, QString& answer,
                    const TextExport& exportText)
 {
-    QString path = prompts.saveFileName(QStringLiteral("Save text file"), folder, kTextFilter);
-    if (path.isEmpty()) {
+    const QString chosen = prompts.saveFileName(QStringLiteral("Save text file"), folder, kTextFilter);
+    if (chosen.isEmpty()) {
         return false;
     }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".txt"); // the dialog's default extension
-    }
+    const QString path = WithDefaultExtension(chosen, QStringLiteral(".txt"));
     answer = prompts.inputBox(QStringLiteral("Choose "), prompt, answer).value_or(answer);
     try {
         WriteWholeFile(path, exportText(answer, SystemDecimalSeparator()));

@@ -5,6 +5,7 @@
 #include "scaleparams/counters/PluLabelTable.h"
 #include "scaleparams/link/MaxPluTexts.h"
 #include "scaleparams/link/ZukJovMessages.h"
+#include "shared/core/DefaultExtension.h"
 #include "shared/core/UserError.h"
 #include "shared/core/WholeFile.h"
 #include "shared/globals/ProgramGlobals.h"
@@ -15,7 +16,6 @@
 #include "shared/widgets/TSpinEditFloat.h"
 
 #include <QDateEdit>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -419,12 +419,9 @@ void TEdCountersForm::LoadBtnClick()
 
 QString TEdCountersForm::AskFile(bool save)
 {
-    QString name = save ? m_prompts->saveFileName(QStringLiteral("Save"), {}, kFileFilter)
-                        : m_prompts->openFileName(QStringLiteral("Open"), {}, kFileFilter);
-    if (save && !name.isEmpty() && QFileInfo(name).suffix().isEmpty()) {
-        name += QStringLiteral(".txt");
-    }
-    return name;
+    const QString name = save ? m_prompts->saveFileName(QStringLiteral("Save"), {}, kFileFilter)
+                              : m_prompts->openFileName(QStringLiteral("Open"), {}, kFileFilter);
+    return save && !name.isEmpty() ? WithDefaultExtension(name, QStringLiteral(".txt")) : name;
 }
 
 void TEdCountersForm::FileProblem(const QString& name, const QString& detail)

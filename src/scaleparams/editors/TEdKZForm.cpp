@@ -5,6 +5,7 @@
 #include "scaleparams/link/ZukJovMessages.h"
 #include "scaleparams/widgets/RadioCyrBox.h"
 #include "scaleparams/widgets/TCurrencyEdit.h"
+#include "shared/core/DefaultExtension.h"
 #include "shared/core/UserError.h"
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/lang/ProgramLanguage.h"
@@ -43,7 +44,7 @@ constexpr int kRadioCyrBoxStart = 1;
 
 QString withDefaultExtension(const QString& path)
 {
-    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".txt") : path;
+    return WithDefaultExtension(path, QStringLiteral(".txt"));
 }
 
 QGroupBox* namedGroup(QWidget* parent, const char* name, const QString& caption)

@@ -4,6 +4,7 @@
 #include "scaleparams/records/QaxPresetTares.h"
 #include "scaleparams/records/QaxServiceBlock.h"
 #include "scaleparams/widgets/TDataGrid.h"
+#include "shared/core/DefaultExtension.h"
 #include "shared/core/UserError.h"
 #include "shared/core/WholeFile.h"
 #include "shared/globals/ProgramGlobals.h"
@@ -14,7 +15,6 @@
 #include "shared/widgets/ScaleLinkPanel.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -66,7 +66,7 @@ void AddColumn(TDataGrid* grid, const QString& title, TColumnFormat format)
 
 QString WithBinExtension(const QString& path)
 {
-    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".bin") : path;
+    return WithDefaultExtension(path, QStringLiteral(".bin"));
 }
 
 } // namespace

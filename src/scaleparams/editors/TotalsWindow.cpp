@@ -3,6 +3,7 @@
 #include "scaleparams/link/MaxPluTexts.h"
 #include "scaleparams/link/ZukJovMessages.h"
 #include "scaleparams/totals/TotalsModel.h"
+#include "shared/core/DefaultExtension.h"
 #include "shared/core/UserError.h"
 #include "shared/core/WholeFile.h"
 #include "shared/globals/ProgramGlobals.h"
@@ -12,7 +13,6 @@
 #include "shared/widgets/ScaleLinkPanel.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -172,13 +172,11 @@ void TotalsWindow::RebuildList()
 void TotalsWindow::SaveClick()
 {
     const FileKind kind = SaveFileKind();
-    QString path = m_prompts->saveFileName(Save->text(), QDir::currentPath(), kind.Filter);
-    if (path.isEmpty()) {
+    const QString chosen = m_prompts->saveFileName(Save->text(), QDir::currentPath(), kind.Filter);
+    if (chosen.isEmpty()) {
         return;
     }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += kind.Extension;
-    }
+    const QString path = WithDefaultExtension(chosen, kind.Extension);
     try {
         WriteWholeFile(path, TotalsFileBytes(FileLines()));
     } catch (const UserError& e) {

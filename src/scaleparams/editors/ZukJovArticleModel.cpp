@@ -14,8 +14,6 @@
 #include "shared/text/Cp1251.h"
 #include "shared/widgets/Prompts.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <utility>
 

@@ -183,7 +183,7 @@ TEST_F(CountersFormTest, TheLiveWeightIsReadAndAPendingPollIsNotStacked)
 TEST_F(CountersFormTest, TheScaleIdentitySetsTheMaximaAndRefillsTheLabelList)
 {
     form->SelectPanel(3);
-    counters.maxPlu = 5;
+    counters.MaxPlu = 5;
     ASSERT_TRUE(click(form->CheckPLUBtn));
     EXPECT_EQ(form->MaxPlu->text(), QStringLiteral("MAX PLU=5 MODE=1/1 64 kB"));
     EXPECT_EQ(form->PLUNoEdit->maximum(), 5);
@@ -193,7 +193,7 @@ TEST_F(CountersFormTest, TheScaleIdentitySetsTheMaximaAndRefillsTheLabelList)
     EXPECT_FALSE(form->LinkPanel->Gauge1->isVisible());
 
     // The store ends at 9000 whatever the scale says.
-    counters.maxPlu = 12000;
+    counters.MaxPlu = 12000;
     ASSERT_TRUE(click(form->CheckPLUBtn));
     EXPECT_EQ(form->PLUNoEdit->maximum(), 9000);
     EXPECT_EQ(form->ListBoxPLU->count(), 9000);
