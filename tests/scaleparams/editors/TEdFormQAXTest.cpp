@@ -12,6 +12,7 @@
 #include "shared/text/Cp1251.h"
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/ScaleLinkPanel.h"
+#include "support/ByteList.h"
 #include "support/TestFiles.h"
 
 #include <QCheckBox>
@@ -72,15 +73,6 @@ struct QaxRig : QaxScale, EditorRig<TEdFormQAX> {
 
     sim::LinkProbe probe;
 };
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (const int v : values) {
-        out.append(static_cast<char>(v));
-    }
-    return out;
-}
 
 // Every field of every listed PLU filled; names in Cyrillic and ASCII of their full sizes.
 void fillTable(QaxPluTable& table)
@@ -156,7 +148,7 @@ TEST(QaxArticleEditor, APriceGoesInsideTheResetFirstWrapper)
     rig.form->DisplayBox->item(257)->setSelected(true);
     rig.scale.core().clearRecords();
     ASSERT_TRUE(rig.run(rig.form->SendBtn));
-    EXPECT_EQ(rig.messages(), (QList<QByteArray>{"\x01<", "\x01" "6", bytes({7, 'I', 0, 0x02, 0x01, 0x25, 0x01, 0x00}), "\x01<"}));
+    EXPECT_EQ(rig.messages(), (QList<QByteArray>{"\x01<", "\x01" "6", byteList({7, 'I', 0, 0x02, 0x01, 0x25, 0x01, 0x00}), "\x01<"}));
     EXPECT_EQ(rig.status(), linktext::ready());
 }
 
