@@ -67,6 +67,14 @@ protected:
         write(QStringLiteral("LOGO1.BMP"), QByteArray(7, 'b'));
     }
 
+    // The two logos, kForm in the form file and kExecute in the execute file.
+    void writeLabelWithLogos(const QString& formName, const QString& executeName)
+    {
+        writeLogos();
+        write(formName, kForm);
+        write(executeName, kExecute);
+    }
+
     UploadRequest request(TPrinterType type, const char* codeTable = "1") const
     {
         UploadRequest r;
@@ -92,9 +100,7 @@ protected:
 
 TEST_F(SendZukUploadTest, EplFormWithLogosInMik)
 {
-    writeLogos();
-    write(QStringLiteral("shop.elf"), kForm);
-    write(QStringLiteral("shop.ele"), kExecute);
+    writeLabelWithLogos(QStringLiteral("shop.elf"), QStringLiteral("shop.ele"));
     const auto objects = upload(request(ptDatecsLP50M, "1"));
     ASSERT_EQ(objects.size(), 2);
     EXPECT_EQ(objects.value({'>', 3}),
@@ -107,9 +113,7 @@ TEST_F(SendZukUploadTest, EplFormWithLogosInMik)
 
 TEST_F(SendZukUploadTest, KwFormGetsItsFrameAfterTheFsLineInCp866)
 {
-    writeLogos();
-    write(QStringLiteral("shop.elf"), kForm);
-    write(QStringLiteral("shop.ele"), kExecute);
+    writeLabelWithLogos(QStringLiteral("shop.elf"), QStringLiteral("shop.ele"));
     const auto objects = upload(request(ptKW, "2"));
     EXPECT_EQ(objects.value({'>', 3}),
               formObject("GK\"*\"^L9\r\nGM\"Logo0\"10\r\n^B0GM\"Logo1\"7\r\n^B1"
@@ -120,9 +124,7 @@ TEST_F(SendZukUploadTest, KwFormGetsItsFrameAfterTheFsLineInCp866)
 
 TEST_F(SendZukUploadTest, SamsungFormAnnouncesItsLogosOnOneLineInCp866)
 {
-    writeLogos();
-    write(QStringLiteral("shop.smf"), kForm);
-    write(QStringLiteral("shop.sme"), kExecute);
+    writeLabelWithLogos(QStringLiteral("shop.smf"), QStringLiteral("shop.sme"));
     const auto objects = upload(request(ptSamsungSRP770, "1"));
     EXPECT_EQ(objects.value({'>', 3}),
               formObject("ID*\r\nIS10,'Logo0'^B0IS7,'Logo1'^B1"
