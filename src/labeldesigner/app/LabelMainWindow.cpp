@@ -694,11 +694,9 @@ void TForma1::toZUKlabelform1Click()
         BaseName.clear();
     }
     m_windows->FormSend->Execute(ptDatecsLP50M, '1', true);
-    if (EditLoadedForm != 0 && ImportEplFile) {
-        // Named after its read-back file ("read3.txt" gives "read3"), which tells the scale's
-        // label number.
-        EditReadBackLabel(cp1251::encode(QFileInfo(ReadFileName).completeBaseName()), 0);
-    }
+    // Named after its read-back file ("read3.txt" gives "read3"), which tells the scale's label
+    // number.
+    EditReadBackLabel(cp1251::encode(QFileInfo(ReadFileName).completeBaseName()), 0);
 }
 
 void TForma1::Directprint1Click()
@@ -719,13 +717,14 @@ void TForma1::Directprint1Click()
         window.DirectBaseName.clear();
     }
     window.exec();
-    if (EditLoadedForm != 0 && ImportEplFile) {
-        EditReadBackLabel(cp1251::encode(window.ActiveFormName()), 1);
-    }
+    EditReadBackLabel(cp1251::encode(window.ActiveFormName()), 1);
 }
 
 void TForma1::EditReadBackLabel(const QByteArray& labelName, int fromPrinter)
 {
+    if (EditLoadedForm == 0 || !ImportEplFile) {
+        return;
+    }
     if (m_labelOpen) {
         CloseLabelClick(); // the user may keep the open label
     }

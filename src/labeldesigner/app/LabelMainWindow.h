@@ -136,8 +136,8 @@ private:
     void ChooseTool(TPLDrawTool tool, const char* button);
     void DeleteAsked();
     bool SaveUnderFileName();
-    // A label read back from a scale or a printer, chosen for editing, as a new label of the
-    // given name.
+    // A label read back from a scale or a printer, when one was chosen for editing, as a new
+    // label of the given name.
     void EditReadBackLabel(const QByteArray& labelName, int fromPrinter);
     // Asks for a text file and sends what the upload makes of it.
     void SendTextUpload(const std::function<FormUpload(const QString&)>& upload);
