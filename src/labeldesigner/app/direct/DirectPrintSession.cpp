@@ -111,14 +111,19 @@ void DirectPrintSession::Collect(const QByteArray& bytes)
     if (!(m_replyWhenSent ? m_collector.Keep(bytes) : m_collector.Append(bytes))) {
         stopReplyWait();
         m_lastCommand.clear();
-        if (m_graphicRead) {
-            m_graphicRead = false;
-            m_io.setInputFlowControl(true);
-        }
+        endGraphicRead();
         m_prompts.error(QStringLiteral("The printer's reply is longer than %1 bytes; it was cut off and nothing was "
                                        "written")
                             .arg(kReplyBufferSize));
         changed();
+    }
+}
+
+void DirectPrintSession::endGraphicRead()
+{
+    if (m_graphicRead) {
+        m_graphicRead = false;
+        m_io.setInputFlowControl(true);
     }
 }
 
@@ -128,10 +133,7 @@ void DirectPrintSession::replyEnded()
         m_view.Status = QString::fromUtf16(kNoConnection);
         changed();
         m_prompts.error(QString::fromUtf16(kNoConnection));
-        if (m_graphicRead) {
-            m_graphicRead = false;
-            m_io.setInputFlowControl(true);
-        }
+        endGraphicRead();
         return;
     }
     m_view.Status = QString::fromUtf16(kReady);

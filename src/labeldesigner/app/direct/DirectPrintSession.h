@@ -109,7 +109,8 @@ signals:
 
 private:
     void replyEnded();
-    void sendList(QByteArrayView command);
+    // A graphic read that got no whole reply: 0x11 and 0x13 are flow control again.
+    void endGraphicRead();
     void showList(DirectView::ListKind kind);
     void showVariables();
     void readFormInformation();
