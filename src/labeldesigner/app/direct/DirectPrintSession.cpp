@@ -39,8 +39,7 @@ void DirectPrintSession::Reset()
     // output is another command's, not the rest of the firmware or the old upload being ready.
     m_readyWhenSent = false;
     m_replyWhenSent = false;
-    m_firmwareAt = -1;
-    m_firmware.clear();
+    stopFirmware();
     EditLoadedForm = false;
     m_graphicFollows = false;
     changed();
@@ -463,18 +462,22 @@ void DirectPrintSession::SendFirmware()
         m_firmware = std::move(firmware);
         m_firmwareAt = 0;
         if (!m_io.write(FirmwareHeader(m_firmware))) {
-            m_firmwareAt = -1;
-            m_view.Busy = false;
+            stopFirmware();
             throw UserError(QStringLiteral("Cannot write to the printer's port"));
         }
     });
 }
 
-void DirectPrintSession::endFirmware()
+void DirectPrintSession::stopFirmware()
 {
     m_firmwareAt = -1;
     m_firmware.clear();
     m_view.Busy = false;
+}
+
+void DirectPrintSession::endFirmware()
+{
+    stopFirmware();
     m_view.Status = QStringLiteral("Firmware sent");
     changed();
 }
@@ -484,8 +487,7 @@ void DirectPrintSession::writeFirmwareBlock()
     const QByteArray block = m_firmware.mid(m_firmwareAt, kFirmwareBlock);
     m_firmwareAt += block.size();
     if (!m_io.write(block)) {
-        m_firmwareAt = -1;
-        m_view.Busy = false;
+        stopFirmware();
         m_prompts.error(QStringLiteral("Cannot write to the printer's port"));
         changed();
     }

@@ -116,6 +116,8 @@ private:
     void readFormInformation();
     void saveGraphic();
     void writeFirmwareBlock();
+    // The firmware download is over, sent whole or not: the window's commands may go again.
+    void stopFirmware();
     void endFirmware();
     // A form upload or a firmware download is still going out.
     bool uploading() const { return m_readyWhenSent || m_firmwareAt >= 0; }
