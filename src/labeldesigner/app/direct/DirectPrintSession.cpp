@@ -18,6 +18,7 @@ namespace {
 constexpr qint64 kMaxGraphicFile = kReplyBufferSize;
 constexpr qint64 kMaxFirmwareFile = 16 * 1024 * 1024;
 const QString kPcxFilter = QStringLiteral("PAINTBRUSH (*.pcx)");
+const QString kCannotWrite = QStringLiteral("Cannot write to the printer's port");
 
 bool startsWith(const QByteArray& command, QByteArrayView prefix) { return command.startsWith(prefix); }
 
@@ -87,7 +88,7 @@ void DirectPrintSession::SendCommand(const QByteArray& command, bool waitReply)
         m_io.setInputFlowControl(false);
     }
     if (!m_io.write(command)) {
-        m_prompts.error(QStringLiteral("Cannot write to the printer's port"));
+        m_prompts.error(kCannotWrite);
         return;
     }
     if (waitReply) {
@@ -305,7 +306,7 @@ void DirectPrintSession::UploadForm()
         m_readyWhenSent = true;
         if (!m_io.write(upload)) {
             m_readyWhenSent = false;
-            throw UserError(QStringLiteral("Cannot write to the printer's port"));
+            throw UserError(kCannotWrite);
         }
     });
 }
@@ -379,7 +380,7 @@ void DirectPrintSession::UploadGraphic()
         m_lastCommand = kGraphicsList.toByteArray();
         m_view.EditEnabled = false;
         if (!m_io.write(upload)) {
-            throw UserError(QStringLiteral("Cannot write to the printer's port"));
+            throw UserError(kCannotWrite);
         }
         // The printer answers only once it has the whole picture, which a slow line or its XOFF
         // may take longer than the quiet time to deliver.
@@ -463,7 +464,7 @@ void DirectPrintSession::SendFirmware()
         m_firmwareAt = 0;
         if (!m_io.write(FirmwareHeader(m_firmware))) {
             stopFirmware();
-            throw UserError(QStringLiteral("Cannot write to the printer's port"));
+            throw UserError(kCannotWrite);
         }
     });
 }
@@ -488,7 +489,7 @@ void DirectPrintSession::writeFirmwareBlock()
     m_firmwareAt += block.size();
     if (!m_io.write(block)) {
         stopFirmware();
-        m_prompts.error(QStringLiteral("Cannot write to the printer's port"));
+        m_prompts.error(kCannotWrite);
         changed();
     }
 }
