@@ -11,6 +11,8 @@
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/lang/ProgramLanguage.h"
 #include "shared/widgets/MessageBoxPrompts.h"
+#include "shared/widgets/NamedWidget.h"
+#include "shared/widgets/NamedWidgets.h"
 #include "shared/widgets/PortSettingsDialog.h"
 #include "shared/widgets/ScaleLinkPanel.h"
 #include "shared/widgets/TSpinEditFloat.h"
@@ -45,40 +47,23 @@ const QString kFirmwareNote = QStringLiteral("ZUK вер.6Р64 и по-голя�
 constexpr qint64 kMaxTableFileSize = 16 * 1024 * 1024;
 constexpr int kLastCount = 0xFFFF;
 
-template <typename Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    return named(new QPushButton(caption, parent), name);
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption)
-{
-    return named(new QLabel(caption, parent), name);
-}
-
 QSpinBox* spinEdit(QWidget* parent, const char* name, int minimum, int maximum)
 {
-    auto* edit = named(new QSpinBox(parent), name);
+    auto* edit = named<QSpinBox>(parent, name);
     edit->setRange(minimum, maximum);
     return edit;
 }
 
 QFrame* panel(QWidget* parent, const char* name)
 {
-    auto* frame = named(new QFrame(parent), name);
+    auto* frame = named<QFrame>(parent, name);
     frame->setFrameShape(QFrame::StyledPanel);
     return frame;
 }
 
 TSpinEditFloat* weightEdit(QWidget* parent, const char* name)
 {
-    auto* edit = named(new TSpinEditFloat(parent), name);
+    auto* edit = named<TSpinEditFloat>(parent, name);
     edit->SetDigits(3);
     edit->SetPrecision(9);
     edit->SetIncrement(0.001);
@@ -88,7 +73,7 @@ TSpinEditFloat* weightEdit(QWidget* parent, const char* name)
 
 QLabel* firmwareNote(QWidget* parent, const char* name)
 {
-    QLabel* note = label(parent, name, kFirmwareNote);
+    QLabel* note = NamedLabel(parent, name, kFirmwareNote);
     QPalette red = note->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     note->setPalette(red);
@@ -153,15 +138,15 @@ void TEdCountersForm::BuildCountingPanel()
     LoadBtn = button(Panel1, "LoadBtn", QStringLiteral("Четене от везна"));
 
     auto* grid = new QGridLayout(Panel1);
-    grid->addWidget(label(Panel1, "Label1", QStringLiteral("PLU №")), 0, 0);
+    grid->addWidget(NamedLabel(Panel1, "Label1", QStringLiteral("PLU №")), 0, 0);
     grid->addWidget(PLUNoEdit, 0, 1);
-    grid->addWidget(label(Panel1, "Label2", QStringLiteral("Краен номер за четене и запис")), 0, 2);
+    grid->addWidget(NamedLabel(Panel1, "Label2", QStringLiteral("Краен номер за четене и запис")), 0, 2);
     grid->addWidget(LastPLU, 0, 3);
-    grid->addWidget(label(Panel1, "Label3", QStringLiteral("Брой детайли")), 1, 0);
+    grid->addWidget(NamedLabel(Panel1, "Label3", QStringLiteral("Брой детайли")), 1, 0);
     grid->addWidget(CountEdit, 1, 1);
-    grid->addWidget(label(Panel1, "Label4", QStringLiteral("Базово тегло")), 2, 0);
+    grid->addWidget(NamedLabel(Panel1, "Label4", QStringLiteral("Базово тегло")), 2, 0);
     grid->addWidget(BaseEdit, 2, 1);
-    grid->addWidget(label(Panel1, "Label5", QStringLiteral("Тара")), 3, 0);
+    grid->addWidget(NamedLabel(Panel1, "Label5", QStringLiteral("Тара")), 3, 0);
     grid->addWidget(TareEdit, 3, 1);
     grid->addWidget(LoadFileBtn, 4, 0);
     grid->addWidget(SaveFileBtn, 4, 1);
@@ -181,11 +166,11 @@ void TEdCountersForm::BuildCountingPanel()
 void TEdCountersForm::BuildClockPanel()
 {
     Panel3 = panel(this, "Panel3");
-    DateEdit = named(new QDateEdit(QDate::currentDate(), Panel3), "DateEdit");
+    DateEdit = named<QDateEdit>(Panel3, "DateEdit", QDate::currentDate());
     DateEdit->setDisplayFormat(QStringLiteral("dd-MM-yy"));
     DateEdit->setDateRange(QDate(2000, 1, 1), QDate(2099, 12, 31));
     DateEdit->setCalendarPopup(true);
-    TimeEdit = named(new QLineEdit(Panel3), "TimeEdit");
+    TimeEdit = named<QLineEdit>(Panel3, "TimeEdit");
     TimeEdit->setInputMask(QStringLiteral("99:99;_"));
     TimeEdit->setText(QStringLiteral("00:00"));
     BitBtn1 = button(Panel3, "BitBtn1", QStringLiteral("Запис във везна"));
@@ -193,9 +178,9 @@ void TEdCountersForm::BuildClockPanel()
     BitBtn10 = button(Panel3, "BitBtn10", QStringLiteral("Сверяване от РС"));
 
     auto* grid = new QGridLayout(Panel3);
-    grid->addWidget(label(Panel3, "Label6", QStringLiteral("ДАТА")), 0, 0);
+    grid->addWidget(NamedLabel(Panel3, "Label6", QStringLiteral("ДАТА")), 0, 0);
     grid->addWidget(DateEdit, 0, 1);
-    grid->addWidget(label(Panel3, "Label7", QStringLiteral("Час")), 1, 0);
+    grid->addWidget(NamedLabel(Panel3, "Label7", QStringLiteral("Час")), 1, 0);
     grid->addWidget(TimeEdit, 1, 1);
     grid->addWidget(BitBtn1, 2, 0);
     grid->addWidget(BitBtn2, 2, 1);
@@ -210,8 +195,8 @@ void TEdCountersForm::BuildClockPanel()
 void TEdCountersForm::BuildWeightPanel()
 {
     Panel4 = panel(this, "Panel4");
-    LabelKG = label(Panel4, "LabelKG", kNoWeight);
-    LabelTara = label(Panel4, "LabelTara", kNoWeight);
+    LabelKG = NamedLabel(Panel4, "LabelKG", kNoWeight);
+    LabelTara = NamedLabel(Panel4, "LabelTara", kNoWeight);
     QFont big = LabelKG->font();
     big.setPointSize(big.pointSize() * 2);
     big.setBold(true);
@@ -221,9 +206,9 @@ void TEdCountersForm::BuildWeightPanel()
     BitBtn3->hide();
 
     auto* grid = new QGridLayout(Panel4);
-    grid->addWidget(label(Panel4, "Label9", QStringLiteral("Нето")), 0, 0);
+    grid->addWidget(NamedLabel(Panel4, "Label9", QStringLiteral("Нето")), 0, 0);
     grid->addWidget(LabelKG, 0, 1);
-    grid->addWidget(label(Panel4, "Label10", QStringLiteral("Тара")), 1, 0);
+    grid->addWidget(NamedLabel(Panel4, "Label10", QStringLiteral("Тара")), 1, 0);
     grid->addWidget(LabelTara, 1, 1);
     grid->addWidget(BitBtn4, 2, 0);
     grid->addWidget(BitBtn3, 2, 1);
@@ -236,9 +221,9 @@ void TEdCountersForm::BuildWeightPanel()
 void TEdCountersForm::BuildLabelPanel()
 {
     Panel5 = panel(this, "Panel5");
-    ListBoxPLU = named(new QListWidget(Panel5), "ListBoxPLU");
+    ListBoxPLU = named<QListWidget>(Panel5, "ListBoxPLU");
     ListBoxPLU->setSelectionMode(QAbstractItemView::MultiSelection);
-    PLULabel = label(Panel5, "PLULabel", QString());
+    PLULabel = NamedLabel(Panel5, "PLULabel", QString());
     LabelEdit = spinEdit(Panel5, "LabelEdit", 0, kLastLabelNumber);
     // The label number is chosen with the arrows only.
     LabelEdit->findChild<QLineEdit*>()->setReadOnly(true);
@@ -249,9 +234,9 @@ void TEdCountersForm::BuildLabelPanel()
     BitBtn8 = button(Panel5, "BitBtn8", QStringLiteral("Четене от везна"));
 
     auto* side = new QVBoxLayout;
-    side->addWidget(label(Panel5, "Label12", QStringLiteral("PLU №")));
+    side->addWidget(NamedLabel(Panel5, "Label12", QStringLiteral("PLU №")));
     side->addWidget(PLULabel);
-    side->addWidget(label(Panel5, "Label13", QStringLiteral("Етикет №")));
+    side->addWidget(NamedLabel(Panel5, "Label13", QStringLiteral("Етикет №")));
     side->addWidget(LabelEdit);
     for (QPushButton* b : {BitBtn9, BitBtn5, BitBtn6, BitBtn7, BitBtn8}) {
         side->addWidget(b);
@@ -274,12 +259,12 @@ void TEdCountersForm::BuildLinkPanel()
 {
     Panel2 = panel(this, "Panel2");
     LinkPanel = new ScaleLinkPanel(m_link, m_connection, Panel2);
-    MaxPlu = label(Panel2, "MaxPlu", MaxPluText(kOldSoftwareMaxPlu));
+    MaxPlu = NamedLabel(Panel2, "MaxPlu", MaxPluText(kOldSoftwareMaxPlu));
     CheckPLUBtn = button(Panel2, "CheckPLUBtn", QStringLiteral("Проверка PLU"));
     CloseBtn = button(Panel2, "CloseBtn", QStringLiteral("Край"));
 
     auto* grid = new QGridLayout(Panel2);
-    grid->addWidget(label(Panel2, "Label15", QStringLiteral("Стаутс:")), 0, 0);
+    grid->addWidget(NamedLabel(Panel2, "Label15", QStringLiteral("Стаутс:")), 0, 0);
     grid->addWidget(LinkPanel, 0, 1, 1, 2);
     grid->addWidget(MaxPlu, 1, 0, 1, 2);
     grid->addWidget(CheckPLUBtn, 1, 2);

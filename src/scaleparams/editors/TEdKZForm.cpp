@@ -13,6 +13,7 @@
 #include "shared/settings/SettingsLocation.h"
 #include "shared/text/Cp1251.h"
 #include "shared/widgets/MessageBoxPrompts.h"
+#include "shared/widgets/NamedWidget.h"
 #include "shared/widgets/NamedWidgets.h"
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/ScaleLinkPanel.h"
@@ -45,13 +46,6 @@ constexpr int kRadioCyrBoxStart = 1;
 QString withDefaultExtension(const QString& path)
 {
     return WithDefaultExtension(path, QStringLiteral(".txt"));
-}
-
-QGroupBox* namedGroup(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* group = new QGroupBox(caption, parent);
-    group->setObjectName(QString::fromLatin1(name));
-    return group;
 }
 
 } // namespace
@@ -87,7 +81,7 @@ TEdKZForm::TEdKZForm(const LinkPolicy& policy, QWidget* parent)
     LinkPanel = new ScaleLinkPanel(m_link, m_connection, this);
     RadioCyrBox->SetItemIndex(kRadioCyrBoxStart);
 
-    auto* values = namedGroup(this, "GroupBox2", QStringLiteral("Допустими стойност за полета (1-5)"));
+    auto* values = named<QGroupBox>(this, "GroupBox2", QStringLiteral("Допустими стойност за полета (1-5)"));
     auto* valueButtons = new QGridLayout(values);
     valueButtons->addWidget(BitBtn6, 0, 0);
     valueButtons->addWidget(BitBtn1, 0, 1);
@@ -138,7 +132,7 @@ TEdKZForm::~TEdKZForm()
 
 QWidget* TEdKZForm::buildSlots()
 {
-    auto* group = namedGroup(this, "GroupBox1", QStringLiteral("ЕТИКЕТИ в ДОКУМЕНТ"));
+    auto* group = named<QGroupBox>(this, "GroupBox1", QStringLiteral("ЕТИКЕТИ в ДОКУМЕНТ"));
     auto* grid = new QGridLayout(group);
     for (int k = 1; k <= kKzSlotCount; ++k) {
         auto* box = new QCheckBox(QString::number(k), group);
@@ -160,7 +154,7 @@ QWidget* TEdKZForm::buildSlots()
 
 QWidget* TEdKZForm::buildCounters()
 {
-    auto* group = namedGroup(this, "GroupBox3", QStringLiteral("СЪСТОЯНИЕ И БРОЯЧИ"));
+    auto* group = named<QGroupBox>(this, "GroupBox3", QStringLiteral("СЪСТОЯНИЕ И БРОЯЧИ"));
     auto* grid = new QGridLayout(group);
     grid->addWidget(NamedLabel(group, "Label2", QStringLiteral("Вътрешни номера")), 0, 1);
     grid->addWidget(NamedLabel(group, "Label3", QStringLiteral("Потребителски номер")), 0, 2);

@@ -11,6 +11,7 @@
 #include "shared/lang/ProgramLanguage.h"
 #include "shared/text/Cp1251.h"
 #include "shared/widgets/MessageBoxPrompts.h"
+#include "shared/widgets/NamedWidget.h"
 #include "shared/widgets/NamedWidgets.h"
 #include "shared/widgets/ScaleLinkPanel.h"
 
@@ -49,8 +50,7 @@ const char16_t* const kCodePageItems[kServiceCodePageCount] = {
 
 QLineEdit* NamedEdit(QWidget* parent, const char* name, int maxLength = 0)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
+    auto* edit = named<QLineEdit>(parent, name);
     if (maxLength > 0) {
         edit->setMaxLength(maxLength);
     }

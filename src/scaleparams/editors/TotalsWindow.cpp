@@ -9,6 +9,7 @@
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/lang/ProgramLanguage.h"
 #include "shared/widgets/MessageBoxPrompts.h"
+#include "shared/widgets/NamedWidget.h"
 #include "shared/widgets/PortSettingsDialog.h"
 #include "shared/widgets/ScaleLinkPanel.h"
 
@@ -74,9 +75,7 @@ TotalsWindow::~TotalsWindow()
 
 QPushButton* TotalsWindow::NewButton(const char* name, const QString& caption)
 {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return button(this, name, caption);
 }
 
 void TotalsWindow::Arrange(const QList<QPushButton*>& buttons)
