@@ -28,9 +28,11 @@ ScalecraftWindows::ScalecraftWindows()
     FormComport = m_windows.Create<TFormComport>(FormLabelEditor);
     EdAggform = m_windows.Create<TEdAggform>(FormLabelEditor);
     FormJVRazpr = m_windows.Create<TFormJVRazpr>(FormLabelEditor);
-    EdAggform->ChooseMemoryLayout = [razpr = FormJVRazpr](int article, int label) {
+    // Both editors' RazprBtn open the one memory-distribution dialog.
+    const auto chooseMemoryLayout = [razpr = FormJVRazpr](int article, int label) {
         return razpr->Execute(article, label, true);
     };
+    EdAggform->ChooseMemoryLayout = chooseMemoryLayout;
     SendZUKForm = m_windows.Create<TSendZUKForm>(FormLabelEditor);
     m_sendControls = std::make_unique<SendZukFormControls>(*SendZUKForm);
     FormSend = m_sendControls.get();
@@ -38,9 +40,7 @@ ScalecraftWindows::ScalecraftWindows()
     EdCountersForm = m_windows.Create<TEdCountersForm>(FormLabelEditor);
     FormQAXActivate = m_windows.Create<TFormQAXActivate>(FormLabelEditor);
     EdForm = m_windows.Create<TEdForm>(FormLabelEditor);
-    EdForm->ChooseMemoryLayout = [razpr = FormJVRazpr](int article, int label) {
-        return razpr->Execute(article, label, true);
-    };
+    EdForm->ChooseMemoryLayout = chooseMemoryLayout;
     EdFormQAX = m_windows.Create<TEdFormQAX>(FormLabelEditor);
     FormTotalsJV = m_windows.Create<TFormTotalsJV>(FormLabelEditor);
     FormDirectEdit = m_windows.Create<TFormDirectEdit>(FormLabelEditor);
