@@ -14,15 +14,6 @@ namespace lc {
 
 namespace {
 
-QByteArray PluBytes(std::uint8_t dir, int plu)
-{
-    QByteArray bytes;
-    bytes.append(static_cast<char>(dir));
-    bytes.append(static_cast<char>(plu & 0xFF));
-    bytes.append(static_cast<char>((plu >> 8) & 0xFF));
-    return bytes;
-}
-
 void RequireStorePlu(int plu)
 {
     if (!CountingStore::ValidPlu(plu)) {
@@ -75,14 +66,14 @@ QList<int> ListRows(const QStringList& lines, QList<int> rows)
 QByteArray CountingPriceWrite(int plu, const CountingRecord& record)
 {
     RequireStorePlu(plu);
-    return scaleMessage(cmdPluPrice, PluBytes(kWriteDir, plu) + BcdDigits(record.Count, 0, 3, plu, "count") +
+    return scaleMessage(cmdPluPrice, DirAndPlu(kWriteDir, plu) + BcdDigits(record.Count, 0, 3, plu, "count") +
                                          BcdDigits(record.Tare, 3, 3, plu, "tare"));
 }
 
 QByteArray CountingUnitWeightWrite(int plu, const CountingRecord& record)
 {
     RequireStorePlu(plu);
-    return scaleMessage(cmdPluUnitWeight, PluBytes(kWriteDir, plu) + BcdDigits(record.BaseWeight, 5, 4, plu, "base weight"));
+    return scaleMessage(cmdPluUnitWeight, DirAndPlu(kWriteDir, plu) + BcdDigits(record.BaseWeight, 5, 4, plu, "base weight"));
 }
 
 QByteArray CountingPriceRead(int plu)
@@ -94,7 +85,7 @@ QByteArray CountingPriceRead(int plu)
 QByteArray CountingUnitWeightRead(int plu)
 {
     RequireStorePlu(plu);
-    return scaleMessage(cmdPluUnitWeight, PluBytes(kReadDir, plu));
+    return scaleMessage(cmdPluUnitWeight, DirAndPlu(kReadDir, plu));
 }
 
 QByteArray ClockWrite(const ClockSetting& clock)
@@ -131,13 +122,13 @@ QByteArray PluLabelWrite(int plu, int label)
     if (label < 0 || label > kLastLabelNumber) {
         throw RangeError(QStringLiteral("PLU %1: the label number %2 is outside 0..%3").arg(plu).arg(label).arg(kLastLabelNumber));
     }
-    return scaleMessage(cmdPluLabel, PluBytes(kWriteDir, plu) + static_cast<char>(label));
+    return scaleMessage(cmdPluLabel, DirAndPlu(kWriteDir, plu) + static_cast<char>(label));
 }
 
 QByteArray PluLabelRead(int plu)
 {
     RequireStorePlu(plu);
-    return scaleMessage(cmdPluLabel, PluBytes(kReadDir, plu) + '\0');
+    return scaleMessage(cmdPluLabel, DirAndPlu(kReadDir, plu) + '\0');
 }
 
 ClockSetting ClockFromTexts(const QString& timeText, const QDate& date)

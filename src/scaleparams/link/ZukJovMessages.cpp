@@ -25,11 +25,6 @@ char pluByte(int plu)
     return static_cast<char>(plu);
 }
 
-QByteArray dirAndPlu(std::uint8_t dir, int plu)
-{
-    return QByteArray(1, static_cast<char>(dir)) + pluWord(plu);
-}
-
 QByteArray recordBytes(const PluRecord& record, qsizetype offset, qsizetype count)
 {
     return QByteArray(record.Bytes.data() + offset, count);
@@ -51,6 +46,11 @@ QByteArray toScaleText(QByteArrayView stored, qsizetype length, TCyrCodePage cod
 }
 
 } // namespace
+
+QByteArray DirAndPlu(std::uint8_t dir, int plu)
+{
+    return QByteArray(1, static_cast<char>(dir)) + pluWord(plu);
+}
 
 PluFieldPlace PluFieldOf(PluLayout layout, int field)
 {
@@ -89,7 +89,7 @@ QByteArray PluPriceWrite(const PluRecord& record, PluLayout layout, int plu)
 
 QByteArray PluPriceRead(int plu)
 {
-    return scaleMessage(cmdPluPrice, dirAndPlu(kReadDir, plu));
+    return scaleMessage(cmdPluPrice, DirAndPlu(kReadDir, plu));
 }
 
 QByteArray PluPriceOnlyWrite(const PluRecord& record, PluLayout layout, int plu)
@@ -99,12 +99,12 @@ QByteArray PluPriceOnlyWrite(const PluRecord& record, PluLayout layout, int plu)
 
 QByteArray PluPriceOnlyRead(int plu)
 {
-    return scaleMessage(cmdPluPriceOnly, dirAndPlu(kReadDir, plu));
+    return scaleMessage(cmdPluPriceOnly, DirAndPlu(kReadDir, plu));
 }
 
 QByteArray PluDataWrite(char cmd, int plu, QByteArrayView data)
 {
-    return scaleMessage(cmd, dirAndPlu(kWriteDir, plu) + data.toByteArray());
+    return scaleMessage(cmd, DirAndPlu(kWriteDir, plu) + data.toByteArray());
 }
 
 QByteArray CountedFieldWrite(char cmd, int plu, int field, QByteArrayView stored, int size, bool isText,
@@ -116,7 +116,7 @@ QByteArray CountedFieldWrite(char cmd, int plu, int field, QByteArrayView stored
         characters = toScaleText(characters, length, codePage);
     }
     characters.resize(size, '\0');
-    QByteArray body = dirAndPlu(kWriteDir, plu);
+    QByteArray body = DirAndPlu(kWriteDir, plu);
     body.append(static_cast<char>(field));
     body.append(static_cast<char>(length));
     return scaleMessage(cmd, body + characters);
@@ -130,7 +130,7 @@ QByteArray PluFieldWrite(const PluRecord& record, PluLayout layout, int plu, int
     }
     if (layout == PluLayout::A && field == kFieldShelfLife) {
         // The older firmware takes the shelf life's three bytes as they stand.
-        QByteArray body = dirAndPlu(kWriteDir, plu);
+        QByteArray body = DirAndPlu(kWriteDir, plu);
         body.append(static_cast<char>(field));
         return scaleMessage(cmdPluField, body + recordBytes(record, place.Offset, 3));
     }
@@ -140,7 +140,7 @@ QByteArray PluFieldWrite(const PluRecord& record, PluLayout layout, int plu, int
 
 QByteArray PluFieldRead(int plu, int field)
 {
-    return scaleMessage(cmdPluField, dirAndPlu(kReadDir, plu) + QByteArray(1, static_cast<char>(field)));
+    return scaleMessage(cmdPluField, DirAndPlu(kReadDir, plu) + QByteArray(1, static_cast<char>(field)));
 }
 
 QByteArray PluOldPriceWrite(const PluRecord& record, int plu)

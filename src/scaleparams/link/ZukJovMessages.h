@@ -43,6 +43,9 @@ struct PluFieldPlace {
 };
 PluFieldPlace PluFieldOf(PluLayout layout, int field);
 
+// [dir, lo, hi]: what the PLU messages of both editors start with.
+QByteArray DirAndPlu(std::uint8_t dir, int plu);
+
 QByteArray ScaleInfoMessage();                       // [1,'H']
 QByteArray MemoryLayoutMessage(std::uint8_t code);   // [2,'M',code]
 
