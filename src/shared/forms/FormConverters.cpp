@@ -4,6 +4,7 @@
 #include "shared/core/WholeFile.h"
 #include "shared/printer/CombinedText.h"
 #include "shared/printer/CommandFileNames.h"
+#include "shared/text/TextFileLines.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,13 +23,7 @@ QByteArray WithCrLfLines(QByteArrayView text)
 {
     QByteArray out;
     out.reserve(text.size() + text.size() / 16 + 2);
-    while (!text.isEmpty()) {
-        const qsizetype end = text.indexOf('\n');
-        QByteArrayView line = end < 0 ? text : text.first(end);
-        text = end < 0 ? QByteArrayView() : text.sliced(end + 1);
-        if (line.endsWith('\r')) {
-            line.chop(1);
-        }
+    for (const QByteArrayView line : TextFileLines(text, text.size())) {
         out += line;
         out += "\r\n";
     }

@@ -1,25 +1,15 @@
 #include "shared/send/LogoList.h"
 
 #include "shared/core/UserError.h"
+#include "shared/text/TextFileLines.h"
 
 namespace lc {
 
 std::vector<QByteArray> TextLines(QByteArrayView bytes)
 {
     std::vector<QByteArray> lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        const qsizetype next = end < 0 ? bytes.size() : end + 1;
-        if (end < 0) {
-            end = bytes.size();
-        }
-        QByteArrayView line = bytes.sliced(start, end - start);
-        if (line.endsWith('\r')) {
-            line.chop(1);
-        }
+    for (const QByteArrayView line : TextFileLines(bytes, bytes.size())) {
         lines.emplace_back(line.toByteArray());
-        start = next;
     }
     return lines;
 }
