@@ -34,7 +34,7 @@ public:
     SerialTransport& serial() { return m_serial; }
     ScaleDiscovery& discovery() { return m_discovery; }
 
-    // Defaults: ReadScaleAddress in vezni.INI, and the device Label.INI names for COM n.
+    // Defaults: ReadScaleAddressEntry in vezni.INI, and the device Label.INI names for COM n.
     void setPortLookup(PortLookup lookup);
     // The same lookup with the address text the name maps to.
     void setEntryLookup(EntryLookup lookup) { m_lookup = std::move(lookup); }

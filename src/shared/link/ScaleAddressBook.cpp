@@ -55,12 +55,4 @@ std::optional<std::uint16_t> ReadScaleAddress(const IniFile& vezniIni, QByteArra
     return entry ? std::optional<std::uint16_t>(entry->LocalPort) : std::nullopt;
 }
 
-std::optional<std::uint16_t> ReadScaleAddress(QByteArrayView name, std::uint16_t defaultPort)
-{
-    if (name.isEmpty()) {
-        return std::nullopt;
-    }
-    return ReadScaleAddress(loadVezniIni(), name, defaultPort);
-}
-
 } // namespace lc

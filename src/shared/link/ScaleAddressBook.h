@@ -33,8 +33,4 @@ std::optional<ScaleAddressEntry> ReadScaleAddressEntry(QByteArrayView name, std:
 // file has no usable port for it (a value that is not a port number 0..65535 is not used).
 std::optional<std::uint16_t> ReadScaleAddress(const IniFile& vezniIni, QByteArrayView name, std::uint16_t defaultPort);
 
-// The same lookup in vezni.INI where the settings lookup puts it. A file that cannot be read is a
-// lc::UserError.
-std::optional<std::uint16_t> ReadScaleAddress(QByteArrayView name, std::uint16_t defaultPort);
-
 } // namespace lc
