@@ -15,7 +15,7 @@ LinkConnection::LinkConnection(ScaleLink& link, QObject* parent)
       m_udp(link.policy().ports.bindAddress),
       m_discovery(link, m_udp),
       m_lookup([](QByteArrayView name, std::uint16_t defaultPort) { return ReadScaleAddressEntry(name, defaultPort); }),
-      m_deviceForCom([](int comNumber) { return comDevicePath(IniFile::load(labelIniPath()), comNumber); }),
+      m_deviceForCom([](int comNumber) { return comDevicePath(comNumber); }),
       m_localPort(link.policy().ports.localDefault)
 {
     connect(&m_discovery, &ScaleDiscovery::finished, this,

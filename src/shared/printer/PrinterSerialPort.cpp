@@ -1,7 +1,6 @@
 #include "shared/printer/PrinterSerialPort.h"
 
 #include "shared/link/SerialTransport.h"
-#include "shared/settings/PortSettings.h"
 #include "shared/settings/SerialDevice.h"
 
 #include <sys/ioctl.h>
@@ -57,7 +56,7 @@ QString PrinterSerialPort::open(const QString& device, qint32 baudRate)
 
 QString PrinterSerialPort::openCom(int comNumber, qint32 baudRate)
 {
-    const QString device = comDevicePath(IniFile::load(labelIniPath()), comNumber);
+    const QString device = comDevicePath(comNumber);
     if (device.isEmpty()) {
         return QStringLiteral("COM%1 is not a serial port").arg(comNumber);
     }

@@ -19,4 +19,9 @@ QString comDevicePath(const IniFile& labelIni, int comNumber)
     return QStringLiteral("/dev/ttyS%1").arg(comNumber - 1);
 }
 
+QString comDevicePath(int comNumber)
+{
+    return comDevicePath(IniFile::load(labelIniPath()), comNumber);
+}
+
 } // namespace lc
