@@ -28,18 +28,6 @@ void putWord(QByteArray& bytes, qsizetype at, qsizetype value)
     bytes[at + 1] = char((value >> 8) & 0xFF);
 }
 
-QByteArray dataMessage(char cmd, std::uint8_t dir, std::uint8_t slot, std::uint16_t offset, std::uint8_t count,
-                       QByteArrayView data)
-{
-    QByteArray body(5, '\0');
-    body[0] = char(dir);
-    body[1] = char(slot);
-    putWord(body, 2, offset);
-    body[4] = char(count);
-    body.append(data);
-    return scaleMessage(cmd, body);
-}
-
 } // namespace
 
 QByteArray FormObjectStart(int channel)
@@ -91,7 +79,12 @@ QByteArray BuildWritePackets(char cmd, std::uint8_t slot, QByteArray object)
 
 QByteArray ReadMessage(char cmd, std::uint8_t slot, std::uint16_t offset, std::uint8_t count)
 {
-    return dataMessage(cmd, 1, slot, offset, count, {});
+    QByteArray body(5, '\0');
+    body[0] = 1; // read
+    body[1] = char(slot);
+    putWord(body, 2, offset);
+    body[4] = char(count);
+    return scaleMessage(cmd, body);
 }
 
 } // namespace lc
