@@ -332,7 +332,7 @@ private:
         }
         ++m_definitionCount;
         if (!m_options.FromPrinter) {
-            m_formDefs.append(line);
+            addFormDefinition(line);
             return;
         }
         const int number = LineReader(lineNo, {}).toNumber(line.sliced(1, 2));
@@ -355,7 +355,13 @@ private:
         } else {
             m_result.Defs.CounterDefs.Add(StrDosToWin(kept, m_options.CodePage));
         }
-        m_formDefs.append(kept);
+        addFormDefinition(kept);
+    }
+
+    // The form's definitions so far, which its later fields resolve their references against.
+    void addFormDefinition(const QByteArray& line)
+    {
+        (line.startsWith('V') ? m_formDefs.VariableDefs : m_formDefs.CounterDefs).Add(line);
     }
 
     // The value line of the variable a reference names; empty when the form defines no such
@@ -364,15 +370,6 @@ private:
     {
         const qsizetype at = m_currentDefinition.value(referenceName(reference), -1);
         return at >= 0 && at < m_values.size() ? m_values.at(at) : QByteArray();
-    }
-
-    DataDefinitions formDefinitions() const
-    {
-        DataDefinitions defs;
-        for (const QByteArray& line : m_formDefs) {
-            (line.startsWith('V') ? defs.VariableDefs : defs.CounterDefs).Add(line);
-        }
-        return defs;
     }
 
     void addImage(const LineReader& p)
@@ -484,7 +481,7 @@ private:
     bool fieldReference(TPLAddText& field, const QByteArray& outside) const
     {
         if (m_options.FromPrinter) {
-            field.DataRef = ResolveDataRef(outside, formDefinitions());
+            field.DataRef = ResolveDataRef(outside, m_formDefs);
             if (outside.startsWith('T')) {
                 field.DataRef.clear();
                 field.FieldIndex = fieldIndex(outside.size() > 1 && outside[1] == 'D' ? kPrinterDateField : kPrinterTimeField, 0);
@@ -506,7 +503,7 @@ private:
         qsizetype k = value.indexOf('^');
         if (k < 0) {
             // The data of a printer variable or counter: no scale code to read.
-            field.DataRef = ResolveDataRef(outside, formDefinitions());
+            field.DataRef = ResolveDataRef(outside, m_formDefs);
             field.FieldIndex = fieldIndex(TPLAddText::kVariableField, 0);
             return true;
         }
@@ -574,11 +571,10 @@ private:
         if (m_options.FromPrinter) {
             QByteArray outside = parts.Outside;
             if (outside.size() >= 3) {
-                const DataDefinitions defs = formDefinitions();
-                bar->DataRef1 = ResolveDataRef(outside.first(3), defs);
+                bar->DataRef1 = ResolveDataRef(outside.first(3), m_formDefs);
                 outside.remove(0, 3);
                 if (outside.size() >= 3) {
-                    bar->DataRef2 = ResolveDataRef(outside.first(3), defs);
+                    bar->DataRef2 = ResolveDataRef(outside.first(3), m_formDefs);
                 }
             }
             bar->DataCode = withoutQuotes(data);
@@ -609,7 +605,7 @@ private:
     QList<QByteArray> m_values;
     QHash<QByteArray, qsizetype> m_currentDefinition;
     qsizetype m_definitionCount = 0;
-    QList<QByteArray> m_formDefs;
+    DataDefinitions m_formDefs;
     EplImport m_result;
 };
 
