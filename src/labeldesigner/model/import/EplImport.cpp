@@ -480,19 +480,14 @@ private:
     // False when the field has no value and is left out.
     bool fieldReference(TPLAddText& field, const QByteArray& outside) const
     {
-        if (m_options.FromPrinter) {
-            field.DataRef = ResolveDataRef(outside, m_formDefs);
-            if (outside.startsWith('T')) {
-                field.DataRef.clear();
-                field.FieldIndex = fieldIndex(outside.size() > 1 && outside[1] == 'D' ? kPrinterDateField : kPrinterTimeField, 0);
-            } else {
-                field.FieldIndex = fieldIndex(TPLAddText::kVariableField, 0);
-            }
-            return true;
-        }
         if (outside.startsWith('T')) {
             field.DataRef.clear();
             field.FieldIndex = fieldIndex(outside.size() > 1 && outside[1] == 'D' ? kPrinterDateField : kPrinterTimeField, 0);
+            return true;
+        }
+        if (m_options.FromPrinter) {
+            field.DataRef = ResolveDataRef(outside, m_formDefs);
+            field.FieldIndex = fieldIndex(TPLAddText::kVariableField, 0);
             return true;
         }
         const QByteArray value = valueOf(outside);
