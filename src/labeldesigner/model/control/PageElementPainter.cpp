@@ -1,6 +1,7 @@
 #include "labeldesigner/model/control/PageElementPainter.h"
 
 #include "labeldesigner/model/barcode/BarCodePicture.h"
+#include "labeldesigner/model/elements/DrawingUnits.h"
 #include "labeldesigner/model/elements/ImageDrawing.h"
 #include "labeldesigner/model/elements/LineDrawing.h"
 #include "labeldesigner/model/elements/ParagraphDrawing.h"
@@ -10,28 +11,12 @@
 #include "labeldesigner/model/elements/TPLImage.h"
 #include "labeldesigner/model/elements/TPLText.h"
 #include "labeldesigner/model/hershey/TextPreview.h"
-#include "shared/core/UserError.h"
 
 namespace lc {
 
-namespace {
-
-// An element too far off the label for 0.01 mm units leaves no mark; the rest of the label is
-// still printed.
-template <typename Draw>
-void drawUnlessOutOfRange(Draw&& draw)
-{
-    try {
-        draw();
-    } catch (const RangeError&) {
-    }
-}
-
-} // namespace
-
 void PageElementPainter::PaintLine(TPLLine& element, const DrawRequest& request)
 {
-    drawUnlessOutOfRange([&] { DrawLine(m_painter, element, request.Offset); });
+    DrawUnlessOutOfRange([&] { DrawLine(m_painter, element, request.Offset); });
 }
 
 void PageElementPainter::PaintText(TPLText& element, const DrawRequest& request)
@@ -41,7 +26,7 @@ void PageElementPainter::PaintText(TPLText& element, const DrawRequest& request)
 
 void PageElementPainter::paintPrinterText(TPLDataText& element, QByteArrayView printed, const DrawRequest& request)
 {
-    drawUnlessOutOfRange([&] {
+    DrawUnlessOutOfRange([&] {
         const TextPreview preview = PreviewPrinterText(element, printed, m_print);
         DrawTextPreview(m_painter, PrinterTextRect100(element, request.Offset), preview);
     });
@@ -49,18 +34,18 @@ void PageElementPainter::paintPrinterText(TPLDataText& element, QByteArrayView p
 
 void PageElementPainter::PaintBarCode(TPLBarCode& element, const DrawRequest& request)
 {
-    drawUnlessOutOfRange([&] { PaintBarCodePicture(m_painter, element, request.Offset, DrawnSample(element, request)); });
+    DrawUnlessOutOfRange([&] { PaintBarCodePicture(m_painter, element, request.Offset, DrawnSample(element, request)); });
 }
 
 void PageElementPainter::PaintRect(TPLRect& element, const DrawRequest& request)
 {
-    drawUnlessOutOfRange([&] { DrawRect(m_painter, element, request.Offset); });
+    DrawUnlessOutOfRange([&] { DrawRect(m_painter, element, request.Offset); });
 }
 
 void PageElementPainter::PaintSymbol(TPLSymbol& element, const DrawRequest& request)
 {
     if (SymbolPrinted(element, request)) {
-        drawUnlessOutOfRange([&] { DrawSymbol(m_painter, element, request.Offset); });
+        DrawUnlessOutOfRange([&] { DrawSymbol(m_painter, element, request.Offset); });
     }
 }
 
@@ -76,12 +61,12 @@ void PageElementPainter::PaintImage(TPLImage& element, const DrawRequest& reques
     if (element.Picture.isNull()) {
         return;
     }
-    drawUnlessOutOfRange([&] { DrawImage(m_painter, element, request.Offset); });
+    DrawUnlessOutOfRange([&] { DrawImage(m_painter, element, request.Offset); });
 }
 
 void PageElementPainter::PaintParagraph(TPLParagraph& element, const DrawRequest& request)
 {
-    drawUnlessOutOfRange([&] { DrawParagraph(m_painter, element, request.Offset, DrawnParagraphText(element, request)); });
+    DrawUnlessOutOfRange([&] { DrawParagraph(m_painter, element, request.Offset, DrawnParagraphText(element, request)); });
 }
 
 } // namespace lc

@@ -1,6 +1,7 @@
 #include "labeldesigner/model/control/ScreenElementPainter.h"
 
 #include "labeldesigner/model/barcode/BarCodePicture.h"
+#include "labeldesigner/model/elements/DrawingUnits.h"
 #include "labeldesigner/model/elements/ImageDrawing.h"
 #include "labeldesigner/model/elements/LineDrawing.h"
 #include "labeldesigner/model/elements/ParagraphDrawing.h"
@@ -38,18 +39,9 @@ void ScreenElementPainter::placeOnScreen(TPLElement& element) const
     }
 }
 
-void ScreenElementPainter::drawPicture(const std::function<void()>& draw) const
-{
-    try {
-        draw();
-    } catch (const RangeError&) {
-        // A corner too far out for the drawing units: nothing of it could be seen anyway.
-    }
-}
-
 void ScreenElementPainter::PaintLine(TPLLine& element, const DrawRequest& request)
 {
-    drawPicture([&] { DrawLine(m_painter, element, request.Offset); });
+    DrawUnlessOutOfRange([&] { DrawLine(m_painter, element, request.Offset); });
     placeOnScreen(element);
 }
 
@@ -82,7 +74,7 @@ void ScreenElementPainter::PaintBarCode(TPLBarCode& element, const DrawRequest& 
 
 void ScreenElementPainter::PaintRect(TPLRect& element, const DrawRequest& request)
 {
-    drawPicture([&] { DrawRect(m_painter, element, request.Offset); });
+    DrawUnlessOutOfRange([&] { DrawRect(m_painter, element, request.Offset); });
     placeOnScreen(element);
 }
 
@@ -102,13 +94,13 @@ void ScreenElementPainter::PaintAddText(TPLAddText& element, const DrawRequest&)
 
 void ScreenElementPainter::PaintImage(TPLImage& element, const DrawRequest& request)
 {
-    drawPicture([&] { DrawImage(m_painter, element, request.Offset); });
+    DrawUnlessOutOfRange([&] { DrawImage(m_painter, element, request.Offset); });
     placeOnScreen(element);
 }
 
 void ScreenElementPainter::PaintParagraph(TPLParagraph& element, const DrawRequest& request)
 {
-    drawPicture([&] { DrawParagraph(m_painter, element, request.Offset, DrawnParagraphText(element, request)); });
+    DrawUnlessOutOfRange([&] { DrawParagraph(m_painter, element, request.Offset, DrawnParagraphText(element, request)); });
     placeOnScreen(element);
 }
 

@@ -5,7 +5,6 @@
 
 #include <QByteArrayView>
 
-#include <functional>
 #include <utility>
 
 class QPainter;
@@ -41,7 +40,6 @@ public:
 
 private:
     void placeOnScreen(TPLElement& element) const;
-    void drawPicture(const std::function<void()>& draw) const;
     // A printer-font text or field: its printed bytes previewed in its font, stretched into its
     // place on the screen.
     void paintPrinterText(TPLDataText& element, QByteArrayView printed);

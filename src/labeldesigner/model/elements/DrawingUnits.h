@@ -2,6 +2,7 @@
 
 #include "labeldesigner/model/geometry/PLtypes.h"
 #include "labeldesigner/model/geometry/WinColor.h"
+#include "shared/core/UserError.h"
 
 #include <QPen>
 #include <QPointF>
@@ -33,5 +34,16 @@ QPen SolidPen(const QPainter& painter, TColor color, double width, Qt::PenCapSty
 // Outlines the box with a frame PenWidth wide that lies inside it, so that nothing lands outside
 // the box; a pen wider than the box fills it.
 void DrawInsideFrame(QPainter& painter, const QRectF& box, TColor color, float penWidthMm);
+
+// Runs `draw`; an element with a corner too far out for the drawing units leaves no mark, and the
+// rest of the label is still drawn.
+template <typename Draw>
+void DrawUnlessOutOfRange(Draw&& draw)
+{
+    try {
+        draw();
+    } catch (const RangeError&) {
+    }
+}
 
 } // namespace lc
