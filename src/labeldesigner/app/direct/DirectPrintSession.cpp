@@ -74,6 +74,8 @@ void DirectPrintSession::stopReplyWait()
 {
     m_collector.Stop();
     m_replyWhenSent = false;
+    // A graphic read given up for another command or upload gives the printer its XOFF back.
+    endGraphicRead();
 }
 
 void DirectPrintSession::SendCommand(const QByteArray& command, bool waitReply)
@@ -111,7 +113,6 @@ void DirectPrintSession::Collect(const QByteArray& bytes)
     if (!(m_replyWhenSent ? m_collector.Keep(bytes) : m_collector.Append(bytes))) {
         stopReplyWait();
         m_lastCommand.clear();
-        endGraphicRead();
         m_prompts.error(QStringLiteral("The printer's reply is longer than %1 bytes; it was cut off and nothing was "
                                        "written")
                             .arg(kReplyBufferSize));
@@ -263,8 +264,7 @@ void DirectPrintSession::readFormInformation()
 void DirectPrintSession::saveGraphic()
 {
     const QString file = m_prompts.saveFileName(QString(), QString(), kPcxFilter);
-    m_graphicRead = false;
-    m_io.setInputFlowControl(true);
+    endGraphicRead();
     if (!file.isEmpty()) {
         WriteWholeFile(file, reply().mid(2));
         ImageFileName = file;

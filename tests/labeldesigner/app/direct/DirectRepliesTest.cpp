@@ -1,3 +1,4 @@
+#include "labeldesigner/app/direct/DirectCommands.h"
 #include "labeldesigner/app/direct/DirectPrintSession.h"
 #include "labeldesigner/app/direct/DirectReplies.h"
 #include "shared/link/FrameCodec.h"
@@ -7,6 +8,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace lc {
 namespace {
@@ -103,6 +108,32 @@ TEST(DirectReplies, FormReadBackAsksForItsGraphic)
     EXPECT_EQ(io.flowOff, 0);
     EXPECT_TRUE(session.view().CloseRequested);
     EXPECT_TRUE(session.ImageFileName.isEmpty()); // cancelled: no older picture attached
+}
+
+// A graphic comes with flow control off; whatever the user starts before its reply ends turns it
+// on again, so the printer's XOFF holds the new output.
+TEST(DirectReplies, ACommandStartedDuringAGraphicReadRestoresFlowControl)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString firmware = folder.filePath(QStringLiteral("firmware.bin"));
+    lc::testing::writeFileBytes(firmware, QByteArray(1024, 'F'));
+    const std::vector<std::pair<const char*, std::function<void(DirectPrintSession&)>>> nextCommands = {
+        {"a command", [](DirectPrintSession& s) { s.ReadClock(); }},
+        {"a firmware download", [](DirectPrintSession& s) { s.SendFirmware(); }},
+    };
+    for (const auto& [what, next] : nextCommands) {
+        RecordingIo io;
+        lc::testing::ScriptedPrompts prompts;
+        prompts.files = {firmware};
+        prompts.answers = {true};
+        DirectPrintSession session(io, prompts);
+        session.SendCommand(NamedCommand(kGraphicRead, "LOGO1"), true);
+        ASSERT_EQ(io.flowOff, 1) << what;
+        next(session);
+        EXPECT_EQ(io.flowOff, 0) << what;
+        EXPECT_EQ(io.written.size(), 2) << what;
+    }
 }
 
 TEST(DirectReplies, OverlongReplyIsCutOffAndNothingWritten)
