@@ -4,6 +4,7 @@
 #include "scaleparams/records/QaxPresetTares.h"
 #include "scaleparams/records/QaxServiceBlock.h"
 #include "scaleparams/widgets/TDataGrid.h"
+#include "scaleparams/widgets/TRxCheckListBox.h"
 #include "shared/core/DefaultExtension.h"
 #include "shared/core/UserError.h"
 #include "shared/core/WholeFile.h"
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -57,11 +59,27 @@ QLineEdit* NamedEdit(QWidget* parent, const char* name, int maxLength = 0)
     return edit;
 }
 
-void AddColumn(TDataGrid* grid, const QString& title, TColumnFormat format)
+// The grid's columns, one per title, each drawing its title in the fixed row.
+void SetUpColumns(TDataGrid* grid, std::initializer_list<std::pair<const char*, TColumnFormat>> columns)
 {
-    TColumn& column = grid->Columns().Add();
-    column.Title().SetCaption(title);
-    column.SetFormat(format);
+    grid->SetColCount(int(columns.size()));
+    int col = 0;
+    for (const auto& [title, format] : columns) {
+        TColumn& column = grid->Columns()[col++];
+        column.Title().SetCaption(QString::fromLatin1(title));
+        column.SetFormat(format);
+    }
+}
+
+// The grids have few columns and many rows: wide enough to show every column side by side, with
+// the vertical scroll bar beside them.
+void ShowAllColumns(TDataGrid* grid)
+{
+    int width = 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    for (int col = 0; col < grid->ColCount(); ++col) {
+        width += grid->ColWidths(col) + 1; // and its grid line
+    }
+    grid->setMinimumWidth(width);
 }
 
 QString WithBinExtension(const QString& path)
@@ -78,7 +96,7 @@ TFormQAXActivate::TFormQAXActivate(const LinkPolicy& policy, QWidget* parent)
       IpEnter(NamedEdit(this, "IpEnter")),
       BaudrateBox(new QComboBox(this)),
       NetEdit(NamedEdit(this, "NetEdit", 2)),
-      checkFlags1(new QListWidget(this)),
+      checkFlags1(new TRxCheckListBox(this)),
       Density(NamedEdit(this, "Density", 2)),
       AddLines(NamedEdit(this, "AddLines", 2)),
       CombocodePage(new QComboBox(this)),
@@ -175,9 +193,9 @@ void TFormQAXActivate::BuildBlockControls()
 void TFormQAXActivate::BuildGrids()
 {
     GridFastKeys->setObjectName(QStringLiteral("GridFastKeys"));
-    AddColumn(GridFastKeys, QStringLiteral("Button"), TColumnFormat::cfString);
-    AddColumn(GridFastKeys, QStringLiteral("No"), TColumnFormat::cfNumber);
-    AddColumn(GridFastKeys, QStringLiteral("Type"), TColumnFormat::cfString);
+    SetUpColumns(GridFastKeys, {{"Button", TColumnFormat::cfString},
+                                {"No", TColumnFormat::cfNumber},
+                                {"Type", TColumnFormat::cfString}});
     GridFastKeys->Columns()[kKeyButtonCol].SetReadOnly(true);
     GridFastKeys->Columns()[kKeyTypeCol].SetPickList({QStringLiteral("PLU"), QStringLiteral("ART")});
     GridFastKeys->Columns()[kKeyTypeCol].SetLimitToList(true);
@@ -190,12 +208,13 @@ void TFormQAXActivate::BuildGrids()
     }
 
     GridTara->setObjectName(QStringLiteral("GridTara"));
-    AddColumn(GridTara, QStringLiteral("No"), TColumnFormat::cfNumber);
-    AddColumn(GridTara, QStringLiteral("Tare"), TColumnFormat::cfNumber);
+    SetUpColumns(GridTara, {{"No", TColumnFormat::cfNumber}, {"Tare", TColumnFormat::cfNumber}});
     GridTara->SetFixedCols(0);
     GridTara->SetRowCount(kTareCount + 1);
     GridTara->SetFixedRows(1);
     GridTara->SetOptions(GridTara->Options() | goEditing | goTabs);
+    ShowAllColumns(GridFastKeys);
+    ShowAllColumns(GridTara);
     FillKeyGrid();
     FillTareGrid();
 }
