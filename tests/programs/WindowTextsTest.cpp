@@ -1,0 +1,171 @@
+// Every window of both programs, opened the way the programs open them, at the size it comes up
+// with, in the programs' built-in (Bulgarian) texts and with their fonts: no text is cut short.
+
+#include "programs/WindowTexts.h"
+
+#include "labeldesigner/app/LabelMainWindow.h"
+#include "labeldesigner/app/LabelcraftWindows.h"
+#include "labeldesigner/app/TPLLab.h"
+#include "labeldesigner/app/TSelPrnForm.h"
+#include "labeldesigner/model/elements/TPLAddText.h"
+#include "labeldesigner/model/elements/TPLBarCode.h"
+#include "labeldesigner/model/elements/TPLImage.h"
+#include "labeldesigner/model/elements/TPLLine.h"
+#include "labeldesigner/model/elements/TPLParagraph.h"
+#include "labeldesigner/model/elements/TPLRect.h"
+#include "labeldesigner/model/elements/TPLSymbol.h"
+#include "labeldesigner/model/elements/TPLText.h"
+#include "scaleparams/ScaleMainWindow.h"
+#include "scaleparams/ScalecraftWindows.h"
+#include "scaleparams/editors/MemoryLayoutDialog.h"
+#include "shared/app/ApplicationSetup.h"
+#include "shared/forms/FormUploadSend.h"
+#include "shared/globals/ProgramGlobals.h"
+#include "shared/settings/SettingsTestSupport.h"
+#include "shared/widgets/PortSettingsDialog.h"
+#include "shared/widgets/TFormDirectEdit.h"
+#include "shared/widgets/TSendZUKForm.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace lc;
+using lc::testing::CutTexts;
+using lc::testing::WhileModal;
+
+namespace {
+
+class WindowTextsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // What both programs set up before their first window: the fonts the windows ask for.
+        setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()), QStringLiteral("Label editor"));
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_EQ(LangIni, nullptr) << "the built-in texts are the ones looked at";
+    }
+
+    // Looks at a window that is up.
+    void look(QWidget& window) { m_cut << CutTexts(window); }
+    // Runs what opens modal windows, looks at each and closes it; keeps their names.
+    void open(const std::function<void()>& command)
+    {
+        m_opened << WhileModal(command, [this](QWidget& window) { look(window); });
+    }
+    static void trigger(QWidget& window, const char* action)
+    {
+        auto* item = window.findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_NE(item, nullptr) << action;
+        item->trigger();
+    }
+
+    QTemporaryDir m_dir;
+    test::ConfigDirOverride m_config{m_dir.path()};
+    QStringList m_cut;
+    QStringList m_opened;
+};
+
+} // namespace
+
+TEST_F(WindowTextsTest, EveryLabelcraftWindowShowsItsTextsWhole)
+{
+    LabelcraftWindows windows;
+    TForma1& main = *windows.Forma1;
+    lc::testing::ScriptedPrompts prompts;
+    main.setPrompts(&prompts);
+    main.show();
+    look(main);
+
+    // Without a label: the menu's windows.
+    for (const char* command : {"toZUKlabelform1", "Directprint1", "Version1", "LabelSetup1"}) {
+        open([&] { trigger(main, command); });
+    }
+    // With a label holding one element of each kind: the element dialogs and the label's own.
+    main.NewClick();
+    ASSERT_TRUE(main.LabelOpen());
+    TPLLab& lab = *main.PLLab1;
+    lab.AddElement(std::make_unique<TPLText>());
+    lab.AddElement(std::make_unique<TPLAddText>());
+    lab.AddElement(std::make_unique<TPLBarCode>());
+    lab.AddElement(std::make_unique<TPLLine>());
+    lab.AddElement(std::make_unique<TPLRect>());
+    lab.AddElement(std::make_unique<TPLImage>());
+    lab.AddElement(std::make_unique<TPLSymbol>());
+    lab.AddElement(std::make_unique<TPLParagraph>());
+    for (int element = 0; element < lab.Elements().Count(); ++element) {
+        lab.SelectElement(element);
+        open([&] { lab.EditSelectedProps(); });
+    }
+    for (const char* command : {"ObjList1", "Variables1"}) {
+        open([&] { trigger(main, command); });
+    }
+    // Reached by what calls the label control, not by a menu item; every page of a window is
+    // looked at.
+    open([&] { main.LabelPropsClick(0); });
+    // A label printer's label has no sheet to preview; this one is one label on A4.
+    lab.Measure().SetNuHor(1);
+    lab.Measure().SetNuVer(1);
+    lab.Measure().SetPaperWidth(210);
+    lab.Measure().SetPaperHeight(297);
+    open([&] { main.PreviewClick(); });
+    // The windows that other windows open.
+    open([&] {
+        TPrinterType type = PrinterType;
+        windows.SelPrnForm->Execute(type);
+    });
+    open([&] { windows.FormComport->exec(); });
+    open([&] { windows.FormDirectEdit->exec(); });
+
+    EXPECT_EQ(m_opened.join(u' ').toStdString(),
+              "SendZUKForm FormDIRPrint FormAbout FormLabs "
+              "PropText ProAddText PropCoBar ProLin ProRect ProIma PropSym PropPara FormObjList FormVarables "
+              "PropLab PlPrw SelPrnForm FormComport FormDirectEdit");
+    EXPECT_TRUE(m_cut.isEmpty()) << m_cut.join(u'\n').toStdString();
+}
+
+TEST_F(WindowTextsTest, EveryScalecraftWindowShowsItsTextsWhole)
+{
+    ScalecraftWindows windows;
+    TFormLabelEditor& main = *windows.FormLabelEditor;
+    main.show();
+    look(main);
+
+    // Every command of the menu that opens a window; the converters start with a file dialog.
+    const QStringList notWindows = {QStringLiteral("N1"), QStringLiteral("N3"), QStringLiteral("N5"),
+                                    QStringLiteral("N9")};
+    for (QMenu* menu : {main.Edit1, main.QAX3}) {
+        for (QAction* command : menu->actions()) {
+            if (command->isSeparator() || command->menu() != nullptr || notWindows.contains(command->objectName())) {
+                continue;
+            }
+            open([&] { command->trigger(); });
+        }
+    }
+    for (QAction* command : main.menuBar()->actions()) {
+        if (command->menu() == nullptr) {
+            open([&] { command->trigger(); });
+        }
+    }
+    // The windows that other windows open.
+    open([&] { windows.FormJVRazpr->Execute(0, 0, true); });
+    open([&] { windows.SendZUKForm->Execute(ptDatecsLP50M, '1', false); });
+    open([&] { windows.FormDirectEdit->exec(); });
+
+    // The counters window opens at four panels, the common-parameters editor for departments and
+    // groups too.
+    EXPECT_EQ(m_opened.join(u' ').toStdString(),
+              "EdForm EdCountersForm EdAggform EdMonthform EdCountersForm EdCountersForm EdCountersForm FormTotals "
+              "FormTotalsJV FormComport EdFormQAX FormQAXActivate EdAggform EdAggform EdKZForm FormTotalsJV FormAbout "
+              "FormJVRazpr SendZUKForm FormDirectEdit");
+    EXPECT_TRUE(m_cut.isEmpty()) << m_cut.join(u'\n').toStdString();
+}
