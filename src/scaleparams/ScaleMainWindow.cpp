@@ -17,6 +17,7 @@
 #include "shared/lang/ProgramLanguage.h"
 #include "shared/text/Cp1251.h"
 #include "shared/text/CyrCodePage.h"
+#include "shared/widgets/MenuItems.h"
 #include "shared/widgets/PortSettingsDialog.h"
 #include "shared/widgets/TFormAbout.h"
 
@@ -122,17 +123,15 @@ void TFormLabelEditor::BuildMenu()
         {menuBar(), "About1", u"За програмата", &TFormLabelEditor::About1Click},
     };
     for (const Row& row : rows) {
-        const QString caption = QString::fromUtf16(row.Caption);
-        auto* action = new QAction(caption, row.Owner);
-        action->setObjectName(QString::fromLatin1(row.Name));
-        if (caption == u"-") {
-            action->setSeparator(true);
-        } else if (row.Click != nullptr) {
+        QAction* action = AddMenuItem(row.Owner, row.Name, QString::fromUtf16(row.Caption));
+        if (action->isSeparator()) {
+            continue;
+        }
+        if (row.Click != nullptr) {
             connect(action, &QAction::triggered, this, row.Click);
         } else {
             action->setEnabled(false);
         }
-        row.Owner->addAction(action);
     }
 }
 

@@ -135,7 +135,7 @@ TEST_F(ScaleMainWindowTest, TheMenuHoldsEveryCommandWithItsCaption)
         {"Edit1", "N7", u"Четене ТЕГЛО"},
         {"Edit1", "Viewtotals1", u"Натрупвания ZUK"},
         {"Edit1", "ViewTotals2", u"Натрупвания JOV"},
-        {"Edit1", "N4", u"-"},
+        {"Edit1", "N4", u""}, // the separator line: no text, which a menu would draw on it
         {"Edit1", "Setcomport1", u"Сериен порт/Net IP"},
         {"Edit1", "N1", u"Изход"},
         {"QAX3", "QAX4", u"Артикули"},

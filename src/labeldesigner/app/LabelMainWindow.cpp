@@ -21,6 +21,7 @@
 #include "shared/printer/CommandFileNames.h"
 #include "shared/text/Cp1251.h"
 #include "shared/text/CyrCodePage.h"
+#include "shared/widgets/MenuItems.h"
 #include "shared/widgets/MessageBoxPrompts.h"
 #include "shared/widgets/TFormAbout.h"
 
@@ -215,13 +216,12 @@ void TForma1::BuildMenus()
         {"Special1", "LoadTXT1", u"Зареждане ТХТ файл", &TForma1::LoadTextReportClick},
     };
     for (const MenuRow& row : rows) {
-        auto* menu = findChild<QMenu*>(QString::fromLatin1(row.Menu));
-        const QString caption = QString::fromUtf16(row.Caption);
-        auto* item = new QAction(caption, menu);
-        item->setObjectName(QString::fromLatin1(row.Name));
-        if (caption == u"-") {
-            item->setSeparator(true);
-        } else if (row.Click != nullptr) {
+        QAction* item = AddMenuItem(findChild<QMenu*>(QString::fromLatin1(row.Menu)), row.Name,
+                                    QString::fromUtf16(row.Caption));
+        if (item->isSeparator()) {
+            continue;
+        }
+        if (row.Click != nullptr) {
             connect(item, &QAction::triggered, this, row.Click);
         } else {
             item->setEnabled(false);
@@ -229,7 +229,6 @@ void TForma1::BuildMenus()
         if (row.Key != QKeySequence::UnknownKey) {
             item->setShortcut(row.Key);
         }
-        menu->addAction(item);
     }
     action("ObjList1")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 

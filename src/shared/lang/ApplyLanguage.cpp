@@ -50,7 +50,10 @@ bool setCaption(QObject* component, const QString& text)
     } else if (auto* menu = qobject_cast<QMenu*>(component)) {
         menu->setTitle(text);
     } else if (auto* action = qobject_cast<QAction*>(component)) {
-        action->setText(text);
+        // A separator line stays a line, whatever caption the file gives it ("-" included).
+        if (!action->isSeparator()) {
+            action->setText(text);
+        }
     } else if (auto* widget = qobject_cast<QWidget*>(component); widget != nullptr && tabWidgetOfPage(widget) != nullptr) {
         QTabWidget* tabs = tabWidgetOfPage(widget);
         tabs->setTabText(tabs->indexOf(widget), text);

@@ -84,6 +84,24 @@ TEST_F(MainWindowTest, CommandsAreEnabledByWhetherALabelIsOpen)
     EXPECT_FALSE(action("N200")->isChecked());
 }
 
+TEST_F(MainWindowTest, MenuSeparatorsAreBareLines)
+{
+    // A separator with text is drawn as a titled section: the "-" of the menu tables would show.
+    QStringList separators;
+    for (const QMenu* menu : main.findChildren<QMenu*>()) {
+        for (const QAction* item : menu->actions()) {
+            if (item->isSeparator()) {
+                separators << item->objectName();
+                EXPECT_EQ(item->text(), QString()) << item->objectName().toStdString();
+            } else {
+                EXPECT_NE(item->text(), u"-"_s) << item->objectName().toStdString();
+            }
+        }
+    }
+    separators.sort();
+    EXPECT_EQ(separators, QStringList({u"N1"_s, u"N2"_s, u"N3"_s, u"N4"_s}));
+}
+
 TEST_F(MainWindowTest, StartsAt200PercentAndCentredSize)
 {
     EXPECT_TRUE(action("N200")->isChecked());

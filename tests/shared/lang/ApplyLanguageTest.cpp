@@ -1,5 +1,6 @@
 #include "shared/lang/ApplyLanguage.h"
 #include "shared/text/Cp1251.h"
+#include "shared/widgets/MenuItems.h"
 #include "shared/widgets/PortSettingsDialog.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,6 +69,8 @@ public:
         page = named(new QWidget, "TabSheet1");
         tabs->addTab(page, QStringLiteral("Страница"));
         action = named(new QAction(QStringLiteral("Действие"), this), "MenuItem1");
+        auto* menu = named(new QMenu(this), "Menu1");
+        separator = AddMenuItem(menu, "N1", QStringLiteral("-"));
     }
 
     QPushButton* button;
@@ -83,6 +87,7 @@ public:
     QTabWidget* tabs;
     QWidget* page;
     QAction* action;
+    QAction* separator;
 };
 
 } // namespace
@@ -115,7 +120,8 @@ TEST(ApplyLanguage, TranslatesTheFixedPropertiesOfEveryWidgetKind)
                             "EveryKind.CheckListBox1.items[1]=K1\r\n"
                             "EveryKind.TabSheet1.Caption=Page\r\n"
                             "EveryKind.MenuItem1.Caption=Act\r\n"
-                            "EveryKind.MenuItem1.Hint=Does it\r\n";
+                            "EveryKind.MenuItem1.Hint=Does it\r\n"
+                            "EveryKind.N1.Caption=-\r\n";
     const lc::IniFile ini = lc::IniFile::fromBytes(file);
     EveryKindForm form;
     lc::ApplyLanguage({nullptr, &form}, ini);
@@ -144,6 +150,9 @@ TEST(ApplyLanguage, TranslatesTheFixedPropertiesOfEveryWidgetKind)
     EXPECT_EQ(form.tabs->tabText(0), QStringLiteral("Page"));
     EXPECT_EQ(form.action->text(), QStringLiteral("Act"));
     EXPECT_EQ(form.action->toolTip(), QStringLiteral("Does it"));
+    // A separator keeps being a bare line, whatever caption the file gives it.
+    EXPECT_TRUE(form.separator->isSeparator());
+    EXPECT_EQ(form.separator->text(), QString());
 }
 
 TEST(ApplyLanguage, EmptyCaptionAndMissingKeysKeepTheBuiltInTexts)
