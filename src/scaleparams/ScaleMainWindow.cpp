@@ -133,6 +133,18 @@ void TFormLabelEditor::BuildMenu()
             action->setEnabled(false);
         }
     }
+    HideFormUploads();
+}
+
+void TFormLabelEditor::HideFormUploads()
+{
+    // The receipt and report forms are uploaded by the service menu of the scale's own software;
+    // their commands stay out of sight from the start.
+    for (const char* hidden : {"N9", "N5"}) {
+        if (auto* action = findChild<QAction*>(QString::fromLatin1(hidden))) {
+            action->setVisible(false);
+        }
+    }
 }
 
 void TFormLabelEditor::UpdateConverterCommands()
@@ -182,13 +194,7 @@ void TFormLabelEditor::FormActivate()
     }
     InitCyrTables();
     UpdateConverterCommands();
-    // The receipt and report forms are uploaded by the service menu of the scale's own software;
-    // their commands stay out of sight.
-    for (const char* hidden : {"N9", "N5"}) {
-        if (auto* action = findChild<QAction*>(QString::fromLatin1(hidden))) {
-            action->setVisible(false);
-        }
-    }
+    HideFormUploads();
 }
 
 void TFormLabelEditor::closeEvent(QCloseEvent* event)

@@ -41,6 +41,7 @@ protected:
 private:
     void BuildMenu();
     void UpdateConverterCommands();
+    void HideFormUploads();
     void FormCreate();
     void FormActivate();
     void FormClose();

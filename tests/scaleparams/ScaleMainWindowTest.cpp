@@ -167,9 +167,14 @@ TEST_F(ScaleMainWindowTest, TheMenuHoldsEveryCommandWithItsCaption)
     EXPECT_EQ(window.QAX3->actions(), expectedOrder[2]);
 
     // Every editor is built: every command is enabled.
-    for (const char* name : {"ArticleParameters1", "Monthabbre1", "QAX0", "N3", "N9", "N5", "Setcomport1", "N1", "About1",
+    for (const char* name : {"ArticleParameters1", "Monthabbre1", "QAX0", "N3", "Setcomport1", "N1", "About1",
                              "Viewtotals1", "ViewTotals2", "N8", "PLU1", "N6", "N2", "N7",
                              "Aggregateparameters1", "QAX1", "QAX2", "QAX4", "KZ1"}) {
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
+    }
+    // The hidden converters are built too: a hidden item counts as disabled, shown they are enabled.
+    for (const char* name : {"N9", "N5"}) {
+        action(name)->setVisible(true);
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
 }
@@ -191,6 +196,15 @@ TEST_F(ScaleMainWindowTest, TheWindowShowsTheScalePanelInBoldRed)
     EXPECT_EQ(window.OpenDialog2->windowTitle(), QStringLiteral("Open Report Form"));
     EXPECT_EQ(window.OpenDialog2->nameFilters(), QStringList{QStringLiteral("Label (*.txt)")});
     EXPECT_EQ(window.OpenDialog2->fileMode(), QFileDialog::ExistingFile);
+}
+
+TEST_F(ScaleMainWindowTest, TheFormUploadsAreHiddenFromTheStart)
+{
+    // Right after start-up, before the window was ever shown or activated, the menu shows neither.
+    EXPECT_FALSE(m_windows.FormLabelEditor->isVisible());
+    EXPECT_FALSE(action("N9")->isVisible());
+    EXPECT_FALSE(action("N5")->isVisible());
+    EXPECT_TRUE(action("N3")->isVisible());
 }
 
 TEST_F(ScaleMainWindowTest, ActivationReadsThePortSettingsAndHidesTheFormUploadsAgain)
