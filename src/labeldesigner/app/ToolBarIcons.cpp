@@ -1,6 +1,7 @@
 #include "labeldesigner/app/ToolBarIcons.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -41,9 +42,39 @@ QIcon Letter(const QString& text, const QColor& colour)
     });
 }
 
-} // namespace
+// How strongly a disabled button still shows its picture.
+constexpr double kDisabledOpacity = 0.3;
 
-QIcon MakeToolBarIcon(ToolBarIcon icon)
+// The picture in grey and faint, for a button that does nothing now. The style's own disabled look
+// only turns the colours grey, which leaves a white page (the new-label picture) as it was.
+QPixmap Faded(const QPixmap& pixmap)
+{
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(line[x]);
+            line[x] = qRgba(grey, grey, grey, int(qAlpha(line[x]) * kDisabledOpacity));
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+// The icon at the sizes a tool bar asks for, each with its faded disabled picture.
+QIcon WithFadedDisabled(const QIcon& icon)
+{
+    QIcon result;
+    for (const int size : {16, 22, 24, 32, 48}) {
+        const QPixmap normal = icon.pixmap(size, QIcon::Normal);
+        if (!normal.isNull()) {
+            result.addPixmap(normal, QIcon::Normal);
+            result.addPixmap(Faded(normal), QIcon::Disabled);
+        }
+    }
+    return result;
+}
+
+QIcon Picture(ToolBarIcon icon)
 {
     switch (icon) {
     case ToolBarIcon::New:
@@ -88,6 +119,13 @@ QIcon MakeToolBarIcon(ToolBarIcon icon)
         });
     }
     return {};
+}
+
+} // namespace
+
+QIcon MakeToolBarIcon(ToolBarIcon icon)
+{
+    return WithFadedDisabled(Picture(icon));
 }
 
 } // namespace lc

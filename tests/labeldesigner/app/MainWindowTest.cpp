@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <map>
 
 using namespace lc;
 using namespace Qt::StringLiterals;
@@ -100,6 +104,35 @@ TEST_F(MainWindowTest, MenuSeparatorsAreBareLines)
     }
     separators.sort();
     EXPECT_EQ(separators, QStringList({u"N1"_s, u"N2"_s, u"N3"_s, u"N4"_s}));
+}
+
+TEST_F(MainWindowTest, ADisabledToolButtonShowsItsPictureFaint)
+{
+    // How far the button's pixels lie from its background (its commonest colour), on average.
+    const auto contrast = [this] {
+        const QImage image = main.ToolBar1->widgetForAction(action("SBNew"))->grab().toImage();
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                ++counts[image.pixel(x, y)];
+            }
+        }
+        const QRgb background =
+            std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+        double sum = 0;
+        for (const auto& [colour, count] : counts) {
+            sum += count * (std::abs(qRed(colour) - qRed(background)) + std::abs(qGreen(colour) - qGreen(background))
+                            + std::abs(qBlue(colour) - qBlue(background)));
+        }
+        return sum / (image.width() * image.height());
+    };
+    main.show();
+    ASSERT_TRUE(action("SBNew")->isEnabled());
+    const double enabled = contrast();
+    main.NewClick();
+    ASSERT_FALSE(action("SBNew")->isEnabled());
+    const double disabled = contrast();
+    EXPECT_LT(disabled, enabled / 2) << "enabled " << enabled << ", disabled " << disabled;
 }
 
 TEST_F(MainWindowTest, StartsAt200PercentAndCentredSize)
