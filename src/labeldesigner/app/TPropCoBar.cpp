@@ -7,6 +7,7 @@
 #include "shared/core/Rounding.h"
 #include "shared/core/UserError.h"
 #include "shared/text/Cp1251.h"
+#include "shared/widgets/FirstBlankCaret.h"
 #include "shared/widgets/NamedWidgets.h"
 #include "shared/widgets/Prompts.h"
 #include "shared/widgets/TSpinEditFloat.h"
@@ -83,6 +84,8 @@ TPropCoBar::TPropCoBar(TPLLab& lab, Prompts& prompts, TPLBarCode& element)
     FixBr->setObjectName(QStringLiteral("FixBr"));
     FixBr->setInputMask(QtMask("999999999999;1;_"));
     FixBr->setMaxLength(12);
+    KeepCaretAtFirstBlank(FixEdit);
+    KeepCaretAtFirstBlank(FixBr);
     Statustext = NamedLabel(barPage, "Statustext", QString());
 
     auto* barLayout = new QGridLayout(barPage);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,41 @@ TEST(BarCodeDialog, Ean13WithFixedDigitsArticleAndPrice)
     // The fixed digits are digits only.
     dialog.FixEdit->setText(QStringLiteral("2a1"));
     EXPECT_EQ(bar.DataCode.left(3), "21^");
+}
+
+TEST(BarCodeDialog, TypingInTheFixedDigitsStartsAtTheFirstEmptyPosition)
+{
+    DialogLab d;
+    TPLBarCode bar;
+    TPropCoBar dialog(d.lab, d.prompts, bar);
+    dialog.Ini();
+    dialog.show();
+    dialog.FixCheckBox->setChecked(true);
+    for (QLineEdit* field : {dialog.FixEdit, dialog.FixBr}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        // A click in the middle of the empty field, then a whole code typed: every digit is kept.
+        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+        EXPECT_EQ(field->cursorPosition(), 0);
+        QTest::keyClicks(field, QStringLiteral("210987654321"));
+        EXPECT_EQ(field->text(), QStringLiteral("210987654321"));
+
+        // With two digits typed, a click past them starts at the third position; a click between
+        // them stays where it is, for mending a digit.
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("21"));
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 5, field->height() / 2));
+        EXPECT_EQ(field->cursorPosition(), 2);
+        QPoint between(0, field->height() / 2);
+        while (between.x() < field->width() && field->cursorPositionAt(between) != 1) {
+            between.rx()++;
+        }
+        QTest::mouseClick(field, Qt::LeftButton, {}, between);
+        EXPECT_EQ(field->cursorPosition(), 1);
+        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+        QTest::keyClicks(field, QStringLiteral("5"));
+        EXPECT_EQ(field->text(), QStringLiteral("215"));
+    }
+    EXPECT_EQ(bar.DataCode, "^y1215^z1215");
 }
 
 TEST(BarCodeDialog, ShiftsBatchesAndCountMode)
