@@ -3,6 +3,8 @@
 #include "shared/core/WholeFile.h"
 #include "shared/text/TextFileLines.h"
 
+#include <QRegularExpression>
+
 namespace lc {
 
 namespace {
@@ -25,10 +27,12 @@ QString AbbrevLine(int index, const QString& text)
 
 AbbrevLineEdit CheckAbbrevLine(const QString& line, int index)
 {
-    bool isNumber = false;
-    const int number = line.left(2).trimmed().toInt(&isNumber);
-    const bool numbered = line.size() >= 3 && isNumber && number == index + 1 && line[2] == u'.';
-    AbbrevLineEdit edit{numbered ? line : lineNumber(index) + line, false};
+    // The line's own number may be typed with or without the blank the list puts before a
+    // one-digit number ("3.JAN" or " 3.JAN" on line 3); the line shows it once either way.
+    static const QRegularExpression typedNumber(QStringLiteral("^ ?([0-9]{1,2})\\."));
+    const QRegularExpressionMatch number = typedNumber.match(line);
+    const bool numbered = number.hasMatch() && number.captured(1).toInt() == index + 1;
+    AbbrevLineEdit edit{lineNumber(index) + (numbered ? line.mid(number.capturedLength()) : line), false};
     edit.Accepted = edit.Line.size() <= kAbbrevLineMax;
     return edit;
 }

@@ -21,8 +21,9 @@ QString AbbrevLine(int index, const QString& text);
 // The longest line an edit may leave: the number, the full stop and 9 characters of text.
 inline constexpr qsizetype kAbbrevLineMax = 3 + kAbbrevTextBytes;
 
-// A line as an edit of line `index` leaves it: the number and full stop are put in front unless
-// the line already begins with them; too long a line is refused.
+// A line as an edit of line `index` leaves it: the number and full stop are put in front, once,
+// whether the line was typed without them or began with them (with or without the blank before a
+// one-digit number); too long a line is refused.
 struct AbbrevLineEdit {
     QString Line;
     bool Accepted;

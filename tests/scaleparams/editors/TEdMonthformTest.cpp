@@ -64,7 +64,10 @@ protected:
         QTest::keyClick(list, Qt::Key_Space);
         ASSERT_GE(list->EditingIndex(), 0);
         list->Editor()->selectAll();
-        QTest::keyClicks(list->Editor(), text);
+        // Key by key with the typed text, Cyrillic letters too (QTest's own typing knows ASCII only).
+        for (const QChar letter : text) {
+            QTest::sendKeyEvent(QTest::Click, list->Editor(), Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        }
         QTest::keyClick(list->Editor(), Qt::Key_Return);
     }
 };
@@ -169,6 +172,27 @@ TEST_F(AbbreviationsWindowTest, AnEditAppliesToItsLineWithTheNumberInFront)
     EXPECT_TRUE(bytes.startsWith("\xDF\xED\xF3\r\n\xD4\xE5\xE2\r\nMAR\r\nT4ABCDEFG\r\nJULY\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 20);
     EXPECT_FALSE(form->Changed());
+}
+
+TEST_F(AbbreviationsWindowTest, TheLinesNumberTypedWithOrWithoutTheBlankShowsOnce)
+{
+    open();
+    loadFile(sampleFile());
+    TEditListBox* list = form->EditListBox;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    ASSERT_EQ(list->ItemIndex(), 2);
+
+    typeLine(QStringLiteral("3.Масло"));
+    EXPECT_EQ(line(2), QStringLiteral(" 3.Масло"));
+    EXPECT_EQ(form->Texts()[2], QByteArray("\xCC\xE0\xF1\xEB\xEE"));
+
+    typeLine(QStringLiteral(" 3.Олио"));
+    EXPECT_EQ(line(2), QStringLiteral(" 3.Олио"));
+    EXPECT_EQ(form->Texts()[2], QByteArray("\xCE\xEB\xE8\xEE"));
+
+    typeLine(QStringLiteral("Сол"));
+    EXPECT_EQ(line(2), QStringLiteral(" 3.Сол"));
+    EXPECT_EQ(form->Texts()[2], QByteArray("\xD1\xEE\xEB"));
 }
 
 TEST_F(AbbreviationsWindowTest, AFileThatCannotBeReadOrAnEmptyListChangesNothing)

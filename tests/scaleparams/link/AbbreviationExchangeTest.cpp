@@ -153,6 +153,16 @@ TEST(AbbreviationLines, AnEditIsNumberedAndHeldToNineLetters)
         {"", 0, " 1.", true},
         {"ABCDEFGHI", 9, "10.ABCDEFGHI", true},
         {"10.ABCDEFGHI", 9, "10.ABCDEFGHI", true},
+        // The line's own number typed without the blank before a one-digit number, or with a
+        // leading zero: the line still shows it once.
+        {"3.OIL", 2, " 3.OIL", true},
+        {"03.OIL", 2, " 3.OIL", true},
+        {"3.", 2, " 3.", true},
+        {"3.ABCDEFGHI", 2, " 3.ABCDEFGHI", true},
+        {"3.ABCDEFGHIJ", 2, " 3.ABCDEFGHIJ", false},
+        // Another line's number is text.
+        {"4.OIL", 2, " 3.4.OIL", true},
+        {"3OIL", 2, " 3.3OIL", true},
         {"ABCDEFGHIJ", 4, " 5.ABCDEFGHIJ", false},
         {" 5.ABCDEFGHIJ", 4, " 5.ABCDEFGHIJ", false},
     };
