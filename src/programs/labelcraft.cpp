@@ -1,11 +1,15 @@
 #include "labeldesigner/app/LabelMainWindow.h"
 #include "labeldesigner/app/LabelcraftWindows.h"
 #include "shared/app/ApplicationSetup.h"
+#include "shared/app/DisplayCheck.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    if (lc::TellMissingDisplay("labelcraft", argc, argv)) {
+        return 1;
+    }
     QApplication app(argc, argv);
     lc::setUpApplication(app, QStringLiteral("Label editor"));
 

@@ -1,11 +1,15 @@
 #include "scaleparams/ScaleMainWindow.h"
 #include "scaleparams/ScalecraftWindows.h"
 #include "shared/app/ApplicationSetup.h"
+#include "shared/app/DisplayCheck.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    if (lc::TellMissingDisplay("scalecraft", argc, argv)) {
+        return 1;
+    }
     QApplication app(argc, argv);
     lc::setUpApplication(app, QStringLiteral("Parameter Editor"));
 
