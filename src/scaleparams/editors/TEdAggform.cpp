@@ -303,19 +303,13 @@ void TEdAggform::RazprBtnClick()
 
 void TEdAggform::ProcessReply(const ScaleReply& reply)
 {
-    try {
-        if (reply.cmd() == cmdScaleInfo) {
-            processScaleInfo(reply);
-            return;
-        }
-        if (const std::optional<AggReplyText> read = ReadAggReply(reply, List(), m_itemCount, CyrCodePage)) {
-            setRowText(read->Row, read->Text);
-        }
-    } catch (const UserError& e) {
-        // The link ends the transfer with this text; the rows read so far stay, and the user is
-        // told once the link has stopped.
-        m_readError = e.text();
-        throw;
+    // A reply that cannot be used ends the transfer; the rows read so far stay.
+    if (reply.cmd() == cmdScaleInfo) {
+        processScaleInfo(reply);
+        return;
+    }
+    if (const std::optional<AggReplyText> read = ReadAggReply(reply, List(), m_itemCount, CyrCodePage)) {
+        setRowText(read->Row, read->Text);
     }
 }
 
@@ -330,10 +324,11 @@ void TEdAggform::processScaleInfo(const ScaleReply& reply)
     LoadBtn->setEnabled(true);
 }
 
-void TEdAggform::transferEnded(TransferOutcome)
+void TEdAggform::transferEnded(TransferOutcome outcome)
 {
-    if (const QString error = std::exchange(m_readError, QString()); !error.isEmpty()) {
-        m_prompts->error(error);
+    // A reply the window could not use is told in a box as well, once the link has stopped.
+    if (outcome == TransferOutcome::BadReply) {
+        m_prompts->error(m_link.failureText());
     }
 }
 

@@ -330,38 +330,33 @@ void TEdKZForm::CheckPLUBtnClick()
 
 void TEdKZForm::ProcessReply(const ScaleReply& reply)
 {
-    try {
-        if (reply.cmd() == cmdScaleInfo) {
-            const ScaleInfo info = ReadScaleInfo(reply);
-            m_version = info.Version;
-            m_maxPluCount = info.MaxPlu;
-            MaxPlu->setText(MaxPluInfoText(info.MaxPlu, info.Mode, info.SubMode, info.MemoryKb));
-            return;
-        }
-        switch (ApplyKzReply(reply, m_parameters, CyrCodePage)) {
-        case KzReplyKind::SlotList:
-        case KzReplyKind::SlotText:
-            showLabels();
-            break;
-        case KzReplyKind::Counters:
-            showCounters();
-            break;
-        case KzReplyKind::AllowedValue:
-        case KzReplyKind::Other:
-            break;
-        }
-    } catch (const UserError& e) {
-        // The link ends the read with this text; what was read before stays, and the user is told
-        // once the link has stopped.
-        m_readError = e.text();
-        throw;
+    // A reply that cannot be used ends the read; what was read before stays.
+    if (reply.cmd() == cmdScaleInfo) {
+        const ScaleInfo info = ReadScaleInfo(reply);
+        m_version = info.Version;
+        m_maxPluCount = info.MaxPlu;
+        MaxPlu->setText(MaxPluInfoText(info.MaxPlu, info.Mode, info.SubMode, info.MemoryKb));
+        return;
+    }
+    switch (ApplyKzReply(reply, m_parameters, CyrCodePage)) {
+    case KzReplyKind::SlotList:
+    case KzReplyKind::SlotText:
+        showLabels();
+        break;
+    case KzReplyKind::Counters:
+        showCounters();
+        break;
+    case KzReplyKind::AllowedValue:
+    case KzReplyKind::Other:
+        break;
     }
 }
 
-void TEdKZForm::transferEnded(TransferOutcome)
+void TEdKZForm::transferEnded(TransferOutcome outcome)
 {
-    if (const QString error = std::exchange(m_readError, QString()); !error.isEmpty()) {
-        m_prompts->error(error);
+    // A reply the window could not use is told in a box as well, once the link has stopped.
+    if (outcome == TransferOutcome::BadReply) {
+        m_prompts->error(m_link.failureText());
     }
 }
 

@@ -106,7 +106,6 @@ private:
 
     ScaleLink m_link;
     LinkConnection m_connection;
-    QString m_readError;
     std::unique_ptr<Prompts> m_ownPrompts;
     Prompts* m_prompts;
     bool m_activatedBefore = false;

@@ -167,14 +167,9 @@ void TEdMonthform::ProcessReply(const ScaleReply& reply)
     if (!m_reading) {
         return;
     }
-    try {
-        m_read.ProcessReply(reply, AbbrevTexts, CyrCodePage);
-    } catch (const UserError& e) {
-        // The link ends the read with this text; the texts read so far stay, the list is not
-        // refilled, and the user is told once the link has stopped.
-        m_readError = e.text();
-        throw;
-    }
+    // A reply that cannot be used ends the read: the texts read so far stay, the list is not
+    // refilled.
+    m_read.ProcessReply(reply, AbbrevTexts, CyrCodePage);
 }
 
 void TEdMonthform::transferEnded(TransferOutcome outcome)
@@ -183,8 +178,9 @@ void TEdMonthform::transferEnded(TransferOutcome outcome)
     if (reading && outcome == TransferOutcome::Ready) {
         FillList();
     }
-    if (const QString error = std::exchange(m_readError, QString()); !error.isEmpty()) {
-        m_prompts->error(error);
+    // A reply the window could not use is told in a box as well, once the link has stopped.
+    if (outcome == TransferOutcome::BadReply) {
+        m_prompts->error(m_link.failureText());
     }
 }
 

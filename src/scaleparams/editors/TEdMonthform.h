@@ -81,7 +81,6 @@ private:
     LinkConnection m_connection;
     AbbrevRead m_read;
     bool m_reading = false;
-    QString m_readError;
     std::unique_ptr<Prompts> m_ownPrompts;
     Prompts* m_prompts;
     QString m_fileName;

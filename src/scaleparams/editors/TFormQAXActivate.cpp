@@ -482,23 +482,17 @@ void TFormQAXActivate::Button4Click()
 
 void TFormQAXActivate::ProcessReply(const ScaleReply& reply)
 {
-    try {
-        switch (m_data.ProcessReply(reply)) {
-        case QaxServiceData::Filled::Block:
-            ShowServiceBlock();
-            m_blockWritable = true;
-            break;
-        case QaxServiceData::Filled::Password:
-            Passedit->setText(m_data.PasswordText());
-            m_passwordWritable = true;
-            break;
-        default:
-            break;
-        }
-    } catch (const UserError& e) {
-        // The link ends the read with this text; the user is told once the link has stopped.
-        m_readError = e.text();
-        throw;
+    switch (m_data.ProcessReply(reply)) {
+    case QaxServiceData::Filled::Block:
+        ShowServiceBlock();
+        m_blockWritable = true;
+        break;
+    case QaxServiceData::Filled::Password:
+        Passedit->setText(m_data.PasswordText());
+        m_passwordWritable = true;
+        break;
+    default:
+        break;
     }
 }
 
@@ -521,8 +515,9 @@ void TFormQAXActivate::TransferEnded(TransferOutcome outcome)
         }
     }
     SetButtonsEnabled(true);
-    if (const QString error = std::exchange(m_readError, QString()); !error.isEmpty()) {
-        m_prompts->error(error);
+    // A reply the window could not use is told in a box as well, once the link has stopped.
+    if (outcome == TransferOutcome::BadReply) {
+        m_prompts->error(m_link.failureText());
     }
 }
 

@@ -125,7 +125,6 @@ private:
     LinkConnection m_connection;
     std::unique_ptr<Prompts> m_ownPrompts;
     Prompts* m_prompts;
-    QString m_readError;
     bool m_blockWritable = false;
     bool m_passwordWritable = false;
 };

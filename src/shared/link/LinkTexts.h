@@ -11,4 +11,28 @@ inline QString sumError() { return QStringLiteral("CKS Error ..."); }
 inline QString error() { return QStringLiteral("Error ..."); }
 inline QString connectTo() { return QStringLiteral("Connect to "); }
 
+// A reply the scale sent that cannot be used: "The scale's reply", the reply's name where it is
+// known ("'L' for PLU 5, field 5"), then what is wrong with it (one of the texts below).
+inline QString replyFault(const QString& name, const QString& fault)
+{
+    return name.isEmpty() ? QStringLiteral("The scale's reply %1").arg(fault)
+                          : QStringLiteral("The scale's reply %1 %2").arg(name, fault);
+}
+inline QString noByte(qsizetype byte, qsizetype held)
+{
+    return QStringLiteral("has no byte %1 (it holds %2)").arg(byte).arg(held);
+}
+inline QString announcedData(qsizetype announced, qsizetype carried)
+{
+    return QStringLiteral("announces %1 data bytes but carries %2").arg(announced).arg(carried);
+}
+inline QString otherCount(int carried, int asked)
+{
+    return QStringLiteral("carries %1 data bytes, not the %2 asked for").arg(carried).arg(asked);
+}
+inline QString otherStatus(int status, int expected)
+{
+    return QStringLiteral("has %1 in byte 2, not %2").arg(status).arg(expected);
+}
+
 } // namespace lc::linktext

@@ -4,6 +4,7 @@
 #include "shared/core/UserError.h"
 #include "shared/link/LinkTexts.h"
 #include "shared/link/LinkTransport.h"
+#include "shared/link/ReplyLayouts.h"
 #include "shared/link/ScaleMessage.h"
 
 #include <algorithm>
@@ -171,17 +172,32 @@ void ScaleLink::ReceiveData(const QByteArray& raw)
         return;
     }
     const char cmd = outstandingCmd();
+    const QByteArray message = m_queue.first(firstMessageSize(m_queue));
     // A late duplicate of an earlier frame, a reply sent twice, or an answer to something else
-    // must not take the place of the reply still awaited.
-    if (!answersMessage(QByteArrayView(m_queue).first(firstMessageSize(m_queue)), reply)) {
+    // must not take the place of the reply still awaited: the awaited one may still come, or the
+    // frame is sent again when the time-out runs out.
+    if (reply.cmd() != cmd) {
+        return;
+    }
+    const bool ok = reply.status() == 0 || (m_readRequested && readAccepted(reply));
+    const ReplyExpectation expected = expectedReply(m_policy.window, message, coding());
+    // A refusal echoes nothing; only a reply that carries data can answer another read.
+    if (ok && !echoesMessage(expected, message, reply)) {
         return;
     }
     m_replyTimer.stop();
     m_awaiting = false;
-    const bool ok = reply.status() == 0 || (m_readRequested && readAccepted(reply));
-    m_queue.remove(0, firstMessageSize(m_queue));
+    m_queue.remove(0, message.size());
     m_sends = 0;
     updateProgress();
+    // The scale answered this read, but not in its layout: nothing of it is stored, and the
+    // transfer ends with what is wrong rather than "Ready ..." with a field missing.
+    if (ok && expected.carriesData()) {
+        if (const std::optional<QString> misfit = replyMisfit(expected, message, reply)) {
+            fail(linktext::replyFault(replyName(expected, message), *misfit), TransferOutcome::BadReply);
+            return;
+        }
+    }
 
     if (cmd == cmdTransferOpen && (ok || !m_policy.refusedOpenStops)) {
         m_pauseTimer.start(m_policy.timings.pauseAfterOpen);
@@ -196,8 +212,11 @@ void ScaleLink::ReceiveData(const QByteArray& raw)
         } else {
             refuse(reply, cmd);
         }
+    } catch (const ReplyTooShortError& e) {
+        // A window's reply handling read past the reply's end (a text longer than what came).
+        fail(linktext::replyFault(replyName(expected, message), e.fault()), TransferOutcome::BadReply);
     } catch (const UserError& e) {
-        // A window's reply handling found the reply unusable (a short read, a value out of range).
+        // A window's reply handling found the reply unusable (a value out of range).
         fail(e.text(), TransferOutcome::BadReply);
     } catch (const std::exception& e) {
         fail(QString::fromLocal8Bit(e.what()), TransferOutcome::BadReply);
@@ -331,6 +350,7 @@ void ScaleLink::fail(const QString& text, TransferOutcome outcome)
     }
     emit gaugeVisibleChanged(false);
     setButtonsEnabled(true);
+    m_failureText = text;
     showStatus(text, StatusTone::Failure);
     end(outcome);
 }

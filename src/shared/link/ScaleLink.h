@@ -80,6 +80,10 @@ public:
     // FormClose: timers stopped, nothing more goes out, late replies are ignored.
     void halt();
 
+    // What the last failed transfer showed on the status line; the windows that also tell a reply
+    // they could not use in a message box take its text from here.
+    const QString& failureText() const { return m_failureText; }
+
     // Shown through statusChanged, for the window's own texts (bind failures and the like).
     void showStatus(const QString& text, StatusTone tone);
 
@@ -140,6 +144,7 @@ private:
     bool m_refusalShown = false;   // the closing TransferClose of a refused transfer is out
     bool m_badReplySeen = false;   // something undecodable came while the frame was out
     int m_sends = 0;               // sends of the frame at the head of the queue
+    QString m_failureText;
 
     QTimer m_replyTimer; // Comport1Timer
     QTimer m_pauseTimer; // Timer1 outside discovery

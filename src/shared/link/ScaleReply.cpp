@@ -1,6 +1,6 @@
 #include "shared/link/ScaleReply.h"
 
-#include "shared/core/UserError.h"
+#include "shared/link/LinkTexts.h"
 
 namespace lc {
 
@@ -23,6 +23,11 @@ ReplyDecoding accepted(FrameCoding coding, QByteArrayView raw, QByteArray bytes)
 }
 
 } // namespace
+
+ReplyTooShortError::ReplyTooShortError(QString fault)
+    : ShortReadError(linktext::replyFault(QString(), fault)), m_fault(std::move(fault))
+{
+}
 
 ScaleReply::ScaleReply(FrameCoding coding, QByteArray raw, QByteArray bytes)
     : m_coding(coding), m_raw(std::move(raw)), m_bytes(std::move(bytes))
@@ -49,7 +54,7 @@ bool frameSumMatches(QByteArrayView bytes)
 std::uint8_t ScaleReply::byte(qsizetype k) const
 {
     if (k < 0 || k >= lastIndex()) {
-        throw ShortReadError(QStringLiteral("The scale's reply has no byte %1 (it holds %2)").arg(k).arg(lastIndex()));
+        throw ReplyTooShortError(linktext::noByte(k, lastIndex()));
     }
     return at(k);
 }
@@ -63,8 +68,7 @@ QByteArray ScaleReply::data() const
 {
     const qsizetype count = byte(5);
     if (6 + count > lastIndex()) {
-        throw ShortReadError(
-            QStringLiteral("The scale's reply announces %1 data bytes but carries %2").arg(count).arg(lastIndex() - 6));
+        throw ReplyTooShortError(linktext::announcedData(count, lastIndex() - 6));
     }
     return m_bytes.mid(6, count);
 }
@@ -138,20 +142,6 @@ ReplyDecoding decodeReply(FrameCoding coding, QByteArrayView raw)
         return refused(fault);
     }
     return accepted(coding, raw, std::move(*bytes));
-}
-
-bool answersMessage(QByteArrayView message, const ScaleReply& reply)
-{
-    if (message.size() < 2 || reply.cmd() != message[1]) {
-        return false;
-    }
-    const bool memoryRead = message.size() == 7 && message[0] == 6 && message[2] == 1;
-    constexpr qsizetype kCountIndex = 5;
-    if (!memoryRead || reply.lastIndex() <= kCountIndex) {
-        return true;
-    }
-    return reply.byte(3) == static_cast<std::uint8_t>(message[4]) && reply.byte(4) == static_cast<std::uint8_t>(message[5]) &&
-           reply.byte(kCountIndex) == static_cast<std::uint8_t>(message[6]);
 }
 
 } // namespace lc

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/core/UserError.h"
 #include "shared/link/FrameCodec.h"
 
 #include <QByteArray>
@@ -10,6 +11,17 @@
 #include <optional>
 
 namespace lc {
+
+// A reply read past its end or announcing more than it carries. The link tells the user with the
+// reply's name in front of the fault ("The scale's reply 'L' for PLU 5, field 5 has no byte 12").
+class ReplyTooShortError : public ShortReadError {
+public:
+    explicit ReplyTooShortError(QString fault);
+    const QString& fault() const { return m_fault; }
+
+private:
+    QString m_fault;
+};
 
 // A decoded reply of the scale: address, Cmd, Status, then for data commands AddrLo, AddrHi,
 // Count and the data; the last byte is the FrameSum. Both codings decode to the same bytes.
@@ -29,7 +41,7 @@ public:
     std::uint8_t sum() const { return at(lastIndex()); }
     bool sumMatches() const;
 
-    // Reply byte k (0 = address); a k past the bytes before the sum throws ShortReadError, so a
+    // Reply byte k (0 = address); a k past the bytes before the sum throws ReplyTooShortError, so a
     // short reply can never be read beyond its end.
     std::uint8_t byte(qsizetype k) const;
     // The bytes between Status and the sum.
@@ -60,12 +72,6 @@ ReplyDecoding decodeReply(FrameCoding coding, QByteArrayView raw);
 // The bytes of any frame of any length (address, message bytes after Len, sum): how the simulated
 // scale reads what we send. None, with the fault, when the frame cannot be decoded.
 std::optional<QByteArray> decodeFrameBytes(FrameCoding coding, QByteArrayView raw, QString* fault = nullptr);
-// Whether a good reply answers the message outstanding: the same command letter and, for a
-// memory read [6, Cmd, 1, slot, offset low, offset high, count], the same AddrLo, AddrHi and Count
-// (a reply too short to carry them, a refusal, is not compared). A reply a scale sends twice, or a
-// late one after a resend, then never stands in for the next read with the same letter.
-bool answersMessage(QByteArrayView message, const ScaleReply& reply);
-
 // Whether the last of the decoded bytes of a frame (address, message bytes after Len, sum) is the
 // FrameSum of the bytes before it.
 bool frameSumMatches(QByteArrayView bytes);

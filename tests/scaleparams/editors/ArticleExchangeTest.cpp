@@ -255,20 +255,25 @@ TEST(ArticleExchange, RawTableReadWritesTableDatWhole)
     EXPECT_TRUE(rig.form->BitBtn10->isEnabled());
 }
 
+// A reply naming another PLU or field than the one asked answers another request: it is dropped,
+// the read is sent again and, when the scale only ever answers that way, ends with "No connection
+// ...". Only those cases run the short time-out.
 TEST(ArticleExchange, HostileRepliesFailInRedAndChangeNothing)
 {
     const struct {
         char cmd;
         QByteArray answer; // after Cmd
+        bool answersAnother;
     } cases[] = {
-        {'H', QByteArray("\0JV3", 4)},                    // cut short
-        {'L', QByteArray("\0\x05\0\0\x1e" "ab", 7)},       // 30 characters announced, 2 sent
-        {'L', QByteArray("\0\xff\x0f\0\x01" "a", 6)},      // PLU 4095
-        {'L', QByteArray("\0\x05\0\x2a\x01" "a", 6)},      // field 42
-        {'J', QByteArray("\0\x05\0\x01", 4)},              // price and tare missing
+        {'H', QByteArray("\0JV3", 4), false},                    // cut short
+        {'L', QByteArray("\0\x05\0\0\x1e" "ab", 7), false},       // 30 characters announced, 2 sent
+        {'L', QByteArray("\0\xff\x0f\0\x01" "a", 6), true},       // PLU 4095
+        {'L', QByteArray("\0\x05\0\x2a\x01" "a", 6), true},       // field 42
+        {'J', QByteArray("\0\x05\0\x01", 4), false},              // price and tare missing
     };
     for (const auto& c : cases) {
-        ExchangeRig rig;
+        ExchangeRig rig(c.answersAnother ? sim::testPolicy(LinkWindow::ArticlesZukJov)
+                                         : sim::answeredPolicy(LinkWindow::ArticlesZukJov));
         rig.articles.MaxPlu = 10;
         ASSERT_TRUE(rig.run(rig.form->BitBtn8));
         fillTable(rig.table(), PluLayout::B);
@@ -281,6 +286,8 @@ TEST(ArticleExchange, HostileRepliesFailInRedAndChangeNothing)
         rig.form->DisplayBox->clearSelection();
         ASSERT_TRUE(rig.run(c.cmd == 'H' ? rig.form->BitBtn8 : rig.form->LoadBtn));
         EXPECT_EQ(rig.probe.statusTone, StatusTone::Failure) << c.cmd;
+        EXPECT_EQ(*rig.probe.outcome, c.answersAnother ? TransferOutcome::NoConnection : TransferOutcome::BadReply)
+            << rig.status().toStdString();
         EXPECT_TRUE(rig.table().Records == before.Records) << c.cmd;
         EXPECT_EQ(rig.form->MaxPlu->text(), maxPlu);
     }

@@ -218,9 +218,12 @@ TEST_F(AbbreviationsWindowTest, AFileThatCannotBeReadOrAnEmptyListChangesNothing
     EXPECT_EQ(form->Texts()[0], QByteArray("JAN"));
 }
 
+// In nibble coding a scale that repeats the address is not matched on it (the first reply of a read
+// tells whether it repeats it at all), so its index is checked where it is used. In escape coding a
+// reply naming another address than the one asked answers another read and is dropped.
 TEST_F(AbbreviationsWindowTest, AReplyIndexAbove19EndsTheReadAndKeepsWhatCameBefore)
 {
-    open();
+    open(Way::UdpNibbleAddressed);
     const sim::SimScaleCore::StatusHandler real = sim::abbreviationHandler(scale.core(), sim::AbbrevNibbleReplies::RepeatsAddress);
     scale.core().setStatusHandler('E', [real](const QByteArray& message) {
         if (message[2] == 1 && message[3] == 30) {

@@ -408,7 +408,8 @@ TEST(ScaleLinkEngineTest, AReplyTheWindowCannotUseEndsTheTransferVisibly)
     ASSERT_TRUE(rig.run(scaleMessage('E', QByteArray(1, '\x01')), true));
     EXPECT_EQ(*rig.outcome, TransferOutcome::BadReply);
     EXPECT_EQ(rig.statusTone, StatusTone::Failure);
-    EXPECT_TRUE(rig.status.startsWith(QStringLiteral("The scale's reply has no byte")));
+    // The user is told which reply could not be used.
+    EXPECT_TRUE(rig.status.startsWith(QStringLiteral("The scale's reply 'E' has no byte"))) << rig.status.toStdString();
     EXPECT_FALSE(rig.link.busy());
 }
 

@@ -1,6 +1,7 @@
 lc_add_test(shared_link_codec_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/LinkCodecTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/LinkPolicyTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/ReplyLayoutsTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ScaleAddressBookTest.cpp
   LIBS lc_shared
   LABELS scalelink)
