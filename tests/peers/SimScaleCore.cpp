@@ -3,6 +3,8 @@
 #include "shared/link/ScaleMessage.h"
 #include "shared/link/ScaleReply.h"
 
+#include <QTimer>
+
 namespace lc::sim {
 
 namespace {
@@ -29,6 +31,19 @@ QByteArray memoryWriteMessage(char cmd, std::uint8_t slot, std::uint16_t offset,
 QByteArray memoryReadMessage(char cmd, std::uint8_t slot, std::uint16_t offset, std::uint8_t count)
 {
     return memoryMessage(cmd, 1, slot, offset, count, {});
+}
+
+void sendAnswer(const SimAnswer& answer, QObject* context, const std::function<void(const QByteArray&)>& send)
+{
+    if (answer.delayMs > 0) {
+        QTimer::singleShot(answer.delayMs, context, [send, frame = answer.frame] { send(frame); });
+    } else {
+        send(answer.frame);
+    }
+    if (answer.repeatAfterMs >= 0) {
+        const int copyMs = answer.delayMs + answer.repeatAfterMs;
+        QTimer::singleShot(copyMs, context, [send, frame = answer.frame] { send(frame); });
+    }
 }
 
 void SimScaleCore::setScaleNumber(int number)
@@ -94,6 +109,16 @@ QByteArray SimScaleCore::answerBody(const QByteArray& message, std::uint8_t& sta
     return message.mid(4, 2) + QByteArray(1, static_cast<char>(count)) + data;
 }
 
+std::optional<ReplyFault> SimScaleCore::faultNow() const
+{
+    for (const ReplyFault& fault : m_faults) {
+        if (fault.frame == m_framesReceived) {
+            return fault;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
 {
     if (frame.isEmpty()) {
@@ -129,6 +154,10 @@ std::optional<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
     if (m_answeredCoding && *m_answeredCoding != coding) {
         return std::nullopt;
     }
+    const std::optional<ReplyFault> fault = faultNow();
+    if (fault && fault->kind == ReplyFault::Kind::Drop) {
+        return std::nullopt;
+    }
     const char cmd = message[1];
     QByteArray answer;
     if (auto refusal = m_refusals.find(cmd); refusal != m_refusals.end() && refusal->times != 0) {
@@ -141,12 +170,39 @@ std::optional<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
         const QByteArray body = answerBody(message, status);
         answer = QByteArray(1, static_cast<char>(status)) + body;
     }
-    QByteArray reply = encodeFrame(coding, address, scaleMessage(cmd, answer));
+    SimAnswer sent{{}, m_delayMs};
+    std::uint8_t replyAddress = address;
+    char replyCmd = cmd;
+    if (fault) {
+        switch (fault->kind) {
+        case ReplyFault::Kind::Duplicate:
+            sent.repeatAfterMs = fault->delayMs;
+            break;
+        case ReplyFault::Kind::Late:
+            sent.delayMs = fault->delayMs;
+            break;
+        case ReplyFault::Kind::NoData:
+            answer = QByteArray(1, '\0');
+            break;
+        case ReplyFault::Kind::ChangeByte:
+            if (fault->byte == 0) {
+                ++replyAddress;
+            } else if (fault->byte == 1) {
+                ++replyCmd;
+            } else if (fault->byte - 2 < answer.size()) {
+                answer[fault->byte - 2] = static_cast<char>(answer[fault->byte - 2] + 1);
+            }
+            break;
+        case ReplyFault::Kind::Drop:
+            break;
+        }
+    }
+    sent.frame = encodeFrame(coding, replyAddress, scaleMessage(replyCmd, answer));
     if (m_corruptSums) {
         // The sum is the last coded byte before the end byte; nudging it keeps the frame valid.
-        reply[reply.size() - 2] = static_cast<char>(reply[reply.size() - 2] ^ 0x01);
+        sent.frame[sent.frame.size() - 2] = static_cast<char>(sent.frame[sent.frame.size() - 2] ^ 0x01);
     }
-    return SimAnswer{reply, m_delayMs};
+    return sent;
 }
 
 } // namespace lc::sim

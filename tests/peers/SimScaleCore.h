@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QObject>
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,26 @@ QByteArray memoryReadMessage(char cmd, std::uint8_t slot, std::uint16_t offset, 
 struct SimAnswer {
     QByteArray frame;
     int delayMs = 0;
+    // The same frame once more, this long after the first (a reply the line delivers twice).
+    int repeatAfterMs = -1;
+};
+
+// Sends the answer through `send` when it is due (at once when it waits for nothing), and its copy.
+void sendAnswer(const SimAnswer& answer, QObject* context, const std::function<void(const QByteArray&)>& send);
+
+// What goes wrong with the answer to one frame.
+struct ReplyFault {
+    enum class Kind {
+        Duplicate,  // the answer comes twice, the copy `delayMs` after it
+        Drop,       // no answer
+        Late,       // the answer comes `delayMs` late
+        ChangeByte, // the reply's byte `byte` (0 = the address) is one more than it should be
+        NoData,     // status 0 and nothing after it, as if a write had been acknowledged
+    };
+    Kind kind = Kind::Drop;
+    int frame = 1; // the answer to this frame, counting every frame the core received from 1
+    int delayMs = 0;
+    qsizetype byte = 0;
 };
 
 // One message as the scale received it.
@@ -68,6 +89,8 @@ public:
     void queueHostileReply(QByteArray raw) { m_hostile.append(std::move(raw)); }
     // Answers with a bad sum from now on.
     void setCorruptSums(bool on) { m_corruptSums = on; }
+    // One answer goes wrong; the frames before and after it are answered as they should be.
+    void addFault(const ReplyFault& fault) { m_faults.append(fault); }
 
     const QList<SimRecord>& records() const { return m_records; }
     QList<char> commands() const;
@@ -79,6 +102,8 @@ public:
 private:
     static int key(char cmd, std::uint8_t slot) { return (static_cast<std::uint8_t>(cmd) << 8) | slot; }
     QByteArray answerBody(const QByteArray& message, std::uint8_t& status);
+    // The fault planned for the frame just received, if any.
+    std::optional<ReplyFault> faultNow() const;
 
     std::optional<std::uint8_t> m_address;
     QByteArray m_discoveryAnswer = QByteArrayLiteral("ZUK");
@@ -96,6 +121,7 @@ private:
     int m_delayMs = 0;
     bool m_corruptSums = false;
     QList<QByteArray> m_hostile;
+    QList<ReplyFault> m_faults;
     QList<SimRecord> m_records;
     int m_framesReceived = 0;
     int m_badFrames = 0;

@@ -33,12 +33,8 @@ void SimulatedScale::readDatagrams()
         }
         const QHostAddress to = datagram.senderAddress();
         const auto port = static_cast<std::uint16_t>(datagram.senderPort());
-        if (answer->delayMs > 0) {
-            QTimer::singleShot(answer->delayMs, this,
-                               [this, frame = answer->frame, to, port] { m_socket.writeDatagram(frame, to, port); });
-        } else {
-            m_socket.writeDatagram(answer->frame, to, port);
-        }
+        sendAnswer(*answer, this,
+                   [this, to, port](const QByteArray& frame) { m_socket.writeDatagram(frame, to, port); });
     }
 }
 
@@ -77,7 +73,7 @@ void SimulatedScale::readSerial()
         if (!answer) {
             continue;
         }
-        QTimer::singleShot(answer->delayMs, this, [this, reply = answer->frame] {
+        sendAnswer(*answer, this, [this](const QByteArray& reply) {
             if (m_splitPauseMs < 0) {
                 writeSerial(reply);
                 return;

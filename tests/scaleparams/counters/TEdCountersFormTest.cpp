@@ -294,3 +294,108 @@ TEST_F(CountersFormTest, TheCloseBoxOffersChangesOnceAndRestoringFromMinimisedKe
               QStringList{QStringLiteral("confirm: Do you want to save changes?")});
     EXPECT_EQ(readFileBytes(path("counting.txt")), QByteArray("1;0.000000;0;0.000;\r\n2;0.000000;6;0.000;\r\n"));
 }
+
+namespace {
+
+struct CountersReadFault {
+    const char* name;
+    sim::ReplyFault fault; // frame 1 is TransferOpen, the label reads of PLUs 1..6 are frames 2..7
+    TransferOutcome outcome;
+    const char* status;
+};
+
+void PrintTo(const CountersReadFault& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CountersReadFaultTest : public CountersFormTest, public ::testing::WithParamInterface<CountersReadFault> {
+protected:
+    static constexpr int kReplyTimeoutMs = 400;
+
+    void SetUp() override
+    {
+        CountersFormTest::SetUp();
+        // The window again, waiting a shorter time for a reply.
+        create(LinkWindow::Counters, kReplyTimeoutMs);
+        form->show();
+    }
+
+    // The fault on the frame counted from the next transfer's first.
+    void plan(sim::ReplyFault fault)
+    {
+        fault.frame += scale.core().framesReceived();
+        fault.delayMs = 3 * kReplyTimeoutMs;
+        scale.core().addFault(fault);
+    }
+};
+
+QStringList labelLines(std::initializer_list<const char*> lines)
+{
+    QStringList out;
+    for (const char* line : lines) {
+        out.append(QString::fromLatin1(line));
+    }
+    return out;
+}
+
+} // namespace
+
+// One reply of a PLU-to-label read goes wrong. The read ends with every line read, or with a
+// message and the lines from the failed one on as they were; never "Ready ..." with a line left out.
+TEST_P(CountersReadFaultTest, TheLabelTableEndsWholeOrTellsWhy)
+{
+    const CountersReadFault& c = GetParam();
+    form->SelectPanel(3);
+    counters.MaxPlu = 6;
+    ASSERT_TRUE(click(form->CheckPLUBtn));
+    counters.labels = {{1, 11}, {2, 12}, {3, 13}, {4, 14}, {5, 15}, {6, 16}};
+    plan(c.fault);
+
+    outcome.reset();
+    form->BitBtn8->click();
+    ASSERT_TRUE(sim::waitUntil([this] { return outcome.has_value(); }));
+    EXPECT_EQ(*outcome, c.outcome) << status().toStdString();
+    if (c.outcome == TransferOutcome::Ready) {
+        EXPECT_EQ(form->PluLabelLines(), labelLines({"1.11", "2.12", "3.13", "4.14", "5.15", "6.16"}));
+        return;
+    }
+    EXPECT_EQ(form->PluLabelLines(), labelLines({"1.11", "2.12", "3.13", "4.0", "5.0", "6.0"}));
+    EXPECT_EQ(status().toStdString(), c.status ? c.status : "No connection ...");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CountersReadFaultTest,
+    ::testing::Values(
+        CountersReadFault{"duplicated", {sim::ReplyFault::Kind::Duplicate, 5}, TransferOutcome::Ready, nullptr},
+        CountersReadFault{"dropped", {sim::ReplyFault::Kind::Drop, 5}, TransferOutcome::NoConnection, nullptr},
+        CountersReadFault{"lateBeyondTheTimeOut", {sim::ReplyFault::Kind::Late, 5}, TransferOutcome::NoConnection,
+                          nullptr},
+        CountersReadFault{"otherPlu", {sim::ReplyFault::Kind::ChangeByte, 5, 0, 3}, TransferOutcome::NoConnection,
+                          nullptr},
+        CountersReadFault{"otherStatus", {sim::ReplyFault::Kind::ChangeByte, 5, 0, 2}, TransferOutcome::BadReply,
+                          "The scale's reply '\\' for PLU 4 has 2 in byte 2, not 1"},
+        CountersReadFault{"withoutData", {sim::ReplyFault::Kind::NoData, 5}, TransferOutcome::BadReply,
+                          "The scale's reply '\\' for PLU 4 has no byte 5 (it holds 3)"}),
+    [](const ::testing::TestParamInfo<CountersReadFault>& info) { return std::string(info.param.name); });
+
+// A scale that acknowledges the clock read with status 0 and nothing after it: the read ends with
+// a message naming the reply, and the date and time shown stay as they were.
+TEST_F(CountersFormTest, AClockReadAnsweredWithoutDataIsToldAndChangesNothing)
+{
+    form->SelectPanel(1);
+    form->TimeEdit->setText(QStringLiteral("11:22"));
+    form->DateEdit->setDate(QDate(2020, 1, 1));
+    scale.core().addFault({sim::ReplyFault::Kind::NoData, scale.core().framesReceived() + 2});
+    EXPECT_FALSE(click(form->BitBtn2));
+    EXPECT_EQ(*outcome, TransferOutcome::BadReply);
+    EXPECT_EQ(status().toStdString(), "The scale's reply 'Z' for item B has no byte 9 (it holds 3)");
+    EXPECT_EQ(form->TimeEdit->text(), QStringLiteral("11:22"));
+    EXPECT_EQ(form->DateEdit->date(), QDate(2020, 1, 1));
+
+    // The clock read before the weight read: a weight reply to it answers another read.
+    scale.core().clearRecords();
+    counters.clock = byteList({0x07, 0x05, 0, 0x03, 0x03, 0x09});
+    ASSERT_TRUE(click(form->BitBtn2));
+    EXPECT_EQ(form->TimeEdit->text(), QStringLiteral("07:05"));
+}

@@ -301,3 +301,120 @@ TEST(ArticleExchange, AScaleOnAPseudoTerminalAnswers)
     EXPECT_EQ(rig.status(), linktext::ready());
     EXPECT_EQ(rig.form->DisplayBox->count(), 30);
 }
+
+namespace {
+
+// What a user sees of one record: every field the exchange carries.
+QList<QByteArray> shownFields(const PluRecord& record)
+{
+    const ArticleFields f = const_cast<PluRecord&>(record).Fields(PluLayout::B);
+    QList<QByteArray> fields;
+    for (int n = 1; n <= 6; ++n) {
+        fields.append(f.Name(n));
+    }
+    fields.append(f.Parameter5());
+    fields.append(QByteArray::number(f.ShelfLifeUnit()) + '/' + QByteArray::number(f.ShelfLifeValue()));
+    fields.append(QByteArray::number(f.PriceAmount()) + '/' + QByteArray::number(f.TareAmount()));
+    return fields;
+}
+constexpr int kParameter5Shown = 6;
+
+struct ArticleFault {
+    const char* name;
+    QList<sim::ReplyFault> faults; // frame numbers counted from the read's first frame
+    TransferOutcome outcome;
+    const char* status; // where the read fails: what the user is told
+};
+
+void PrintTo(const ArticleFault& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Six PLUs in MODE 2: per PLU a 'J' read and eight 'L' reads. The read's frames are [1,'<'],
+// [1,'6'], then PLU p's 'J' at 3 + 9 (p - 1) and its field f at 4 + 9 (p - 1) + f: PLU 5's
+// Parameter5 (field 5) is frame 45, its Name4 (field 3) frame 43.
+constexpr int kPlu5Parameter5 = 45;
+using Kind = sim::ReplyFault::Kind;
+
+class ArticleReadFaultTest : public ::testing::TestWithParam<ArticleFault> {};
+
+} // namespace
+
+TEST_P(ArticleReadFaultTest, EndsWithTheWholeTableOrTellsWhyAndShiftsNothing)
+{
+    const ArticleFault& c = GetParam();
+    // A lost frame is waited for only this long before it is sent again.
+    LinkPolicy policy = sim::testPolicy(LinkWindow::ArticlesZukJov);
+    policy.timings.replyTimeout = 400;
+    ExchangeRig rig(policy);
+    rig.articles.MaxPlu = 6;
+    ASSERT_TRUE(rig.run(rig.form->BitBtn8));
+    fillTable(rig.table(), PluLayout::B);
+    rig.form->AllSend->setChecked(true);
+    rig.form->SendAll->setChecked(true);
+    rig.form->WithNameCB->setChecked(false);
+    ASSERT_TRUE(rig.run(rig.form->SendBtn));
+    ASSERT_EQ(rig.status(), linktext::ready());
+    const PluTable onTheScale = rig.table();
+    rig.form->BitBtn6->click(); // the table emptied, so every field read shows
+    const PluTable before = rig.table();
+
+    const int first = rig.scale.core().framesReceived();
+    for (sim::ReplyFault fault : c.faults) {
+        fault.frame += first;
+        fault.delayMs = fault.kind == sim::ReplyFault::Kind::Late ? 3 * policy.timings.replyTimeout : fault.delayMs;
+        rig.scale.core().addFault(fault);
+    }
+    rig.probe.statusHistory.clear();
+    ASSERT_TRUE(rig.run(rig.form->LoadBtn));
+    EXPECT_EQ(*rig.probe.outcome, c.outcome) << rig.status().toStdString();
+    if (c.outcome == TransferOutcome::Ready) {
+        EXPECT_EQ(rig.status(), linktext::ready());
+        for (int n = 1; n <= 6; ++n) {
+            EXPECT_EQ(shownFields(rig.table().Plu(n)), shownFields(onTheScale.Plu(n))) << "PLU " << n;
+        }
+        return;
+    }
+    EXPECT_EQ(rig.status().toStdString(), c.status);
+    EXPECT_FALSE(rig.probe.statusHistory.contains(linktext::ready()));
+    // Every field holds what it held or what the scale holds in it; the one the failed reply
+    // answered, and all after it, are as they were.
+    for (int n = 1; n <= 6; ++n) {
+        const QList<QByteArray> now = shownFields(rig.table().Plu(n));
+        const QList<QByteArray> was = shownFields(before.Plu(n));
+        const QList<QByteArray> scale = shownFields(onTheScale.Plu(n));
+        for (qsizetype f = 0; f < now.size(); ++f) {
+            EXPECT_TRUE(now[f] == was[f] || now[f] == scale[f]) << "PLU " << n << " field " << f;
+        }
+        if (n >= 5) {
+            EXPECT_EQ(now[kParameter5Shown], was[kParameter5Shown]) << "PLU " << n;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ArticleReadFaultTest,
+    ::testing::Values(
+        // A reply the line delivers twice arrives while the next field is asked for.
+        ArticleFault{"duplicated", {{Kind::Duplicate, kPlu5Parameter5 - 1}}, TransferOutcome::Ready, ""},
+        ArticleFault{"dropped", {{Kind::Drop, kPlu5Parameter5}}, TransferOutcome::Ready, ""},
+        // The doubled reply comes while the next read's answer is lost: the case that once left
+        // PLU 5's Parameter5 empty after "Ready ...".
+        ArticleFault{"duplicatedThenDropped",
+                     {{Kind::Duplicate, kPlu5Parameter5 - 1}, {Kind::Drop, kPlu5Parameter5}},
+                     TransferOutcome::Ready, ""},
+        ArticleFault{"duplicatedThenLate",
+                     {{Kind::Duplicate, kPlu5Parameter5 - 1}, {Kind::Late, kPlu5Parameter5}},
+                     TransferOutcome::Ready, ""},
+        // Beyond the time-out: the frame is sent again, and the late answer to the first send is
+        // as good as the answer to the second; the second is then dropped.
+        ArticleFault{"lateBeyondTheTimeOut", {{Kind::Late, kPlu5Parameter5}}, TransferOutcome::Ready, ""},
+        ArticleFault{"otherPlu", {{Kind::ChangeByte, kPlu5Parameter5, 0, 3}}, TransferOutcome::Ready, ""},
+        ArticleFault{"otherField", {{Kind::ChangeByte, kPlu5Parameter5, 0, 5}}, TransferOutcome::Ready, ""},
+        // The length byte announces one character more than came.
+        ArticleFault{"longerThanItCarries", {{Kind::ChangeByte, kPlu5Parameter5, 0, 6}}, TransferOutcome::BadReply,
+                     "The scale's reply 'L' for PLU 5, field 5 has no byte 15 (it holds 15)"},
+        ArticleFault{"withoutData", {{Kind::NoData, kPlu5Parameter5}}, TransferOutcome::BadReply,
+                     "The scale's reply 'L' for PLU 5, field 5 has no byte 6 (it holds 3)"}),
+    [](const ::testing::TestParamInfo<ArticleFault>& info) { return std::string(info.param.name); });

@@ -41,10 +41,13 @@ protected:
         std::tie(ComNumber, CyrCodePage) = m_saved;
     }
 
-    // The window made anew, not shown yet; vezni.INI names no port, so the scale's own is used.
-    void create(LinkWindow window)
+    // The window made anew, not shown yet; vezni.INI names no port, so the scale's own is used. A
+    // reply is waited for as long as a loaded machine needs, unless a test of lost or late replies
+    // gives a shorter time.
+    void create(LinkWindow window, int replyTimeoutMs = sim::kHangGuardMs)
     {
         LinkPolicy policy = sim::answeredPolicy(window);
+        policy.timings.replyTimeout = replyTimeoutMs;
         policy.ports.remote = scale.port();
         form.emplace(policy, nullptr);
         form->setPrompts(&prompts);

@@ -9,6 +9,7 @@
 #include "scaleparams/records/QaxServiceBlock.h"
 #include "scaleparams/widgets/TDataGrid.h"
 #include "shared/globals/ProgramGlobals.h"
+#include "shared/link/LinkTexts.h"
 #include "shared/widgets/ScaleLinkPanel.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
@@ -57,10 +58,13 @@ protected:
         std::tie(ComNumber, CyrCodePage) = m_saved;
     }
 
-    void open()
+    // By default a reply is waited for as long as a loaded machine needs; the tests of lost and late
+    // replies wait a shorter time.
+    void open(int replyTimeoutMs = sim::kHangGuardMs)
     {
         ComNumber = 0;
         LinkPolicy policy = sim::answeredPolicy(LinkWindow::QaxService);
+        policy.timings.replyTimeout = replyTimeoutMs;
         policy.ports.remote = scale.port();
         form.emplace(policy, nullptr);
         form->setPrompts(&prompts);
@@ -313,3 +317,78 @@ TEST_F(QaxServiceWindowTest, BinFilesOfTheRightSizeOnly)
     EXPECT_EQ(form->GridTara->Cells(1, 7), QStringLiteral("1.5"));
     EXPECT_EQ(scale.core().framesReceived(), 0);
 }
+
+namespace {
+
+struct KeyReadFault {
+    const char* name;
+    sim::ReplyFault fault; // frame 1 is TransferOpen, the key reads at 0, 128, 256, 384 are 2..5
+    TransferOutcome outcome;
+    const char* status; // for a reply that answers but does not fit
+};
+
+void PrintTo(const KeyReadFault& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class KeyReadFaultTest : public QaxServiceWindowTest, public ::testing::WithParamInterface<KeyReadFault> {};
+
+constexpr int kReplyTimeoutMs = 400;
+
+} // namespace
+
+// One reply of a key read goes wrong. The read ends with all 512 bytes in the grid and in
+// "keys.dat", or with a message and the grid and the file as they were.
+TEST_P(KeyReadFaultTest, EndsWithTheWholeTableOrLeavesItAsItWas)
+{
+    const KeyReadFault& c = GetParam();
+    QByteArray keys(kDirectKeysSize, '\0');
+    for (int k = 0; k < 48; ++k) {
+        keys.replace(k * 4, 4, KeyEntry({std::uint32_t(100 + k), k % 2 ? KeyType::Art : KeyType::Plu}));
+    }
+    sim::setQaxDirectKeys(scale.core(), keys);
+    const QString keysDat = m_dir.filePath(QStringLiteral("keys.dat"));
+    writeFileBytes(keysDat, "old");
+    open(kReplyTimeoutMs);
+    sim::ReplyFault fault = c.fault;
+    fault.frame += scale.core().framesReceived();
+    fault.delayMs = 3 * kReplyTimeoutMs;
+    scale.core().addFault(fault);
+
+    ASSERT_TRUE(run(form->Button1));
+    const QString status = form->LinkPanel->Statuslabel->text();
+    EXPECT_EQ(*outcome, c.outcome) << status.toStdString();
+    if (c.outcome == TransferOutcome::Ready) {
+        EXPECT_EQ(readFileBytes(keysDat), keys);
+        EXPECT_EQ(keyCell(1, 41), QStringLiteral("100")) << "key 0";
+        EXPECT_EQ(keyCell(1, 32), QStringLiteral("101")) << "key 1";
+        EXPECT_EQ(keyCell(2, 32), QStringLiteral("ART"));
+        EXPECT_EQ(keyCell(1, 3), QStringLiteral("144")) << "key 44, in the second read";
+        EXPECT_TRUE(errors().isEmpty()) << errors().toStdString();
+        return;
+    }
+    EXPECT_EQ(readFileBytes(keysDat), QByteArray("old"));
+    EXPECT_EQ(keyCell(1, 41), QStringLiteral("0"));
+    EXPECT_EQ(keyCell(1, 3), QStringLiteral("0"));
+    if (c.status) {
+        EXPECT_EQ(status.toStdString(), c.status);
+        EXPECT_EQ(errors().toStdString(), std::string("error: ") + c.status) << "told in a box as well";
+    } else {
+        EXPECT_EQ(status, linktext::noConnection());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, KeyReadFaultTest,
+    ::testing::Values(
+        KeyReadFault{"duplicated", {sim::ReplyFault::Kind::Duplicate, 3}, TransferOutcome::Ready, nullptr},
+        KeyReadFault{"dropped", {sim::ReplyFault::Kind::Drop, 3}, TransferOutcome::NoConnection, nullptr},
+        KeyReadFault{"lateBeyondTheTimeOut", {sim::ReplyFault::Kind::Late, 3}, TransferOutcome::NoConnection, nullptr},
+        KeyReadFault{"otherAddress", {sim::ReplyFault::Kind::ChangeByte, 3, 0, 3}, TransferOutcome::NoConnection,
+                     nullptr},
+        KeyReadFault{"otherCount", {sim::ReplyFault::Kind::ChangeByte, 3, 0, 5}, TransferOutcome::BadReply,
+                     "The scale's reply 'T' for address 128 carries 129 data bytes, not the 128 asked for"},
+        KeyReadFault{"withoutData", {sim::ReplyFault::Kind::NoData, 3}, TransferOutcome::BadReply,
+                     "The scale's reply 'T' for address 128 has no byte 5 (it holds 3)"}),
+    [](const ::testing::TestParamInfo<KeyReadFault>& info) { return std::string(info.param.name); });

@@ -26,6 +26,11 @@ struct LayoutCase {
     qsizetype countAt = 0;        // the Count byte of a data read
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 ScaleReply replyOf(const QByteArray& fromCmd)
 {
     QByteArray bytes = QByteArray(1, '\0') + fromCmd;

@@ -38,10 +38,22 @@ struct Rig : EngineParts, sim::LinkProbe {
             if (!answering) {
                 return std::nullopt;
             }
-            if (std::optional<sim::SimAnswer> answer = scale.handleFrame(frame)) {
-                return answer->frame;
+            const std::optional<sim::SimAnswer> answer = scale.handleFrame(frame);
+            if (!answer) {
+                return std::nullopt;
             }
-            return std::nullopt;
+            // A late or doubled answer comes through the event loop, as a port would deliver it.
+            const auto deliverAfter = [this](int ms, const QByteArray& raw) {
+                QTimer::singleShot(ms, &transport, [this, raw] { transport.deliver(raw); });
+            };
+            if (answer->repeatAfterMs >= 0) {
+                deliverAfter(answer->delayMs + answer->repeatAfterMs, answer->frame);
+            }
+            if (answer->delayMs > 0) {
+                deliverAfter(answer->delayMs, answer->frame);
+                return std::nullopt;
+            }
+            return answer->frame;
         });
     }
 };
@@ -566,4 +578,98 @@ TEST(ScaleLinkEngineTest, ATransferWithNothingAfterTheOpeningEnds)
         EXPECT_TRUE(rig.buttonsEnabled) << int(flags);
         EXPECT_EQ(rig.status, linktext::ready());
     }
+}
+
+// One reply of a run of memory reads goes wrong. The transfer ends either with every byte read and
+// in its place, or with a failure and only the bytes before the fault read: never "Ready ..." with
+// a read missing or shifted. A window that sends again recovers from a lost, late or stray reply;
+// a reply that answers the read but does not fit ends the transfer, naming the reply.
+struct ReadFaultCase {
+    const char* name;
+    sim::ReplyFault::Kind kind;
+    qsizetype byte;
+    TransferOutcome once;    // the send dialog: one send per frame
+    TransferOutcome resent;  // the QAX article editor: five sends per frame
+    const char* failure;     // the status of a reply that does not fit
+};
+
+void PrintTo(const ReadFaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReadFaultTest : public ::testing::TestWithParam<ReadFaultCase> {};
+
+TEST_P(ReadFaultTest, EndsWholeOrTellsWhy)
+{
+    const ReadFaultCase& c = GetParam();
+    for (const LinkWindow window : {LinkWindow::SendZuk, LinkWindow::ArticlesQax}) {
+        Rig rig(sim::testPolicy(window));
+        QByteArray memory;
+        for (int i = 0; i < 64; ++i) {
+            memory += char(0x40 + i);
+        }
+        rig.scale.setMemory('>', 3, memory);
+        QByteArray reads;
+        for (std::uint16_t offset : {0, 16, 32, 48}) {
+            reads += sim::memoryReadMessage('>', 3, offset, 16);
+        }
+        // Frames 1 and 2 are the opening reset and TransferOpen; frame 4 is the read at 16.
+        rig.scale.addFault({c.kind, 4, 3 * rig.policy.timings.replyTimeout, c.byte});
+        QByteArray read;
+        rig.link.ProcessReply = [&](const ScaleReply& reply) {
+            if (reply.cmd() == '>') {
+                EXPECT_EQ(reply.dataAddress(), read.size());
+                read += reply.data();
+            }
+        };
+        ASSERT_TRUE(rig.run(reads, true));
+        const TransferOutcome expected = window == LinkWindow::SendZuk ? c.once : c.resent;
+        EXPECT_EQ(*rig.outcome, expected) << rig.status.toStdString();
+        if (expected == TransferOutcome::Ready) {
+            EXPECT_EQ(read, memory);
+            EXPECT_EQ(rig.status, linktext::ready());
+        } else {
+            EXPECT_EQ(read, memory.first(16)) << "only the read before the fault";
+            EXPECT_FALSE(rig.statusHistory.contains(linktext::ready()));
+        }
+        if (c.failure) {
+            EXPECT_EQ(rig.status.toStdString(), c.failure);
+        }
+        EXPECT_FALSE(rig.link.busy());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ReadFaultTest,
+    ::testing::Values(
+        ReadFaultCase{"duplicated", sim::ReplyFault::Kind::Duplicate, 0, TransferOutcome::Ready, TransferOutcome::Ready,
+                      nullptr},
+        ReadFaultCase{"dropped", sim::ReplyFault::Kind::Drop, 0, TransferOutcome::NoConnection, TransferOutcome::Ready,
+                      nullptr},
+        ReadFaultCase{"lateBeyondTheTimeOut", sim::ReplyFault::Kind::Late, 0, TransferOutcome::NoConnection,
+                      TransferOutcome::Ready, nullptr},
+        ReadFaultCase{"otherAddress", sim::ReplyFault::Kind::ChangeByte, 3, TransferOutcome::NoConnection,
+                      TransferOutcome::Ready, nullptr},
+        ReadFaultCase{"otherCount", sim::ReplyFault::Kind::ChangeByte, 5, TransferOutcome::BadReply,
+                      TransferOutcome::BadReply,
+                      "The scale's reply '>' for address 16 carries 17 data bytes, not the 16 asked for"},
+        ReadFaultCase{"withoutData", sim::ReplyFault::Kind::NoData, 0, TransferOutcome::BadReply,
+                      TransferOutcome::BadReply, "The scale's reply '>' for address 16 has no byte 5 (it holds 3)"}),
+    [](const ::testing::TestParamInfo<ReadFaultCase>& info) { return std::string(info.param.name); });
+
+// A reply whose layout is short for what the window reads from it names the reply that failed,
+// in every window that reads PLUs: the letter and what it was asked for.
+TEST(ScaleLinkEngineTest, AReplyTooShortForTheWindowNamesWhatItAnswers)
+{
+    Rig rig(sim::testPolicy(LinkWindow::ArticlesZukJov));
+    rig.scale.setCommandHandler('L', [](const QByteArray& m) { return m.mid(3, 3) + QByteArray(1, '\x05') + "ab"; });
+    rig.link.ProcessReply = [](const ScaleReply& reply) {
+        if (reply.cmd() == 'L') {
+            (void)reply.byte(6 + 5); // five characters announced, two came
+        }
+    };
+    ASSERT_TRUE(rig.run(scaleMessage('L', QByteArray("\x01\x07\x00\x03", 4)), true));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::BadReply);
+    EXPECT_EQ(rig.status.toStdString(), "The scale's reply 'L' for PLU 7, field 3 has no byte 11 (it holds 9)");
 }
