@@ -297,3 +297,29 @@ TEST(JvTotalsWindowTest, ReadAllThenClearTheSelectedLines)
     EXPECT_TRUE(r.prompts.log.last().startsWith(QStringLiteral("error: File error: "))) << r.prompts.log.last().toStdString();
     EXPECT_FALSE(QFile::exists(r.dir.filePath(QStringLiteral("missing/shop.xls"))));
 }
+
+// Each JV totals reply names its record: one sent twice never stands in for the next record, and
+// one that carries nothing ends the read with its name, the list left as it was.
+TEST(JvTotalsWindowTest, RepliesAreTakenForTheRecordTheyNameOnly)
+{
+    JvRig r(Way::Udp);
+    r.totals.maxPlu = 4;
+    r.totals.records[2] = {99, 1500, 3};
+    r.totals.records[3] = {7, 2000, 4};
+    ASSERT_TRUE(r.click(r.window->BitBtn8));
+    // Frame 1 opens the transfer; the read of record R is frame 2 + R.
+    r.scale.core().addFault({sim::ReplyFault::Kind::Duplicate, r.scale.core().framesReceived() + 2 + 2});
+    ASSERT_TRUE(r.click(r.window->LoadBtn));
+    EXPECT_EQ(*r.outcome, TransferOutcome::Ready);
+    const QStringList read = r.list();
+    ASSERT_EQ(read.size(), 48);
+    EXPECT_EQ(read[2], QStringLiteral("    2. 0001.500 kg| 000000.99 EUR| 3"));
+    EXPECT_EQ(read[3], QStringLiteral("    3. 0002.000 kg| 000000.07 EUR| 4"));
+
+    r.scale.core().addFault({sim::ReplyFault::Kind::NoData, r.scale.core().framesReceived() + 2 + 3});
+    ASSERT_TRUE(r.click(r.window->LoadBtn));
+    EXPECT_EQ(*r.outcome, TransferOutcome::BadReply);
+    EXPECT_EQ(r.window->LinkPanel->Statuslabel->text().toStdString(),
+              "The scale's reply 'K' for record 3 has no byte 16 (it holds 3)");
+    EXPECT_EQ(r.list(), read);
+}
