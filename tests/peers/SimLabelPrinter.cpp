@@ -4,6 +4,8 @@
 #include "shared/link/FrameCodec.h"
 #include "shared/link/ScaleReply.h"
 
+#include <QTimer>
+
 #include <unistd.h>
 
 namespace lc::sim {
@@ -54,7 +56,7 @@ QString SimLabelPrinter::open()
 void SimLabelPrinter::sendXon()
 {
     m_holding = false;
-    reply(QByteArray(1, kXon));
+    flowControl(kXon);
 }
 
 void SimLabelPrinter::readInput()
@@ -71,7 +73,7 @@ void SimLabelPrinter::readInput()
     if (XoffAfter >= 0 && m_received.size() >= XoffAfter) {
         XoffAfter = -1;
         m_holding = true;
-        reply(QByteArray(1, kXoff));
+        flowControl(kXoff);
     }
     while (handleNext()) {
     }
@@ -175,9 +177,21 @@ void SimLabelPrinter::handleLine(const QByteArray& line)
     }
 }
 
+void SimLabelPrinter::flowControl(char byte)
+{
+    // XON and XOFF go out at once, however late the answers come.
+    if (!Silent) {
+        WriteToTerminal(m_master, QByteArray(1, byte));
+    }
+}
+
 void SimLabelPrinter::reply(const QByteArray& bytes)
 {
     if (Silent || bytes.isEmpty()) {
+        return;
+    }
+    if (ReplyDelayMs > 0) {
+        QTimer::singleShot(ReplyDelayMs, this, [this, bytes] { WriteToTerminal(m_master, bytes); });
         return;
     }
     WriteToTerminal(m_master, bytes);

@@ -33,6 +33,8 @@ public:
 
     bool Silent = false;
     bool RefuseTransit = false;
+    // Every answer goes out this long after the command it answers (0: at once).
+    int ReplyDelayMs = 0;
     // Sends XOFF once, when this many bytes have come (-1: never).
     qsizetype XoffAfter = -1;
     bool holding() const { return m_holding; }
@@ -49,6 +51,7 @@ private:
     bool handleNext();
     void handleLine(const QByteArray& line);
     void reply(const QByteArray& bytes);
+    void flowControl(char byte);
 
     int m_master = -1;
     int m_slave = -1;

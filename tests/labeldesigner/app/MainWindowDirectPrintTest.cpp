@@ -76,7 +76,7 @@ TEST_F(MainWindowDirectPrint, TheMenuItemOpensTheWindowOnTheComPortOfLabelIni)
 // it later saves it for the printer model chosen, and the numbers of its imported definitions go.
 TEST_F(MainWindowDirectPrint, AFormReadBackBecomesANewLabelNamedAfterTheActiveForm)
 {
-    TFormDIRPrint window(&main, &prompts, {.ReplyQuietMs = 150, .FormReadPauseMs = 20});
+    TFormDIRPrint window(&main, &prompts, {.ReplyQuietMs = 150, .LateReplyMs = 450, .FormReadPauseMs = 20});
     windows.FormDIRPrint = &window;
     printer.VariablesReply = "V00,5,N,\"Name\",\"x\"\r\n";
     // Its first line joins the last line of the variables, which ended in CR alone.

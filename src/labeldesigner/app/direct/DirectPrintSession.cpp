@@ -29,6 +29,9 @@ DirectPrintSession::DirectPrintSession(PrinterIo& io, Prompts& prompts, DirectTi
       m_collector(m_timings.ReplyQuietMs, kReplyBufferSize)
 {
     connect(&m_collector, &PrinterReplyCollector::ended, this, &DirectPrintSession::replyEnded);
+    m_lateReplyWait.setSingleShot(true);
+    m_lateReplyWait.setInterval(m_timings.LateReplyMs);
+    connect(&m_lateReplyWait, &QTimer::timeout, this, &DirectPrintSession::lineQuiet);
     // The read-back file lives in a directory of its own, so no other user can plant or read it.
     m_readTextPath = m_tempDir.isValid() ? m_tempDir.filePath(QStringLiteral("read.txt")) : QString();
 }
@@ -36,6 +39,8 @@ DirectPrintSession::DirectPrintSession(PrinterIo& io, Prompts& prompts, DirectTi
 void DirectPrintSession::Reset()
 {
     m_view = DirectView{};
+    // Commands held from before the window closed are not the new opening's.
+    m_held.clear();
     // An upload cut short by closing the window ends with it: the reopened port's next sent
     // output is another command's, not the rest of the firmware or the old upload being ready.
     m_readyWhenSent = false;
@@ -78,8 +83,33 @@ void DirectPrintSession::stopReplyWait()
     endGraphicRead();
 }
 
+bool DirectPrintSession::heldUntilQuiet(std::function<void()> action)
+{
+    if (!m_lateReplyWait.isActive()) {
+        return false;
+    }
+    m_held.append(std::move(action));
+    return true;
+}
+
+void DirectPrintSession::lineQuiet()
+{
+    // Each held action runs as if the user had given it now, in the order given.
+    const QList<std::function<void()>> held = std::exchange(m_held, {});
+    for (const std::function<void()>& action : held) {
+        action();
+    }
+}
+
 void DirectPrintSession::SendCommand(const QByteArray& command, bool waitReply)
 {
+    if (heldUntilQuiet([this, command, waitReply] { SendCommand(command, waitReply); })) {
+        if (waitReply) {
+            m_view.Status = QString::fromUtf16(kSending);
+        }
+        changed();
+        return;
+    }
     stopReplyWait();
     m_collector.Clear();
     m_io.flushInput();
@@ -102,10 +132,14 @@ void DirectPrintSession::SendCommand(const QByteArray& command, bool waitReply)
 
 void DirectPrintSession::Collect(const QByteArray& bytes)
 {
-    // While an upload goes out and no reply is asked for, what the printer sends is its own (a
-    // status, a stray line end). It is no reply and must not end the upload: only the end of the
-    // output does, and the printer may still be holding it with XOFF.
-    if (uploading() && !m_collector.Waiting() && !m_replyWhenSent) {
+    // What comes while no reply is asked for answers no command: a reply later than its quiet
+    // time, or what the printer sends of its own while an upload goes out (a status, a stray line
+    // end; only the end of the output ends an upload). It is dropped, never kept for the next
+    // command's reply. A late reply after "No connection ..." keeps the next command waiting.
+    if (!m_collector.Waiting() && !m_replyWhenSent) {
+        if (m_lateReplyWait.isActive()) {
+            m_lateReplyWait.start();
+        }
         return;
     }
     // The port tells that a graphic upload has gone out only after the write that ended it, and
@@ -133,8 +167,10 @@ void DirectPrintSession::replyEnded()
     if (reply().isEmpty()) {
         m_view.Status = QString::fromUtf16(kNoConnection);
         changed();
+        // The quiet time the next command waits for counts from when the user has read this.
         m_prompts.error(QString::fromUtf16(kNoConnection));
         endGraphicRead();
+        m_lateReplyWait.start();
         return;
     }
     m_view.Status = QString::fromUtf16(kReady);
@@ -295,7 +331,7 @@ void DirectPrintSession::UploadForm()
     m_view.Status = QString::fromUtf16(kSending);
     m_lastCommand.clear();
     if (DirectBaseName.isEmpty()) {
-        m_prompts.error(QStringLiteral("Nothing to send!"));
+        m_prompts.error(QString::fromUtf16(kNothingToSend));
         changed();
         return;
     }
@@ -374,19 +410,29 @@ void DirectPrintSession::UploadGraphic()
     guarded([&] {
         const QByteArray upload = GraphicUpload(toPrinter(*name), ReadWholeFile(file, kMaxGraphicFile)) +
                                   kGraphicsList.toByteArray();
-        stopReplyWait();
-        m_io.flushInput();
-        m_collector.Clear();
-        m_lastCommand = kGraphicsList.toByteArray();
-        m_view.EditEnabled = false;
-        if (!m_io.write(upload)) {
-            throw UserError(kCannotWrite);
+        // Its reply is the graphics list: it waits for the line to be quiet as a command does.
+        if (heldUntilQuiet([this, upload] { guarded([&] { sendGraphicUpload(upload); }); })) {
+            m_view.Status = QString::fromUtf16(kSending);
+            return;
         }
-        // The printer answers only once it has the whole picture, which a slow line or its XOFF
-        // may take longer than the quiet time to deliver.
-        m_replyWhenSent = true;
-        m_view.Status = QString::fromUtf16(kSending);
+        sendGraphicUpload(upload);
     });
+}
+
+void DirectPrintSession::sendGraphicUpload(const QByteArray& upload)
+{
+    stopReplyWait();
+    m_io.flushInput();
+    m_collector.Clear();
+    m_lastCommand = kGraphicsList.toByteArray();
+    m_view.EditEnabled = false;
+    if (!m_io.write(upload)) {
+        throw UserError(kCannotWrite);
+    }
+    // The printer answers only once it has the whole picture, which a slow line or its XOFF may
+    // take longer than the quiet time to deliver.
+    m_replyWhenSent = true;
+    m_view.Status = QString::fromUtf16(kSending);
 }
 
 void DirectPrintSession::ReadClock() { SendCommand(kReadClock.toByteArray(), true); }
@@ -427,12 +473,27 @@ void DirectPrintSession::ChooseSelected(int row)
             SendCommand(NamedCommand(kGraphicRead, name), true);
             return;
         }
-        SendCommand(NamedCommand("\r\nFR", name), false);
-        QTimer::singleShot(m_timings.FormReadPauseMs, this, [this] { SendCommand(kActiveForm.toByteArray(), true); });
+        // The form and the question which form is active stay a pause apart, also when both wait
+        // for the line to be quiet.
+        const auto choose = [this, name] {
+            SendCommand(NamedCommand("\r\nFR", name), false);
+            QTimer::singleShot(m_timings.FormReadPauseMs, this, [this] { SendCommand(kActiveForm.toByteArray(), true); });
+        };
+        if (!heldUntilQuiet(choose)) {
+            choose();
+        }
     });
 }
 
-void DirectPrintSession::SendVariableValues() { SendCommand(kVariableValues.toByteArray(), true); }
+void DirectPrintSession::SendVariableValues()
+{
+    // Without a variable the printer would be told that values follow, and none would.
+    if (m_view.List != DirectView::ListKind::Variables || m_view.Variables.isEmpty()) {
+        m_prompts.error(QString::fromUtf16(kNothingToSend));
+        return;
+    }
+    SendCommand(kVariableValues.toByteArray(), true);
+}
 
 void DirectPrintSession::SetVariableValue(int row, const QString& value)
 {

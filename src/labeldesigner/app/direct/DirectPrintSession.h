@@ -23,6 +23,10 @@ class Prompts;
 // How long direct printing waits; tests run them short.
 struct DirectTimings {
     int ReplyQuietMs = 1000; // a reply has ended when nothing came for this long
+    // A printer that missed the quiet time may still answer this much later. After "No connection
+    // ..." the next command waits until the line has been quiet this long, so that such a late
+    // answer is dropped instead of being taken for the next command's.
+    int LateReplyMs = 3000;
     int FormReadPauseMs = 200; // between choosing a form and asking which is active
     int OutputPollMs = PrinterSerialPort::kOutputPollMs; // looks at the kernel's output queue until it is empty
 };
@@ -115,6 +119,9 @@ private:
     void showVariables();
     void readFormInformation();
     void saveGraphic();
+    // The graphic's bytes and the graphics list request after them; a UserError when they cannot be
+    // written.
+    void sendGraphicUpload(const QByteArray& upload);
     void writeFirmwareBlock();
     // The firmware download is over, sent whole or not: the window's commands may go again.
     void stopFirmware();
@@ -127,6 +134,10 @@ private:
     QString selectedName(int row) const;
     // Runs an action; a UserError it throws is shown and nothing more happens.
     void guarded(const std::function<void()>& action);
+    // After a reply that never came, whatever the printer sends late belongs to no command: the
+    // action waits until the line has been quiet for LateReplyMs. True when it was held.
+    bool heldUntilQuiet(std::function<void()> action);
+    void lineQuiet();
     QString shown(QByteArrayView dosText) const;
     QByteArray toPrinter(const QString& text) const;
     void changed() { emit viewChanged(); }
@@ -150,6 +161,8 @@ private:
     bool m_replyWhenSent = false; // the reply's quiet time starts when the output has gone out
     QByteArray m_firmware;
     qsizetype m_firmwareAt = -1;
+    QTimer m_lateReplyWait; // runs from a "No connection ..." until the line has been quiet
+    QList<std::function<void()>> m_held;
 };
 
 namespace direct {
@@ -157,6 +170,7 @@ namespace direct {
 inline constexpr char16_t kReady[] = u"Ready ...";
 inline constexpr char16_t kSending[] = u"Sending ...";
 inline constexpr char16_t kNoConnection[] = u"No connection ...";
+inline constexpr char16_t kNothingToSend[] = u"Nothing to send!";
 inline constexpr qsizetype kReplyBufferSize = 65536;
 } // namespace direct
 

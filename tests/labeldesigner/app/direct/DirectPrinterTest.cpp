@@ -120,7 +120,7 @@ protected:
     sim::SimLabelPrinter printer;
     KernelQueuePort port;
     lc::testing::ScriptedPrompts prompts;
-    const DirectTimings timings{.ReplyQuietMs = 150, .FormReadPauseMs = 100, .OutputPollMs = 10};
+    const DirectTimings timings{.ReplyQuietMs = 150, .LateReplyMs = 450, .FormReadPauseMs = 100, .OutputPollMs = 10};
     DirectPrintSession session{port, prompts, timings};
 };
 
@@ -376,6 +376,91 @@ TEST_F(DirectPrinter, SilenceIsNoConnection)
     EXPECT_EQ(session.view().Clock, QStringLiteral("03/05/26 09:07"));
 }
 
+// A printer that answers later than the quiet time: every command ends with "No connection ...",
+// and what comes late is shown for none of them, nor taken for the next command's reply.
+TEST_F(DirectPrinter, ALatePrinterLeavesEachCommandWithNoConnectionAndNothingStale)
+{
+    printer.Graphics = {{"LOGO1", "a"}, {"LOGO2", "b"}};
+    printer.Forms = {{"FORMA1", "N\r\n"}};
+    printer.ActiveForm = "FORMA1";
+    printer.VariablesReply = "V00,5,N,\"Name\",\"x\"\r\n";
+    printer.ReplyDelayMs = 3 * timings.ReplyQuietMs;
+    const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+        {"graphics list", [&] { session.AskGraphicsList(); }},
+        {"forms list", [&] { session.AskFormsList(); }},
+        {"variables", [&] { session.AskVariables(); }},
+        {"clock", [&] { session.ReadClock(); }},
+        {"transit", [&] { session.SendTransit(true); }},
+        {"graphics list again", [&] { session.AskGraphicsList(); }},
+    };
+    qsizetype told = 0;
+    for (const auto& [what, command] : commands) {
+        SCOPED_TRACE(what);
+        // Given as soon as the last one failed: the late answer to that one is still on its way.
+        command();
+        ASSERT_TRUE(waitUntil([&] { return prompts.log.size() > told; }));
+        told = prompts.log.size();
+        EXPECT_EQ(prompts.log.last(), QStringLiteral("error: No connection ..."));
+        EXPECT_EQ(session.view().Status, QString::fromUtf16(direct::kNoConnection));
+        EXPECT_EQ(session.view().List, DirectView::ListKind::None);
+        EXPECT_TRUE(session.view().Names.isEmpty());
+        EXPECT_TRUE(session.view().Clock.isEmpty());
+        EXPECT_EQ(session.view().ActiveForm, QStringLiteral("___"));
+        EXPECT_FALSE(session.view().TransitActive);
+    }
+    // The last late answer comes and goes; it changes nothing either.
+    EXPECT_FALSE(waitUntil([&] { return !session.view().Names.isEmpty(); }, timings.LateReplyMs));
+    EXPECT_EQ(prompts.log.size(), told);
+}
+
+// After a late reply the next command waits until the line is quiet, so a printer answering in
+// time again gives each command its own reply: the forms list is no list of graphics, and a
+// graphic asked for is saved from its own reply only.
+TEST_F(DirectPrinter, ACommandAfterALateReplyGetsItsOwnReply)
+{
+    printer.Graphics = {{"LOGO1", "PIC\r\n"}, {"LOGO2", "b"}}; // a picture that reads as a line
+    printer.Forms = {{"FORMA1", "N\r\n"}};
+    printer.ActiveForm = "FORMA1";
+    session.AskGraphicsList();
+    ASSERT_TRUE(waitUntil([&] { return session.view().Names.size() == 2; }));
+
+    // Late by half a quiet time: the picture would come while the forms list is being collected.
+    printer.ReplyDelayMs = timings.ReplyQuietMs + timings.ReplyQuietMs / 2;
+    prompts.files = {file(QStringLiteral("saved.pcx"))};
+    session.ChooseSelected(0); // GI"LOGO1", answered late
+    ASSERT_TRUE(statusIs(QString::fromUtf16(direct::kNoConnection)));
+    printer.ReplyDelayMs = 0;
+    session.AskFormsList();
+    ASSERT_TRUE(waitUntil([&] { return session.view().ActiveForm == QStringLiteral("FORMA1"); }));
+    EXPECT_EQ(session.view().List, DirectView::ListKind::Forms);
+    EXPECT_EQ(session.view().Names, QStringList{QStringLiteral("FORMA1")});
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("saved.pcx")))) << "the late picture is saved by nothing";
+    EXPECT_EQ(prompts.files.size(), 1) << "no save dialog was shown";
+
+    // Its own reply is saved.
+    session.AskGraphicsList();
+    ASSERT_TRUE(waitUntil([&] { return session.view().Names.size() == 2; }));
+    session.ChooseSelected(0);
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(file(QStringLiteral("saved.pcx"))); }));
+    EXPECT_EQ(readFileBytes(file(QStringLiteral("saved.pcx"))), QByteArray("PIC\r\n"));
+    EXPECT_EQ(prompts.log.filter(QStringLiteral("error")), QStringList{QStringLiteral("error: No connection ...")});
+}
+
+// F9 with no variable in the grid sends nothing and says so, where it once claimed "Success...".
+TEST_F(DirectPrinter, F9WithoutVariablesHasNothingToSend)
+{
+    session.SendVariableValues();
+    EXPECT_EQ(prompts.log, QStringList{QStringLiteral("error: Nothing to send!")});
+    printer.VariablesReply = "";
+    session.AskVariables();
+    ASSERT_TRUE(statusIs(QString::fromUtf16(direct::kNoConnection)));
+    prompts.log.clear();
+    session.SendVariableValues();
+    EXPECT_EQ(prompts.log, QStringList{QStringLiteral("error: Nothing to send!")});
+    EXPECT_NE(session.view().Status, QStringLiteral("Success..."));
+    EXPECT_FALSE(waitUntil([&] { return printer.received().contains("?"); }, timings.ReplyQuietMs));
+}
+
 TEST_F(DirectPrinter, TransitIsActiveOnlyWhenThePrinterAccepts)
 {
     printer.RefuseTransit = true;
@@ -427,7 +512,7 @@ protected:
         qputenv(kConfigDirVariable, QFile::encodeName(config.path()));
         writeFileBytes(config.filePath(QStringLiteral("Label.INI")),
                        "[Serial port]\r\nCom number=3\r\nBaudRate=9600\r\nDevice3=" + QFile::encodeName(device) + "\r\n");
-        window = std::make_unique<TFormDIRPrint>(nullptr, &prompts, DirectTimings{.ReplyQuietMs = 150, .FormReadPauseMs = 20});
+        window = std::make_unique<TFormDIRPrint>(nullptr, &prompts, DirectTimings{.ReplyQuietMs = 150, .LateReplyMs = 450, .FormReadPauseMs = 20});
         window->show();
     }
     void TearDown() override

@@ -78,7 +78,7 @@ TEST(DirectReplies, FormReadBackAsksForItsGraphic)
 {
     RecordingIo io;
     lc::testing::ScriptedPrompts prompts;
-    DirectPrintSession session(io, prompts, {.ReplyQuietMs = 5, .FormReadPauseMs = 1});
+    DirectPrintSession session(io, prompts, {.ReplyQuietMs = 5, .LateReplyMs = 15, .FormReadPauseMs = 1});
     session.ImageFileName = QStringLiteral("/old/picture.pcx");
 
     session.AskFormsList();
