@@ -1,8 +1,11 @@
 // The reply decoders meet whatever a network or a serial line delivers: they must refuse it or
-// decode it, never read outside it, and every accessor of a decoded reply must stay inside it.
+// decode it, never read outside it, and every accessor of a decoded reply must stay inside it. The
+// same holds for matching a reply to a message of any window, the message being any bytes too.
 #include "shared/core/UserError.h"
+#include "shared/link/ReplyLayouts.h"
 #include "shared/link/ScaleReply.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -41,6 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     } catch (const lc::ShortReadError&) {
+    }
+    const QByteArrayView message = raw.first(std::min<qsizetype>(raw.size(), 8));
+    for (const lc::LinkPolicy& policy : lc::linkPolicies()) {
+        const lc::ReplyExpectation expected = lc::expectedReply(policy.window, message, coding);
+        (void)lc::echoesMessage(expected, message, reply);
+        (void)lc::replyMisfit(expected, message, reply);
+        (void)lc::replyName(expected, message);
     }
     return 0;
 }
