@@ -224,6 +224,7 @@ void TFormDIRPrint::OpenPort(int comNumber, qint32 baudRate)
 
 void TFormDIRPrint::done(int result)
 {
+    m_session->Close();
     m_port.close();
     ReadFileName = m_session->ReadFileName;
     EditLoadedForm = m_session->EditLoadedForm ? 1 : 0;

@@ -39,8 +39,6 @@ DirectPrintSession::DirectPrintSession(PrinterIo& io, Prompts& prompts, DirectTi
 void DirectPrintSession::Reset()
 {
     m_view = DirectView{};
-    // Commands held from before the window closed are not the new opening's.
-    m_held.clear();
     // An upload cut short by closing the window ends with it: the reopened port's next sent
     // output is another command's, not the rest of the firmware or the old upload being ready.
     m_readyWhenSent = false;
@@ -49,6 +47,13 @@ void DirectPrintSession::Reset()
     EditLoadedForm = false;
     m_graphicFollows = false;
     changed();
+}
+
+void DirectPrintSession::Close()
+{
+    m_held.clear();
+    m_collector.Stop();
+    m_replyWhenSent = false;
 }
 
 QString DirectPrintSession::shown(QByteArrayView dosText) const

@@ -75,6 +75,8 @@ public:
 
     // Activation: the window's state as at opening.
     void Reset();
+    // The window closes: no reply is waited for any more and no held command goes out.
+    void Close();
 
     void SendCommand(const QByteArray& command, bool waitReply);
     // The bytes that arrived from the printer.

@@ -446,6 +446,19 @@ TEST_F(DirectPrinter, ACommandAfterALateReplyGetsItsOwnReply)
     EXPECT_EQ(prompts.log.filter(QStringLiteral("error")), QStringList{QStringLiteral("error: No connection ...")});
 }
 
+// A command held for a quiet line does not go out once the window has closed.
+TEST_F(DirectPrinter, ACommandHeldForAQuietLineDiesWithTheWindow)
+{
+    printer.Silent = true;
+    session.ReadClock();
+    ASSERT_TRUE(statusIs(QString::fromUtf16(direct::kNoConnection)));
+    printer.clearReceived();
+    session.ReadClock();
+    session.Close();
+    EXPECT_FALSE(waitUntil([&] { return !printer.received().isEmpty(); }, 2 * timings.LateReplyMs));
+    EXPECT_EQ(prompts.log, QStringList{QStringLiteral("error: No connection ...")});
+}
+
 // F9 with no variable in the grid sends nothing and says so, where it once claimed "Success...".
 TEST_F(DirectPrinter, F9WithoutVariablesHasNothingToSend)
 {
