@@ -482,7 +482,8 @@ void DirectPrintSession::ChooseSelected(int row)
         // for the line to be quiet.
         const auto choose = [this, name] {
             SendCommand(NamedCommand("\r\nFR", name), false);
-            QTimer::singleShot(m_timings.FormReadPauseMs, this, [this] { SendCommand(kActiveForm.toByteArray(), true); });
+            QTimer::singleShot(m_timings.FormReadPauseMs, this,
+                               [this] { SendCommand(kActiveForm.toByteArray(), true); });
         };
         if (!heldUntilQuiet(choose)) {
             choose();

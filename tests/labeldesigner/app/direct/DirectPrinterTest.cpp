@@ -525,7 +525,8 @@ protected:
         qputenv(kConfigDirVariable, QFile::encodeName(config.path()));
         writeFileBytes(config.filePath(QStringLiteral("Label.INI")),
                        "[Serial port]\r\nCom number=3\r\nBaudRate=9600\r\nDevice3=" + QFile::encodeName(device) + "\r\n");
-        window = std::make_unique<TFormDIRPrint>(nullptr, &prompts, DirectTimings{.ReplyQuietMs = 150, .LateReplyMs = 450, .FormReadPauseMs = 20});
+        const DirectTimings timings{.ReplyQuietMs = 150, .LateReplyMs = 450, .FormReadPauseMs = 20};
+        window = std::make_unique<TFormDIRPrint>(nullptr, &prompts, timings);
         window->show();
     }
     void TearDown() override
