@@ -105,7 +105,7 @@ std::optional<ReplyExpectation> kzReply(QByteArrayView message)
     }
     // [5,'Z',1,0,0,0]: byte 3 = 0, three 16-bit and three 32-bit counters from byte 7.
     if (isRead(message, 'Z', 6)) {
-        return expecting({{"counters", 3, 3, 1}}, 7 + 3 * 2 + 3 * 4);
+        return expecting({{"slot", 3, 3, 1}}, 7 + 3 * 2 + 3 * 4);
     }
     return std::nullopt;
 }

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"kzSlotText", LinkWindow::KzParameters, byteList({3, 'F', 1, 'I'}),
                    byteList({'F', 'I', 3, 'a', 'b', 'c'}), {2}, "'F' for slot 3", 3},
         LayoutCase{"kzCounters", LinkWindow::KzParameters, byteList({5, 'Z', 1, 0, 0, 0}),
-                   byteList({'Z', 1, 0, 0, 0, 18}) + filler(18), {3}, "'Z' for counters 0", 24},
+                   byteList({'Z', 1, 0, 0, 0, 18}) + filler(18), {3}, "'Z' for slot 0", 24},
         // Common parameters, departments and groups: the row.
         LayoutCase{"commonParameter", LinkWindow::CommonParams, byteList({3, 'F', 1, 4}),
                    byteList({'F', 4, 2, 'a', 'b'}), {2}, "'F' for row 4", 3},
