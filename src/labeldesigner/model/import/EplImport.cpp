@@ -257,16 +257,19 @@ private:
         }
     }
 
-    // "I" + a table number; the three-part form "I8,x,001" names the table by a letter or digit.
+    // "I" + a table number; the three-part form "I8,x,001" of the Zebra and Daisy printers names
+    // the printer's code page, which stands for a table: "10" (DOS 866) for table 2, a letter for a
+    // Windows page. "C" is written for tables 1, 3, 4, 6 and 8 alike and reads as 8; "1" reads like
+    // the "10" it begins.
     void codePage(int lineNo, const QByteArray& text)
     {
-        static constexpr std::array<std::pair<char, int>, 8> kByLetter = {
-            {{'0', 0}, {'1', 2}, {'B', 5}, {'A', 7}, {'D', 9}, {'E', 10}, {'F', 11}, {'C', 8}}};
+        static const std::array<std::pair<QByteArray, int>, 9> kByPrinterPage = {
+            {{"0", 0}, {"10", 2}, {"1", 2}, {"B", 5}, {"A", 7}, {"D", 9}, {"E", 10}, {"F", 11}, {"C", 8}}};
         if (text.contains(',')) {
             const QList<QByteArray> parts = text.split(',');
-            if (parts.size() >= 2 && parts.at(1).size() == 1) {
-                for (const auto& [letter, table] : kByLetter) {
-                    if (parts.at(1)[0] == letter) {
+            if (parts.size() >= 2) {
+                for (const auto& [page, table] : kByPrinterPage) {
+                    if (parts.at(1) == page) {
                         m_result.CodeTable = table;
                         return;
                     }

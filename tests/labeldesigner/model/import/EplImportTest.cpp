@@ -134,6 +134,24 @@ TEST(EplImport, LabelSettings)
     EXPECT_FALSE(order.Height.has_value());
 }
 
+// The code-page lines of the Zebra and Daisy printers name the table by the printer's own number
+// or letter: "10" is the DOS 866 page of table 2, "C" the Windows page of tables 1, 3, 4, 6 and 8.
+TEST(EplImport, CodePageLinesOfEveryPrinterModel)
+{
+    struct Case {
+        QByteArray line;
+        int table;
+    };
+    for (const Case& c : std::vector<Case>{{"I8,0,001", 0}, {"I8,10,001", 2}, {"I8,B,001", 5}, {"I8,A,001", 7},
+                                           {"I8,D,001", 9}, {"I8,E,001", 10}, {"I8,F,001", 11}, {"I8,C,001", 8},
+                                           {"I0", 0}, {"I2", 2}, {"I11", 11}}) {
+        EXPECT_EQ(importText(c.line + "\r\n").CodeTable, c.table) << c.line.constData();
+    }
+    // The head of a Daisy form.
+    const EplImport daisy = importText("\r\nFK\"L\"\r\nFS\"L\"\r\nI8,10,001\r\nJF\r\nR0,0\r\nZT\r\nD10\r\n");
+    EXPECT_EQ(daisy.CodeTable, 2);
+}
+
 TEST(EplImport, NothingAfterTheValueLineAndOnlyKnownCommands)
 {
     EXPECT_TRUE(importText("?\nA10,20,0,3,1,1,N,\"AB\"\nLO8,16,80,4\n").Elements.empty());
