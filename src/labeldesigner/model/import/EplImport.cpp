@@ -179,7 +179,9 @@ public:
     }
 
 private:
-    // Every line after the "?" line but empty ones and comments is a value line.
+    // Every line after the "?" line but comments is a value line, the n-th for the n-th definition
+    // of the form. An empty line is the empty value of its variable (a set element on a label
+    // without sets writes one) and keeps its place, so that the later variables keep theirs.
     void collectValues()
     {
         bool inValues = false;
@@ -188,7 +190,7 @@ private:
                 inValues = line.startsWith('?');
                 continue;
             }
-            if (!line.isEmpty() && !line.startsWith(';')) {
+            if (!line.startsWith(';')) {
                 m_values.append(line);
             }
         }

@@ -152,6 +152,22 @@ TEST(EplImport, CodePageLinesOfEveryPrinterModel)
     EXPECT_EQ(daisy.CodeTable, 2);
 }
 
+// A value line belongs to the variable defined at its place: an empty one (a set element on a label
+// without sets) leaves out its own field and no other.
+TEST(EplImport, AnEmptyValueLineLeavesOutOnlyItsOwnField)
+{
+    const QByteArray text = "V00,63,N,\"ZUK00\"\r\nA0,0,0,1,1,1,N,\"a\"V00\"b\"\r\n"
+                            "V01,63,N,\"ZUK01\"\r\nA0,40,0,1,1,1,N,\"c\"V01\"d\"\r\n"
+                            "V02,12,N,\"ZUK02\"\r\nB0,80,0,E30,2,4,80,B,V02\r\n"
+                            "FE\r\n; --- end form ---\r\n\r\nFR\"L\"\r\n?\r\n\r\n^W1\r\n^p2^W1\r\nP1,1\r\n\r\n";
+    const EplImport import = importText(text);
+    ASSERT_EQ(import.Elements.size(), 2u);
+    const auto& field = dynamic_cast<const TPLAddText&>(*import.Elements.at(0));
+    EXPECT_EQ(field.FieldIndex, 0x0101);
+    EXPECT_EQ(field.Prefix, "c");
+    EXPECT_EQ(dynamic_cast<const TPLBarCode&>(*import.Elements.at(1)).DataCode, "^p2^W1");
+}
+
 TEST(EplImport, NothingAfterTheValueLineAndOnlyKnownCommands)
 {
     EXPECT_TRUE(importText("?\nA10,20,0,3,1,1,N,\"AB\"\nLO8,16,80,4\n").Elements.empty());
