@@ -437,7 +437,7 @@ private:
         int length = 0;
         if (parts.Outside.isEmpty()) {
             auto text = std::make_unique<TPLText>();
-            text->Text = fixedText(data);
+            text->Text = parts.QuotedFirst;
             length = static_cast<int>(text->Text.size());
             element = std::move(text);
         } else {
@@ -466,20 +466,6 @@ private:
             fail(p.lineNo(), error.text());
         }
         m_result.Elements.push_back(std::move(element));
-    }
-
-    static QByteArray fixedText(QByteArrayView data)
-    {
-        QByteArray text;
-        for (qsizetype i = 0; i < data.size(); ++i) {
-            if (data[i] == '/' && i + 1 < data.size() && data[i + 1] == kQuote) {
-                text += kQuote;
-                ++i;
-            } else if (data[i] != kQuote) {
-                text += data[i];
-            }
-        }
-        return text;
     }
 
     // False when the field has no value and is left out.
@@ -577,12 +563,12 @@ private:
                     bar->DataRef2 = ResolveDataRef(outside.first(3), m_formDefs);
                 }
             }
-            bar->DataCode = withoutQuotes(data);
+            bar->DataCode = parts.QuotedFirst + parts.Outside + parts.QuotedAfter;
         } else {
             bar->DataRef1.clear();
             bar->DataRef2.clear();
             if (parts.Outside.isEmpty()) {
-                bar->DataCode = withoutQuotes(data);
+                bar->DataCode = parts.QuotedFirst;
             } else {
                 QByteArray value;
                 for (qsizetype at = 0; at + 3 <= parts.Outside.size(); at += 3) {
@@ -642,39 +628,56 @@ QList<QByteArray> SplitEplParams(QByteArrayView line)
 {
     QList<QByteArray> list;
     QByteArray entry;
-    bool open = false;
-    for (const QByteArray& token : line.toByteArray().split(',')) {
-        if (open) {
-            entry += ',' + token;
-        } else {
-            entry = token;
-            open = token.startsWith(kQuote);
-            if (open && token.size() >= 2 && token.endsWith(kQuote)) {
-                open = false;
-            }
-            if (!open) {
-                list.append(entry);
-            }
+    bool quoted = false; // the entry began with a double quote
+    bool inside = false;
+    for (const char c : line) {
+        if (c == ',' && !inside) {
+            list.append(entry);
+            entry.clear();
+            quoted = false;
             continue;
         }
-        if (token.endsWith(kQuote)) {
-            open = false;
-            list.append(entry);
+        if (c == kQuote) {
+            if (entry.isEmpty()) {
+                quoted = true;
+                inside = true;
+            } else if (quoted && !entry.endsWith('/')) {
+                inside = !inside;
+            }
         }
+        entry += c;
     }
-    if (open) {
-        list.append(entry);
-    }
+    list.append(entry);
     return list;
 }
 
-EplQuotedParts SplitEplQuoted(QByteArrayView parameter)
+namespace {
+
+// "V05", "C01" or "TD" and "TT" (the printer's date and time) begin the data of a field.
+bool beginsWithReference(QByteArrayView text)
 {
-    EplQuotedParts parts;
+    if (text.size() < 2) {
+        return false;
+    }
+    if (text[0] == 'V' || text[0] == 'C') {
+        return text[1] >= '0' && text[1] <= '9';
+    }
+    return text[0] == 'T' && (text[1] == 'D' || text[1] == 'T');
+}
+
+// The parts as the quotes split them: "/" before a double quote makes the quote a character,
+// except that the last character of the parameter always closes a quoted text (a text ending in
+// "/" is written with "/" just before its closing quote). False when a quote is left open.
+bool splitAtQuotes(QByteArrayView parameter, EplQuotedParts& parts)
+{
     bool inside = false;
     for (qsizetype i = 0; i < parameter.size(); ++i) {
-        const char c = parameter[i];
-        if (c == kQuote && (i == 0 || parameter[i - 1] != '/')) {
+        char c = parameter[i];
+        const bool escape = c == '/' && i + 1 < parameter.size() && parameter[i + 1] == kQuote;
+        if (escape && !(inside && i + 2 == parameter.size())) {
+            c = kQuote;
+            ++i;
+        } else if (c == kQuote) {
             inside = !inside;
             continue;
         }
@@ -686,7 +689,45 @@ EplQuotedParts SplitEplQuoted(QByteArrayView parameter)
             parts.QuotedAfter += c;
         }
     }
-    return parts;
+    return !inside;
+}
+
+QByteArray unescapedQuotes(QByteArrayView text)
+{
+    return text.toByteArray().replace("/\"", "\"");
+}
+
+// A field written as "prefix"V05"suffix" whose prefix ends in "/": its closing quote looks escaped,
+// and is the escaped-looking quote followed by the reference. The reference runs to the next quote,
+// the suffix from there to the last character.
+std::optional<EplQuotedParts> splitFieldWithSlashBeforeReference(QByteArrayView parameter)
+{
+    if (parameter.size() < 2 || parameter.front() != kQuote || parameter.back() != kQuote) {
+        return std::nullopt;
+    }
+    for (qsizetype at = parameter.indexOf("/\""); at >= 0; at = parameter.indexOf("/\"", at + 1)) {
+        const qsizetype close = at + 1;
+        const QByteArrayView rest = parameter.sliced(close + 1);
+        const qsizetype open = rest.indexOf(kQuote);
+        if (!beginsWithReference(rest) || open < 0 || open == rest.size() - 1) {
+            continue;
+        }
+        return EplQuotedParts{rest.first(open).toByteArray(), unescapedQuotes(parameter.sliced(1, close - 1)),
+                              unescapedQuotes(rest.sliced(open + 1).chopped(1))};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+EplQuotedParts SplitEplQuoted(QByteArrayView parameter)
+{
+    EplQuotedParts parts;
+    const bool closed = splitAtQuotes(parameter, parts);
+    if (closed && (parts.Outside.isEmpty() || beginsWithReference(parts.Outside))) {
+        return parts;
+    }
+    return splitFieldWithSlashBeforeReference(parameter).value_or(parts);
 }
 
 EplPointMm EplTextPosToMm(int x, int y, int rotation, int length, int vMul, int hMul, int fontIndex)

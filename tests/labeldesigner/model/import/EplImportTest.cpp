@@ -168,6 +168,60 @@ TEST(EplImport, AnEmptyValueLineLeavesOutOnlyItsOwnField)
     EXPECT_EQ(dynamic_cast<const TPLBarCode&>(*import.Elements.at(1)).DataCode, "^p2^W1");
 }
 
+// Texts, fixed texts of fields and barcode data hold double quotes written as /" and commas; the
+// parameters split only at commas outside the quotes, and the quotes come back as they were.
+TEST(EplImport, EscapedQuotesAndCommasComeBackAsWritten)
+{
+    struct Case {
+        QByteArray data;
+        QByteArray text;
+    };
+    for (const Case& c : std::vector<Case>{{"\"Say /\"hi/\", ok\"", "Say \"hi\", ok"},
+                                           {"\"x/\",y\"", "x\",y"},
+                                           {"\"a,b\"", "a,b"},
+                                           {"\"/\"\"", "\""},
+                                           {"\"Цена, лв\"", "Цена, лв"}}) {
+        const EplImport import = importText("A10,20,0,3,1,1,N," + c.data + "\r\n");
+        EXPECT_EQ(only<TPLText>(import).Text, c.text) << c.data.constData();
+    }
+
+    const EplImport field = importText("V00,63,N,\"ZUK00\"\r\nA0,0,0,1,1,1,N,\"a/\",b\"V00\"c/\", d\"\r\n?\r\n^p0\r\n");
+    const auto& f = only<TPLAddText>(field);
+    EXPECT_EQ(f.Prefix, "a\",b");
+    EXPECT_EQ(f.Suffix, "c\", d");
+    EXPECT_EQ(f.FieldIndex, 0x0000);
+    const EplImport printerField = importText("V05,8,L,\"N\",\"x\"\r\nA0,0,0,1,1,1,N,\"/\"\"V05\"/\",\"\r\n", true);
+    EXPECT_EQ(only<TPLAddText>(printerField).Prefix, "\"");
+    EXPECT_EQ(only<TPLAddText>(printerField).Suffix, "\",");
+
+    const EplImport bar = importText("B0,0,0,3,2,4,80,B,\"1/\",2\"\r\n");
+    EXPECT_EQ(only<TPLBarCode>(bar).DataCode, "1\",2");
+}
+
+// The writer escapes a barcode's quote like a text's; the import takes the escape off again.
+TEST(EplImport, ABarcodesEscapedQuoteIsUnescaped)
+{
+    EXPECT_EQ(only<TPLBarCode>(importText("B0,0,0,3,2,4,80,B,\"12/\"34\"\r\n")).DataCode, "12\"34");
+    EXPECT_EQ(only<TPLBarCode>(importText("B0,0,0,3,2,4,80,B,\"12/\"34\"\r\n", true)).DataCode, "12\"34");
+}
+
+// A text ending in "/" (and a field's fixed texts) is written with "/" just before its closing
+// quote; the closing quote is the last of the parameter, or the one before the variable's name.
+TEST(EplImport, ATextEndingInASlashKeepsIt)
+{
+    EXPECT_EQ(only<TPLText>(importText("A0,0,0,1,1,1,N,\"1/\"\r\n")).Text, "1/");
+    EXPECT_EQ(only<TPLText>(importText("A0,0,0,1,1,1,N,\"a/\"V05\"\r\n")).Text, "a\"V05");
+    EXPECT_EQ(only<TPLBarCode>(importText("B0,0,0,3,2,4,80,B,\"12/\"\r\n")).DataCode, "12/");
+    for (const QByteArray data : {"\"kg/\"V00\"x\"", "\"kg/\"V00\"/\"", "\"kg/\"V00\"\""}) {
+        const EplImport import = importText("V00,63,N,\"ZUK00\"\r\nA0,0,0,1,1,1,N," + data + "\r\n?\r\n^W0\r\n");
+        const auto& field = only<TPLAddText>(import);
+        EXPECT_EQ(field.Prefix, "kg/") << data.constData();
+        EXPECT_EQ(field.FieldIndex, 0x0100) << data.constData();
+    }
+    const EplImport suffix = importText("V00,63,N,\"ZUK00\"\r\nA0,0,0,1,1,1,N,\"\"V00\"лв/\"\r\n?\r\n^p0\r\n");
+    EXPECT_EQ(only<TPLAddText>(suffix).Suffix, "лв/");
+}
+
 TEST(EplImport, NothingAfterTheValueLineAndOnlyKnownCommands)
 {
     EXPECT_TRUE(importText("?\nA10,20,0,3,1,1,N,\"AB\"\nLO8,16,80,4\n").Elements.empty());
@@ -263,7 +317,11 @@ TEST(EplImport, SplitLinesParamsAndQuotedParts)
     EXPECT_EQ(SplitEplParams("1,\"open,end"), (QList<QByteArray>{"1", "\"open,end"}));
     EXPECT_EQ(SplitEplParams("\"\",2"), (QList<QByteArray>{"\"\"", "2"}));
     EXPECT_EQ(SplitEplQuoted("\"pre\"V01\"post\""), (EplQuotedParts{"V01", "pre", "post"}));
-    EXPECT_EQ(SplitEplQuoted("\"a/\"b\""), (EplQuotedParts{"", "a/\"b", ""}));
+    EXPECT_EQ(SplitEplQuoted("\"a/\"b\""), (EplQuotedParts{"", "a\"b", ""}));
+    EXPECT_EQ(SplitEplQuoted("\"a/\"\"V01\"/\"/\""), (EplQuotedParts{"V01", "a\"", "\"/"}));
+    EXPECT_EQ(SplitEplParams("1,\"a/\",b\",\"c\""), (QList<QByteArray>{"1", "\"a/\",b\"", "\"c\""}));
+    EXPECT_EQ(SplitEplQuoted("V01/x"), (EplQuotedParts{"V01/x", "", ""}));
+
     EXPECT_EQ(SplitEplQuoted("V01/x"), (EplQuotedParts{"V01/x", "", ""}));
 }
 
