@@ -44,6 +44,13 @@ std::uint16_t fieldIndex(int kind, int format)
     return static_cast<std::uint16_t>(((kind & 0xFF) << 8) | (format & 0xFF));
 }
 
+// The largest distance in printer dots a command may name: the printers count dots in 16 bits. The
+// range keeps every position and size a label can hold and leaves room for the sums the import
+// makes with them.
+constexpr int kMostDots = 65535;
+// The fonts a text command can write back (the element's Size is the font less one).
+constexpr int kHighestFont = 99;
+
 // Failures carry the line they were found on.
 [[noreturn]] void fail(int lineNo, const QString& what)
 {
@@ -64,7 +71,20 @@ public:
         return m_params.at(index);
     }
 
-    int number(qsizetype index) const { return toNumber(text(index)); }
+    // A number from low to high; the import never calculates with one outside its range.
+    int number(qsizetype index, int low, int high) const
+    {
+        const int n = toNumber(text(index));
+        if (n < low || n > high) {
+            fail(m_lineNo, QStringLiteral("%1 is not a value from %2 to %3").arg(n).arg(low).arg(high));
+        }
+        return n;
+    }
+
+    // A position in dots, which may lie left of or above the label.
+    int position(qsizetype index) const { return number(index, -kMostDots, kMostDots); }
+    // A length, thickness or height in dots.
+    int length(qsizetype index) const { return number(index, 0, kMostDots); }
 
     int toNumber(const QByteArray& value) const
     {
@@ -76,14 +96,7 @@ public:
         return n;
     }
 
-    int byteNumber(qsizetype index) const
-    {
-        const int n = number(index);
-        if (n < 0 || n > 255) {
-            fail(m_lineNo, QStringLiteral("%1 is not a value from 0 to 255").arg(n));
-        }
-        return n;
-    }
+    int byteNumber(qsizetype index) const { return number(index, 0, 255); }
 
     int lineNo() const { return m_lineNo; }
 
@@ -222,12 +235,12 @@ private:
         case 'Q': {
             const LineReader p = params(1, true);
             if (!p.text(0).startsWith('A')) {
-                m_result.Height = dotsToMm(p.number(0));
+                m_result.Height = dotsToMm(p.length(0));
             }
             break;
         }
         case 'q':
-            m_result.Width = dotsToMm(params(1, true).number(0));
+            m_result.Width = dotsToMm(params(1, true).length(0));
             break;
         case 'D': {
             const int density = LineReader(lineNo, {}).toNumber(line.sliced(1));
@@ -290,12 +303,12 @@ private:
     void addLine(char kind, const LineReader& p)
     {
         auto line = std::make_unique<TPLLine>();
-        line->X1 = dotsToMm(p.number(0));
-        line->Y1 = dotsToMm(p.number(1));
+        line->X1 = dotsToMm(p.position(0));
+        line->Y1 = dotsToMm(p.position(1));
         const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(kind)));
         if (upper == 'O' || upper == 'E' || upper == 'W') {
-            const int across = p.number(2);
-            const int down = p.number(3);
+            const int across = p.length(2);
+            const int down = p.length(3);
             if (across > down) {
                 line->PenWidth = static_cast<float>(down) / 10.0f;
                 line->X2 = line->X1 + dotsToMm(across);
@@ -306,9 +319,9 @@ private:
                 line->X2 = line->X1;
             }
         } else {
-            line->PenWidth = static_cast<float>(p.number(2)) / 10.0f;
-            line->X2 = dotsToMm(p.number(3));
-            line->Y2 = dotsToMm(p.number(4));
+            line->PenWidth = static_cast<float>(p.length(2)) / 10.0f;
+            line->X2 = dotsToMm(p.position(3));
+            line->Y2 = dotsToMm(p.position(4));
         }
         line->Color = upper == 'E' ? TColor(0xFF0000) : upper == 'W' ? TColor(0xFFFFFF) : clBlack;
         m_result.Elements.push_back(std::move(line));
@@ -317,11 +330,11 @@ private:
     void addBox(const LineReader& p)
     {
         auto box = std::make_unique<TPLRect>();
-        box->X1 = dotsToMm(p.number(0));
-        box->Y1 = dotsToMm(p.number(1));
-        box->PenWidth = static_cast<float>(p.number(2)) / 10.0f;
-        box->X2 = dotsToMm(p.number(3));
-        box->Y2 = dotsToMm(p.number(4));
+        box->X1 = dotsToMm(p.position(0));
+        box->Y1 = dotsToMm(p.position(1));
+        box->PenWidth = static_cast<float>(p.length(2)) / 10.0f;
+        box->X2 = dotsToMm(p.position(3));
+        box->Y2 = dotsToMm(p.position(4));
         m_result.Elements.push_back(std::move(box));
     }
 
@@ -341,6 +354,9 @@ private:
             return;
         }
         const int number = LineReader(lineNo, {}).toNumber(line.sliced(1, 2));
+        if (number < 0 || number > 99) {
+            fail(lineNo, QStringLiteral("%1 is not a value from 0 to 99").arg(number));
+        }
         std::set<int>& written = line[0] == 'V' ? m_result.VariablesWritten : m_result.CountersWritten;
         if (!written.insert(number).second) {
             return;
@@ -380,8 +396,8 @@ private:
     void addImage(const LineReader& p)
     {
         auto image = std::make_unique<TPLImage>();
-        image->X1 = dotsToMm(p.number(0));
-        image->Y1 = dotsToMm(p.number(1));
+        image->X1 = dotsToMm(p.position(0));
+        image->Y1 = dotsToMm(p.position(1));
         if (m_options.ImageFileName.isEmpty()) {
             return;
         }
@@ -423,10 +439,10 @@ private:
         if (p.count() == 0 || (p.count() == 1 && p.text(0).isEmpty())) {
             return;
         }
-        int x = p.number(0);
-        int y = p.number(1);
+        int x = p.position(0);
+        int y = p.position(1);
         const std::int32_t rotation = rotationOf(p.text(2));
-        const int font = p.number(3);
+        const int font = p.number(3, 0, kHighestFont);
         const int hMul = p.byteNumber(4);
         const int vMul = p.byteNumber(5);
         const QByteArray& reverse = p.text(6);
@@ -519,8 +535,8 @@ private:
             return;
         }
         auto bar = std::make_unique<TPLBarCode>();
-        bar->X1 = dotsToMm(p.number(0));
-        bar->Y1 = dotsToMm(p.number(1));
+        bar->X1 = dotsToMm(p.position(0));
+        bar->Y1 = dotsToMm(p.position(1));
         const QByteArray& rotation = p.text(2);
         bar->Rotation = rotationOf(rotation);
         const float extra = rotation == "1" || rotation == "3" ? 0.05f : 0.0f;
@@ -550,7 +566,7 @@ private:
         bar->Code128Module = bar->ModuleWidth / 1.25f;
         bar->TextHeight = static_cast<float>((narrow - 1) * 2);
         bar->Spacing = 0;
-        bar->Size = dotsToMm(p.number(6));
+        bar->Size = dotsToMm(p.length(6));
         bar->ShowText = p.text(7) == "B" ? 1 : 0;
         const QByteArray& data = p.text(8);
         const EplQuotedParts parts = SplitEplQuoted(data);
