@@ -393,6 +393,37 @@ private:
         return at >= 0 && at < m_values.size() ? m_values.at(at) : QByteArray();
     }
 
+    // The label's definition of the variable or counter a reference names, as a text file holds it:
+    // the form's definition line and, after its data comma, the value line of the variable. Empty
+    // when the form defines no such name.
+    QByteArray definitionWithValue(QByteArrayView reference) const
+    {
+        const QByteArray* line = FindDefinition(reference, m_formDefs);
+        if (line == nullptr) {
+            return {};
+        }
+        const bool hasData = CommaPosition(*line, line->startsWith('C') ? 5 : 4) > 0;
+        return hasData ? *line : *line + ',' + valueOf(reference);
+    }
+
+    // A scale parameter's reference: "D00", the modifier written after the variable's name, and the
+    // length, justification and prompt of the variable's definition; empty for the definition
+    // that a field without a reference writes (length 63, no justification, prompt ZUK + nn).
+    QByteArray scaleParameterReference(const QByteArray& outside) const
+    {
+        const QByteArray* line = FindDefinition(outside, m_formDefs);
+        const qsizetype comma = line == nullptr ? -1 : line->indexOf(',');
+        if (comma < 3) {
+            return {};
+        }
+        const QByteArray nn = line->sliced(1, 2);
+        const QByteArray modifier = outside.sliced(std::min<qsizetype>(3, outside.size()));
+        if (modifier.isEmpty() && *line == "V" + nn + ",63,N,\"ZUK" + nn + '"') {
+            return {};
+        }
+        return "D00" + modifier + line->sliced(comma);
+    }
+
     void addImage(const LineReader& p)
     {
         auto image = std::make_unique<TPLImage>();
@@ -501,14 +532,16 @@ private:
         if (value.isEmpty()) {
             return false;
         }
-        field.DataRef.clear();
         qsizetype k = value.indexOf('^');
         if (k < 0) {
-            // The data of a printer variable or counter: no scale code to read.
-            field.DataRef = ResolveDataRef(outside, m_formDefs);
+            // The data of a printer variable or counter: no scale code to read. What the text line
+            // writes after the name is the field's own further text.
+            const QByteArray further = outside.sliced(std::min<qsizetype>(3, outside.size()));
+            field.DataRef = definitionWithValue(outside) + (further.isEmpty() ? QByteArray() : ',' + further);
             field.FieldIndex = fieldIndex(TPLAddText::kVariableField, 0);
             return true;
         }
+        field.DataRef = scaleParameterReference(outside);
         if (value.startsWith("^y")) {
             // The weight-mode and count-mode texts come first; the field's own code is the third.
             const qsizetype count = value.indexOf('^', 1);
@@ -553,13 +586,13 @@ private:
             fail(p.lineNo(), QStringLiteral("'%1' is not a valid integer value").arg(QString::fromLatin1(narrowText)));
         }
         int narrow = narrowText[0] - '0';
-        const bool code128Like = bar->BarType == 3 || bar->BarType == 5 || bar->BarType == 6 || bar->BarType == 7;
-        if (code128Like) {
+        // Code 128 and CODE93 are written one step wider than their module.
+        const std::uint8_t type = bar->BarType;
+        if (type == 5 || type == 6 || type == 7 || type == 8) {
             --narrow;
-            bar->Sample.clear();
-        } else {
-            bar->Sample = "8410894000109";
         }
+        const bool variableLength = type == 3 || type == 5 || type == 6 || type == 7;
+        bar->Sample = variableLength ? QByteArray() : QByteArrayLiteral("8410894000109");
         static constexpr std::array<float, 5> kModules = {0.25f, 0.375f, 0.5f, 0.625f, 0.75f};
         const float module = narrow >= 2 && narrow <= 6 ? kModules.at(static_cast<std::size_t>(narrow - 2)) : 0.125f;
         bar->ModuleWidth = module + extra;
@@ -568,29 +601,32 @@ private:
         bar->Spacing = 0;
         bar->Size = dotsToMm(p.length(6));
         bar->ShowText = p.text(7) == "B" ? 1 : 0;
-        const QByteArray& data = p.text(8);
-        const EplQuotedParts parts = SplitEplQuoted(data);
+        const EplQuotedParts parts = SplitEplQuoted(p.text(8));
+        // The fixed digits in quotes, then the names of the variables and counters it prints.
+        const QByteArray written = parts.QuotedFirst + parts.Outside + parts.QuotedAfter;
+        const QByteArrayView names = parts.Outside;
+        const auto reference = [&](qsizetype at, const auto& resolve) {
+            return at + 3 <= names.size() ? resolve(names.sliced(at, 3)) : QByteArray();
+        };
         if (m_options.FromPrinter) {
-            QByteArray outside = parts.Outside;
-            if (outside.size() >= 3) {
-                bar->DataRef1 = ResolveDataRef(outside.first(3), m_formDefs);
-                outside.remove(0, 3);
-                if (outside.size() >= 3) {
-                    bar->DataRef2 = ResolveDataRef(outside.first(3), m_formDefs);
-                }
-            }
-            bar->DataCode = parts.QuotedFirst + parts.Outside + parts.QuotedAfter;
+            const auto resolve = [this](QByteArrayView name) { return ResolveDataRef(name, m_formDefs); };
+            bar->DataRef1 = reference(0, resolve);
+            bar->DataRef2 = reference(3, resolve);
+            bar->DataCode = written;
         } else {
-            bar->DataRef1.clear();
-            bar->DataRef2.clear();
-            if (parts.Outside.isEmpty()) {
-                bar->DataCode = parts.QuotedFirst;
+            // From a file the value lines tell scale codes (the scale fills the variable in) from
+            // the data of the label's own variables and counters, which stay referred to.
+            QByteArray values;
+            for (qsizetype at = 0; at + 3 <= names.size(); at += 3) {
+                values += valueOf(names.sliced(at, 3));
+            }
+            if (values.contains('^')) {
+                bar->DataCode = parts.QuotedFirst + values + parts.QuotedAfter;
             } else {
-                QByteArray value;
-                for (qsizetype at = 0; at + 3 <= parts.Outside.size(); at += 3) {
-                    value += valueOf(QByteArrayView(parts.Outside).sliced(at, 3));
-                }
-                bar->DataCode = parts.QuotedFirst + value + parts.QuotedAfter;
+                const auto resolve = [this](QByteArrayView name) { return definitionWithValue(name); };
+                bar->DataRef1 = reference(0, resolve);
+                bar->DataRef2 = reference(3, resolve);
+                bar->DataCode = written;
             }
             if (bar->Sample.isEmpty()) {
                 static const QByteArray kDigits = "841089400010912345678901234567890123456";

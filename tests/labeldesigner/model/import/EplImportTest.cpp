@@ -255,6 +255,43 @@ TEST(EplImport, NumbersOutOfRangeNameTheirLine)
     }
 }
 
+// What a file's definitions and value lines say of the label's own variables and counters and of
+// a field's length and justification comes back with the fields and barcodes that use them.
+TEST(EplImport, AFileKeepsTheDefinitionsItsFieldsAndBarcodesUse)
+{
+    const QByteArray text = "V95,8,L,\"Name\"\r\nC01,6,L,+1,\"Count\"\r\n"
+                            "A0,0,0,1,1,1,N,\"<\"V95\">\"\r\n"
+                            "V02,8,R,\"ZUK00\"\r\nA0,0,0,1,1,1,N,\"\"V02+1\"\"\r\n"
+                            "B0,0,0,E30,3,4,80,B,\"21\"V95C01\r\n"
+                            "?\r\nabc\r\n000001\r\n^p0\r\nP1,1\r\n";
+    const EplImport import = importText(text);
+    ASSERT_EQ(import.Elements.size(), 3u);
+    const auto& variable = dynamic_cast<const TPLAddText&>(*import.Elements.at(0));
+    EXPECT_EQ(variable.FieldIndex, 0x4000);
+    EXPECT_EQ(variable.DataRef, "V95,8,L,\"Name\",abc");
+    const auto& price = dynamic_cast<const TPLAddText&>(*import.Elements.at(1));
+    EXPECT_EQ(price.FieldIndex, 0x0000);
+    EXPECT_EQ(price.DataRef, "D00+1,8,R,\"ZUK00\"");
+    const auto& bar = dynamic_cast<const TPLBarCode&>(*import.Elements.at(2));
+    EXPECT_EQ(bar.DataCode, "21V95C01");
+    EXPECT_EQ(bar.DataRef1, "V95,8,L,\"Name\",abc");
+    EXPECT_EQ(bar.DataRef2, "C01,6,L,+1,\"Count\",000001");
+}
+
+// Code 128 and CODE93 are written one step wider than their module, CODE 39 at its module.
+TEST(EplImport, BarcodeModulesAsTheyWereWritten)
+{
+    struct Case {
+        QByteArray selection;
+        float module;
+    };
+    for (const Case& c : std::vector<Case>{{"3", 0.375f}, {"3C", 0.375f}, {"9", 0.25f}, {"1", 0.25f}, {"0", 0.25f},
+                                           {"1E", 0.25f}, {"E30", 0.375f}}) {
+        const EplImport import = importText("B0,0,0," + c.selection + ",3,4,80,B,\"1\"\r\n");
+        EXPECT_FLOAT_EQ(only<TPLBarCode>(import).ModuleWidth, c.module) << c.selection.constData();
+    }
+}
+
 TEST(EplImport, NothingAfterTheValueLineAndOnlyKnownCommands)
 {
     EXPECT_TRUE(importText("?\nA10,20,0,3,1,1,N,\"AB\"\nLO8,16,80,4\n").Elements.empty());
@@ -353,8 +390,6 @@ TEST(EplImport, SplitLinesParamsAndQuotedParts)
     EXPECT_EQ(SplitEplQuoted("\"a/\"b\""), (EplQuotedParts{"", "a\"b", ""}));
     EXPECT_EQ(SplitEplQuoted("\"a/\"\"V01\"/\"/\""), (EplQuotedParts{"V01", "a\"", "\"/"}));
     EXPECT_EQ(SplitEplParams("1,\"a/\",b\",\"c\""), (QList<QByteArray>{"1", "\"a/\",b\"", "\"c\""}));
-    EXPECT_EQ(SplitEplQuoted("V01/x"), (EplQuotedParts{"V01/x", "", ""}));
-
     EXPECT_EQ(SplitEplQuoted("V01/x"), (EplQuotedParts{"V01/x", "", ""}));
 }
 
