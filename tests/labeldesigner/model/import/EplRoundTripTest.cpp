@@ -6,13 +6,19 @@
 #include "labeldesigner/model/elements/TPLRect.h"
 #include "labeldesigner/model/elements/TPLText.h"
 #include "labeldesigner/model/generator/SaveWithPrinterFiles.h"
+#include "labeldesigner/model/barcode/BarCodePatterns.h"
+#include "labeldesigner/model/elements/LineCommands.h"
 #include "labeldesigner/model/import/EplImport.h"
+#include "shared/text/Cp1251.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 using namespace lc;
@@ -122,5 +128,271 @@ TEST(EplRoundTrip, SavedFormReadsBackAsItsElements)
                                           ? saved.FieldKind()
                                           : TPLAddText::kVariableField;
         EXPECT_EQ(back.FieldKind(), expected) << i;
+    }
+}
+
+namespace {
+
+QByteArray cyr(const char* utf8)
+{
+    return cp1251::encode(QString::fromUtf8(utf8));
+}
+
+// A label as a user designs it: texts with quotes, commas, Cyrillic and every turn; a field of
+// every kind (and fixed texts with quotes, commas, "/" endings and "##" alternatives); barcodes
+// with quotes, scale codes and references to the label's variables and counters; lines of each
+// colour and a rectangle. Every position lies on a whole dot.
+class DesignedLabel {
+public:
+    DesignedLabel(LabelDocument& doc, int setElementCount) : m_doc(doc)
+    {
+        TPLMeasure::Fields settings;
+        settings.Width = 60;
+        settings.Height = 40;
+        settings.DiHor = static_cast<float>(1 + setElementCount * 2); // condensed print
+        settings.DiVer = 2;                                          // code table 2
+        settings.NuHor = 12 + 128;                                   // density 12, printed upside down
+        doc.Settings.Measure.loadFields(settings);
+        doc.Defs.VariableDefs.Add("V95,8,L,\"Name\",abc");
+        doc.Defs.CounterDefs.Add("C01,6,L,+1,\"Count\",000001");
+
+        line(2, 38, 30, 38, 0.3f, clBlack);
+        line(35, 5, 35, 39, 0.5f, TColor(kInverseLineColor));
+        line(2, 39, 20, 39, 0.2f, clWhite);
+
+        text("Hello", 2, 2);
+        text("Say \"hi\", ok", 2, 5).Bold = 1;
+        TPLText& reversed = text("x\",y", 2, 8);
+        reversed.Bold = 1;
+        reversed.Color = clWhite;
+        reversed.BackColor = clBlack;
+        TPLText& wide = text(cyr("Цена, лв"), 2, 11);
+        wide.HMul = 2;
+        wide.VMul = 3;
+        text("1/2/", 2, 16);
+        // Turned texts: the command holds the corner the printer starts from, and the text's extent
+        // (font 3: cells of 14 by 21 dots) leads back to the top-left corner.
+        turned(90, 40, 10, 40 + 21 / 8.0f, 10 + 28 / 8.0f);
+        turned(180, 44, 10, 44 + 28 / 8.0f, 10 + 21 / 8.0f);
+        turned(270, 50, 10, 50 + 21 / 8.0f, 10 + 28 / 8.0f);
+
+        for (int kind = 0; kind < TPLAddText::kVariableField; ++kind) {
+            field(static_cast<std::uint16_t>(kind << 8 | formatFor(kind)), kind == 11 ? "L" : "__ ", " __");
+        }
+        field(0x0002, "a\",b", "c\",d");
+        field(0x0000, cyr("Цена лв/"), "/");
+        field(0x0108, cyr("кг##бр"), " __");
+        field(0x0100, "__ ", "kg##pcs");
+        field(0x0003, "", "", "D00,8,R,\"ZUK00\"");
+        field(0x0104, "", "", "D00+1,7,L,\"ZUK00\"");
+        field(0x4000, "<", ">", "V95,8,L,\"Name\",abc");
+        field(0x4000, "", "", "C01,6,L,+1,\"Count\",000001");
+        field(0x4000, "", "", "V97,5,R,\"Qty\",12"); // a variable the label does not list
+
+        barcode(btEan13, "2000000000001", 0.375f);
+        barcode(btCode39, "12\"34", 0.375f);
+        barcode(btEan13, "21^p0^W1", 0.375f);
+        barcode(btEan13, "21V95", 0.375f).DataRef1 = "V95,8,L,\"Name\",abc";
+        TPLBarCode& two = barcode(btEan13, "21V95C01", 0.25f);
+        two.DataRef1 = "V95,8,L,\"Name\",abc";
+        two.DataRef2 = "C01,6,L,+1,\"Count\",000001";
+        barcode(7, "AB/", 0.3f).Rotation = 90; // CODE128 ABC, 0.25 mm and the turn's 0.05 mm
+        barcode(8, "XY", 0.25f).ShowText = 0;   // CODE93
+        barcode(2, "1234567", 0.425f).Rotation = 270;
+        barcode(5, "1\",2", 0.25f);
+
+        auto rect = std::make_unique<TPLRect>();
+        rect->X1 = 4;
+        rect->Y1 = 6;
+        rect->X2 = 20;
+        rect->Y2 = 16;
+        rect->PenWidth = 0.5f;
+        doc.Elements.Add(std::move(rect));
+    }
+
+private:
+    static int formatFor(int kind)
+    {
+        switch (kind) {
+        case 0: case 1: case 3: case 4: case 23: case 24:
+            return 13;
+        case 2: case 5:
+            return 7;
+        case 11: case 20: case 21: case 22:
+            return 2;
+        default:
+            return 0;
+        }
+    }
+
+    float nextY()
+    {
+        m_y += 0.5f;
+        return m_y;
+    }
+
+    void line(float x1, float y1, float x2, float y2, float pen, TColor color)
+    {
+        auto line = std::make_unique<TPLLine>();
+        line->X1 = x1;
+        line->Y1 = y1;
+        line->X2 = x2;
+        line->Y2 = y2;
+        line->PenWidth = pen;
+        line->Color = color;
+        m_doc.Elements.Add(std::move(line));
+    }
+
+    TPLText& text(const QByteArray& value, float x, float y)
+    {
+        auto text = std::make_unique<TPLText>();
+        text->Text = value;
+        text->X1 = x;
+        text->Y1 = y;
+        text->Size = 2;
+        TPLText& added = *text;
+        m_doc.Elements.Add(std::move(text));
+        return added;
+    }
+
+    void turned(std::int32_t rotation, float x1, float y1, float x2, float y2)
+    {
+        TPLText& t = text("AB", x1, y1);
+        t.Rotation = rotation;
+        t.X2 = x2;
+        t.Y2 = y2;
+    }
+
+    void field(std::uint16_t fieldIndex, const QByteArray& prefix, const QByteArray& suffix, const QByteArray& dataRef = {})
+    {
+        auto field = std::make_unique<TPLAddText>();
+        field->FieldIndex = fieldIndex;
+        field->Prefix = prefix;
+        field->Suffix = suffix;
+        field->DataRef = dataRef;
+        field->Text = "1";
+        field->X1 = 3;
+        field->Y1 = nextY();
+        field->Size = 1;
+        m_doc.Elements.Add(std::move(field));
+    }
+
+    TPLBarCode& barcode(std::uint8_t type, const QByteArray& data, float module)
+    {
+        auto bar = std::make_unique<TPLBarCode>();
+        bar->BarType = type;
+        bar->DataCode = data;
+        bar->ModuleWidth = module;
+        bar->X1 = 5;
+        bar->Y1 = nextY();
+        bar->Size = 10;
+        TPLBarCode& added = *bar;
+        m_doc.Elements.Add(std::move(bar));
+        return added;
+    }
+
+    LabelDocument& m_doc;
+    float m_y = 0;
+};
+
+void expectSameText(const TPLDataText& read, const TPLDataText& saved)
+{
+    EXPECT_EQ(dots(read.X1), dots(saved.X1));
+    EXPECT_EQ(dots(read.Y1), dots(saved.Y1));
+    EXPECT_EQ(read.Rotation, saved.Rotation);
+    EXPECT_FLOAT_EQ(read.Size, saved.Size);
+    EXPECT_EQ(read.HMul, saved.HMul);
+    EXPECT_EQ(read.VMul, saved.VMul);
+    EXPECT_EQ(read.Bold, saved.Bold);
+    EXPECT_EQ(read.Color, saved.Color);
+    EXPECT_EQ(read.BackColor, saved.BackColor);
+}
+
+void expectSameElement(const TPLElement& read, const TPLElement& saved)
+{
+    ASSERT_EQ(read.Kind(), saved.Kind());
+    if (const auto* text = dynamic_cast<const TPLText*>(&saved)) {
+        expectSameText(dynamic_cast<const TPLText&>(read), *text);
+        EXPECT_EQ(dynamic_cast<const TPLText&>(read).Text, text->Text);
+    } else if (const auto* field = dynamic_cast<const TPLAddText*>(&saved)) {
+        const auto& back = dynamic_cast<const TPLAddText&>(read);
+        SCOPED_TRACE(QByteArray::number(field->FieldIndex, 16).constData());
+        expectSameText(back, *field);
+        EXPECT_EQ(back.FieldIndex, field->FieldIndex);
+        EXPECT_EQ(back.Prefix, field->Prefix);
+        // A packet number prints neither fixed text; the prefix travels inside its code.
+        EXPECT_EQ(back.Suffix, field->FieldKind() == 11 ? QByteArray() : field->Suffix);
+        EXPECT_EQ(back.DataRef, field->DataRef);
+    } else if (const auto* bar = dynamic_cast<const TPLBarCode*>(&saved)) {
+        const auto& back = dynamic_cast<const TPLBarCode&>(read);
+        SCOPED_TRACE(bar->DataCode.constData());
+        EXPECT_EQ(dots(back.X1), dots(bar->X1));
+        EXPECT_EQ(dots(back.Y1), dots(bar->Y1));
+        EXPECT_EQ(back.Rotation, bar->Rotation);
+        EXPECT_EQ(back.BarType, bar->BarType);
+        EXPECT_NEAR(back.ModuleWidth, bar->ModuleWidth, 0.0001);
+        EXPECT_FLOAT_EQ(back.Size, bar->Size);
+        EXPECT_EQ(back.ShowText, bar->ShowText);
+        EXPECT_EQ(back.DataCode, bar->DataCode);
+        EXPECT_EQ(back.DataRef1, bar->DataRef1);
+        EXPECT_EQ(back.DataRef2, bar->DataRef2);
+    } else {
+        EXPECT_EQ(dots(read.X1), dots(saved.X1));
+        EXPECT_EQ(dots(read.Y1), dots(saved.Y1));
+        EXPECT_EQ(dots(read.X2), dots(saved.X2));
+        EXPECT_EQ(dots(read.Y2), dots(saved.Y2));
+        EXPECT_FLOAT_EQ(read.PenWidth, saved.PenWidth);
+        if (saved.Kind() == ekLine) {
+            EXPECT_EQ(read.Color, saved.Color);
+        }
+    }
+}
+
+bool isSetElement(const TPLElement& element)
+{
+    const auto* field = dynamic_cast<const TPLAddText*>(&element);
+    return field != nullptr && field->FieldKind() >= 41 && field->FieldKind() <= 48;
+}
+
+} // namespace
+
+// The label saved for each printer of the EPL family and its ".txt" opened again gives back every
+// element and setting the text carries. A set element on a label without sets has no value to
+// print and is the one element left out.
+TEST(EplRoundTrip, EveryElementComesBackFromTheTextOfEachEplPrinter)
+{
+    QTemporaryDir dir;
+    FakeSettingsOwner owner;
+    for (const TPrinterType code : {ptDatecsLP50M, ptDatecsLP1000, ptZebraLP2824, ptKW, ptDaisy, ptQAX}) {
+        for (const int setElementCount : {0, 3}) {
+            SCOPED_TRACE("printer code " + std::to_string(code) + ", set size " + std::to_string(setElementCount));
+            LabelDocument doc(owner);
+            DesignedLabel design(doc, setElementCount);
+            const QString path = dir.filePath(QStringLiteral("round.eti"));
+            SaveWithPrinterFiles(doc, path, code);
+
+            const QByteArray text = lc::testing::readFileBytes(dir.filePath(QStringLiteral("round.txt")));
+            const EplImport back = ImportEplLines(SplitEplText(text), EplImportOptions{});
+            std::vector<const TPLElement*> expected;
+            for (const auto& element : doc.Elements) {
+                if (setElementCount != 0 || !isSetElement(*element)) {
+                    expected.push_back(element.get());
+                }
+            }
+            ASSERT_EQ(back.Elements.size(), expected.size()) << text.constData();
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                SCOPED_TRACE("element " + std::to_string(i));
+                expectSameElement(*back.Elements.at(i), *expected.at(i));
+            }
+
+            EXPECT_EQ(back.Width, 60.0f);
+            EXPECT_EQ(back.Height, 40.0f);
+            EXPECT_EQ(back.CodeTable, 2);
+            EXPECT_EQ(back.PrintDirection, 1);
+            // The QAX printer takes no density line; the Zebra and Daisy printers no condensed print.
+            EXPECT_EQ(back.Density, code == ptQAX ? std::nullopt : std::optional<int>(12));
+            const bool condensedLine = code != ptZebraLP2824 && code != ptDaisy;
+            EXPECT_EQ(back.CondensedPrint, condensedLine ? std::optional<bool>(true) : std::nullopt);
+        }
     }
 }
