@@ -64,11 +64,14 @@ QList<QByteArray> SplitEplText(QByteArrayView text);
 void ApplyEplImport(EplImport& import, LabelDocument& document);
 
 // The parameters of a command line (after its command letters), split at commas; a parameter
-// that begins with a double quote runs to the token that ends with one, commas included.
+// that begins with a double quote runs to the next comma outside its quotes. A double quote after
+// "/" is a character of the text and neither opens nor closes.
 QList<QByteArray> SplitEplParams(QByteArrayView line);
 
 // A data parameter taken apart: the text outside double quotes, the quoted text before it and
-// the quoted text after it. "/" before a double quote keeps the quote as a character.
+// the quoted text after it. "/" before a double quote stands for the quote (the escape the command
+// writer uses), except before the quote that ends a text: the parameter's last one, or the quote
+// before a field's variable name.
 struct EplQuotedParts {
     QByteArray Outside;
     QByteArray QuotedFirst;
