@@ -4,6 +4,7 @@
 #include "support/TestFiles.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -202,6 +203,48 @@ TEST_F(MainWindowTest, AFailedSaveIsToldAndNotTakenAsSaved)
     EXPECT_TRUE(main.Modified);
     ASSERT_FALSE(prompts.log.isEmpty());
     EXPECT_TRUE(prompts.log.last().startsWith(u"reported: "_s)) << prompts.log.join(u'\n').toStdString();
+}
+
+// A label whose price field would take the number of the label's own variable is refused by every
+// command that saves it, with the field and the variable named, and nothing is written.
+TEST_F(MainWindowTest, ASaveDefiningOneVariableTwiceIsRefusedByEveryCommandThatSaves)
+{
+    newLabel();
+    const auto addField = [this](std::uint16_t fieldIndex, const QByteArray& dataRef) {
+        auto field = std::make_unique<TPLAddText>();
+        field->FieldIndex = fieldIndex;
+        field->DataRef = dataRef;
+        field->X1 = 5;
+        field->Y1 = 5;
+        main.PLLab1->Elements().Add(std::move(field));
+    };
+    addField(0x0000, {});
+    const auto refused = [this] {
+        return !prompts.log.isEmpty() && prompts.log.last().startsWith(u"reported: The field \"__  __\" cannot be saved"_s) &&
+               prompts.log.last().contains(u"V00"_s);
+    };
+
+    // Saving a label that lists the variable.
+    main.PLLab1->Document().Defs.VariableDefs.Add("V00,5,R,\"Qty\",12");
+    prompts.files = {path("label.eti")};
+    answerPrinterModel("RBDatecs50");
+    EXPECT_FALSE(main.SaveLabelAs());
+    EXPECT_TRUE(refused()) << prompts.log.join(u'\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("label.eti")));
+    answerPrinterModel("RBDatecs50");
+    EXPECT_FALSE(main.SaveLabel());
+    EXPECT_TRUE(refused()) << prompts.log.join(u'\n').toStdString();
+
+    // Sending it, which saves first: the variable is only a field's own here, as the scales
+    // take no label listing variables.
+    main.PLLab1->Document().Defs.VariableDefs.Clear();
+    addField(0x4000, "V00,5,R,\"Qty\",12");
+    prompts.log.clear();
+    answerPrinterModel("RBDatecs50");
+    main.toZUKlabelform1Click();
+    EXPECT_TRUE(refused()) << prompts.log.join(u'\n').toStdString();
+    EXPECT_TRUE(send.calls.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList({u"label.*"_s}).isEmpty());
 }
 
 TEST_F(MainWindowTest, ChangesAskToBeSavedBeforeCloseAndExitAndCancelKeepsAll)

@@ -130,7 +130,7 @@ void writeDataRefDefinitions(const TPLBarCode& element, CommandSink& sink)
             continue;
         }
         const DefinitionLineParts parts = SplitDefinitionLine(*ref);
-        if (!MarkDefinitionWritten(parts, sink.Written)) {
+        if (!sink.DefineLabelVariable(parts, barCodeName(element))) {
             continue;
         }
         if (parts.FormPart.isEmpty()) {
@@ -156,6 +156,7 @@ void writeEpl(const TPLBarCode& element, const QByteArray& data, CommandSink& si
     const QByteArray nn = objectNumber(element);
     if (data.contains('^')) {
         // Scale parameter codes: the scale fills the variable in.
+        sink.DefineNumberedVariable(element.ObjectNo, barCodeName(element));
         sink.FormLine('V' + nn + ',' + type.DataLength + ",N," + quoted("ZUK" + nn));
         sink.FormLine(head + 'V' + nn);
         sink.ExecuteLine(data);

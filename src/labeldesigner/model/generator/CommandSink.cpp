@@ -1,5 +1,7 @@
 #include "labeldesigner/model/generator/CommandSink.h"
 
+#include "labeldesigner/model/data/DataRefs.h"
+#include "labeldesigner/model/document/DefinitionLines.h"
 #include "shared/core/UserError.h"
 
 #include <QString>
@@ -61,6 +63,47 @@ std::uint8_t CommandSink::TakeVariableObjectNo()
                             .arg(kHighestVariableObjectNo));
     }
     return TakeTextObjectNo();
+}
+
+namespace {
+
+UserError sameVariableTwice(const QString& elementName, const QString& why)
+{
+    return UserError(QStringLiteral("%1 cannot be saved: %2, and the printer would print the same data in both "
+                                    "places. Give the label's variable a number that no field or barcode takes "
+                                    "as its own. Nothing was saved.")
+                         .arg(elementName, why));
+}
+
+} // namespace
+
+void CommandSink::DefineNumberedVariable(std::uint8_t number, const QString& elementName)
+{
+    const QString variable = QStringLiteral("V") + QString::fromLatin1(ZeroPadInt(number, 2));
+    if (Written.VariablesWritten.test(number)) {
+        throw sameVariableTwice(elementName, QStringLiteral("as number %1 of the label's texts, fields and barcodes "
+                                                            "it prints its value through the printer variable %2, "
+                                                            "which is also the label's own variable %2")
+                                                 .arg(number)
+                                                 .arg(variable));
+    }
+    m_numberedVariables.emplace(number, elementName);
+}
+
+bool CommandSink::DefineLabelVariable(const DefinitionLineParts& parts, const QString& elementName)
+{
+    if (parts.Letter == 'V') {
+        if (const auto taken = m_numberedVariables.find(parts.Number); taken != m_numberedVariables.end()) {
+            const QString variable = QStringLiteral("V") + QString::fromLatin1(ZeroPadInt(parts.Number, 2));
+            throw sameVariableTwice(taken->second,
+                                    QStringLiteral("as number %1 of the label's texts, fields and barcodes it prints "
+                                                   "its value through the printer variable %2, which is also the "
+                                                   "label's own variable %2 that %3 prints")
+                                        .arg(parts.Number)
+                                        .arg(variable, elementName.at(0).toLower() + elementName.mid(1)));
+        }
+    }
+    return MarkDefinitionWritten(parts, Written);
 }
 
 std::uint8_t CommandSink::TakeGraphicObjectNo(int step)

@@ -8,9 +8,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace lc {
+
+struct DefinitionLineParts;
 
 // Where the elements of a label write their printer commands during one save. The generator
 // creates one per save and hands it to each element in list order; nothing else can reach it, so
@@ -54,6 +57,17 @@ public:
     // (VariablesWritten, CountersWritten).
     DefinitionsWritten Written;
 
+    // A field or barcode that prints scale parameters defines the printer variable "V" + its
+    // running number. The printer keeps one variable per number and prints the data of the later
+    // definition in both places, so the save stops (lc::UserError naming the element and the
+    // variable) when that number is one of the label's own variables, defined before it by the
+    // label or by a field or barcode that prints it. elementName begins with "The field" or "The
+    // barcode".
+    void DefineNumberedVariable(std::uint8_t number, const QString& elementName);
+    // As MarkDefinitionWritten for a variable or counter of the label that a field or barcode
+    // defines; stops the save when a field or barcode took the variable's number as its own.
+    bool DefineLabelVariable(const DefinitionLineParts& parts, const QString& elementName);
+
     QByteArray Form() const { return m_form; }
     QByteArray Execute() const { return m_execute; }
     QByteArray LogoList() const { return m_logoList; }
@@ -71,6 +85,8 @@ private:
     std::vector<ExtraFile> m_extraFiles;
     int m_textObjectNo = 0;
     int m_graphicObjectNo = 0;
+    // The numbers of the variables DefineNumberedVariable defined, with the elements that took them.
+    std::map<int, QString> m_numberedVariables;
 };
 
 // The highest number a field or barcode can take: its printer variable is "V" + two digits.

@@ -48,7 +48,8 @@ QByteArray scaleParameterModifier(const QByteArray& dataRef)
     return comma > 3 ? dataRef.sliced(3, comma - 3) : QByteArray();
 }
 
-EplVariable variableOfScaleParameter(const TPLAddText& element, const QByteArray& nn, CommandSink& sink)
+EplVariable variableOfScaleParameter(const TPLAddText& element, const QByteArray& nn, const QString& name,
+                                     CommandSink& sink)
 {
     switch (element.FieldKind()) {
     case kPrinterDateField:
@@ -56,6 +57,7 @@ EplVariable variableOfScaleParameter(const TPLAddText& element, const QByteArray
     case kPrinterTimeField:
         return {"TT", {}, false};
     default:
+        sink.DefineNumberedVariable(element.ObjectNo, name);
         sink.FormLine(PrintableBytes(scaleParameterDefinition(element.DataRef, nn)));
         return {"V" + nn, scaleParameterModifier(element.DataRef), true};
     }
@@ -76,7 +78,7 @@ EplVariable variableOfDefinition(const TPLAddText& element, const QString& name,
         }
         throw cannotSave(name, error.text());
     }
-    const bool defined = MarkDefinitionWritten(parts, sink.Written);
+    const bool defined = sink.DefineLabelVariable(parts, name);
     if (defined) {
         sink.FormLine(PrintableBytes(parts.FormPart));
     }
@@ -95,7 +97,7 @@ void writeEpl(CommandSink& sink, const TPLAddText& element, const FieldCodeParts
                                    .arg(kind));
     }
     const EplVariable variable = kind == TPLAddText::kVariableField ? variableOfDefinition(element, name, sink)
-                                                                    : variableOfScaleParameter(element, nn, sink);
+                                                                    : variableOfScaleParameter(element, nn, name, sink);
     QByteArray code = parts.Code;
     QByteArray data = EscapeQuotes(variable.Name);
     if (code == "^") {

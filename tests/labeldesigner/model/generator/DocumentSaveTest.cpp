@@ -20,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using lc::test::crlfLines;
 using lc::testing::readFileBytes;
@@ -157,4 +159,110 @@ TEST_F(DocumentSave, ElementsTooEmptyToKeepAreDroppedBeforeNumbering)
     lc::SaveWithPrinterFiles(doc, labelPath(), lc::ptDaisy);
     ASSERT_EQ(doc.Elements.Count(), 1);
     EXPECT_EQ(kept.ObjectNo, 0);
+}
+
+// A field or barcode that prints scale parameters names its printer variable "V" + its running
+// number. Where that is also one of the label's own variables the printer would print the data of
+// one definition in both places, so the save stops, names both, and writes nothing.
+TEST_F(DocumentSave, AFieldsNumberedVariableThatIsTheLabelsOwnStopsTheSave)
+{
+    struct Case {
+        const char* what;
+        std::function<void(lc::LabelDocument&)> build;
+        const char* message;
+    };
+    const auto text = [](lc::LabelDocument& doc) { add<lc::TPLText>(doc, 1).Text = "a"; };
+    const auto price = [](lc::LabelDocument& doc) { add<lc::TPLAddText>(doc, 1).FieldIndex = 0x0000; };
+    const auto quantity = [](lc::LabelDocument& doc, const char* dataRef) {
+        auto& field = add<lc::TPLAddText>(doc, 1);
+        field.FieldIndex = 0x4000;
+        field.Text = "12";
+        field.DataRef = dataRef;
+    };
+    const std::vector<Case> cases = {
+        {"a price field numbered like the label's variable",
+         [&](lc::LabelDocument& doc) {
+             doc.Defs.VariableDefs.Add("V01,5,R,\"Qty\",12");
+             text(doc);
+             price(doc);
+         },
+         "The field \"__  __\" cannot be saved: as number 1 of the label's texts, fields and barcodes it prints its "
+         "value through the printer variable V01, which is also the label's own variable V01, and the printer would "
+         "print the same data in both places. Give the label's variable a number that no field or barcode takes as "
+         "its own. Nothing was saved."},
+        {"a barcode with scale codes numbered like the label's variable",
+         [&](lc::LabelDocument& doc) {
+             doc.Defs.VariableDefs.Add("V00,5,R,\"Qty\",12");
+             add<lc::TPLBarCode>(doc, 1).DataCode = "21^p0";
+         },
+         "The barcode \"21^p0\" (EAN-13) cannot be saved: as number 0 of the label's texts, fields and barcodes it "
+         "prints its value through the printer variable V00, which is also the label's own variable V00, and the "
+         "printer would print the same data in both places. Give the label's variable a number that no field or "
+         "barcode takes as its own. Nothing was saved."},
+        {"a field defining the label's variable after a price field took its number",
+         [&](lc::LabelDocument& doc) {
+             price(doc);
+             quantity(doc, "V00,5,R,\"Qty\",12");
+         },
+         "The field \"__  __\" cannot be saved: as number 0 of the label's texts, fields and barcodes it prints its "
+         "value through the printer variable V00, which is also the label's own variable V00 that the field "
+         "\"__ 12 __\" prints, and the printer would print the same data in both places. Give the label's variable a "
+         "number that no field or barcode takes as its own. Nothing was saved."},
+        {"a price field after a field that defined the label's variable",
+         [&](lc::LabelDocument& doc) {
+             quantity(doc, "V01,5,R,\"Qty\",12");
+             price(doc);
+         },
+         "The field \"__  __\" cannot be saved: as number 1 of the label's texts, fields and barcodes it prints its "
+         "value through the printer variable V01, which is also the label's own variable V01, and the printer would "
+         "print the same data in both places. Give the label's variable a number that no field or barcode takes as "
+         "its own. Nothing was saved."},
+        {"a barcode defining the label's variable after a price field took its number",
+         [&](lc::LabelDocument& doc) {
+             price(doc);
+             auto& bar = add<lc::TPLBarCode>(doc, 1);
+             bar.DataCode = "21V00";
+             bar.DataRef1 = "V00,5,R,\"Qty\",12";
+         },
+         "The field \"__  __\" cannot be saved: as number 0 of the label's texts, fields and barcodes it prints its "
+         "value through the printer variable V00, which is also the label's own variable V00 that the barcode "
+         "\"21V00\" (EAN-13) prints, and the printer would print the same data in both places. Give the label's "
+         "variable a number that no field or barcode takes as its own. Nothing was saved."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lc::LabelDocument doc(m_owner);
+        c.build(doc);
+        for (const lc::TPrinterType code : {lc::ptDatecsLP50M, lc::ptZebraLP2824, lc::ptKW, lc::ptDaisy, lc::ptQAX}) {
+            try {
+                lc::SaveWithPrinterFiles(doc, labelPath(), code);
+                ADD_FAILURE() << "the save must stop for printer code " << int(code);
+            } catch (const lc::UserError& error) {
+                EXPECT_EQ(error.text(), QString::fromUtf8(c.message));
+            }
+            EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
+        }
+    }
+}
+
+// Fields, barcodes and the label's own variables that do not meet save as before: each variable is
+// defined once, and a field that prints the label's variable writes no definition of its own.
+TEST_F(DocumentSave, TheLabelsOwnVariablesBesideNumberedFieldsAreEachDefinedOnce)
+{
+    lc::LabelDocument doc(m_owner);
+    doc.Defs.VariableDefs.Add("V05,5,R,\"Qty\",12");
+    add<lc::TPLAddText>(doc, 1).FieldIndex = 0x0000;
+    auto& quantity = add<lc::TPLAddText>(doc, 1);
+    quantity.FieldIndex = 0x4000;
+    quantity.DataRef = "V05,5,R,\"Qty\",12";
+    add<lc::TPLBarCode>(doc, 1).DataCode = "21^p0";
+    auto& bar = add<lc::TPLBarCode>(doc, 1);
+    bar.DataCode = "21V05";
+    bar.DataRef1 = "V05,5,R,\"Qty\",12";
+    lc::SaveWithPrinterFiles(doc, labelPath(), lc::ptKW);
+    const QByteArray form = commandFile(".elf");
+    EXPECT_EQ(form.count("\r\nV05,"), 1);
+    EXPECT_EQ(form.count("\r\nV00,"), 1);
+    EXPECT_EQ(form.count("\r\nV02,"), 1);
+    EXPECT_EQ(form.count("\r\nV01,"), 0);
 }
