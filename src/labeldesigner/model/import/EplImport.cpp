@@ -536,8 +536,9 @@ private:
         if (k < 0) {
             // The data of a printer variable or counter: no scale code to read. What the text line
             // writes after the name is the field's own further text.
+            const QByteArray definition = definitionWithValue(outside);
             const QByteArray further = outside.sliced(std::min<qsizetype>(3, outside.size()));
-            field.DataRef = definitionWithValue(outside) + (further.isEmpty() ? QByteArray() : ',' + further);
+            field.DataRef = definition.isEmpty() || further.isEmpty() ? definition : definition + ',' + further;
             field.FieldIndex = fieldIndex(TPLAddText::kVariableField, 0);
             return true;
         }
