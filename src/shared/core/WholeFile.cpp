@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -46,7 +47,8 @@ std::pair<int, qint64> openRegularFile(const QString& path)
 }
 
 // Reads at most `limit` bytes of a regular file; with `maxSize` set, a larger file is refused
-// before anything is read.
+// before anything is read. Only what the file holds is reserved, never the limit: a read runs to
+// the end of the file, which may have grown or shrunk since its size was taken.
 QByteArray readRegularFile(const QString& path, qint64 limit, std::optional<qint64> maxSize)
 {
     const auto [fd, size] = openRegularFile(path);
@@ -54,15 +56,26 @@ QByteArray readRegularFile(const QString& path, qint64 limit, std::optional<qint
         ::close(fd);
         throw fileError(path, QStringLiteral("%1 bytes is too large").arg(size));
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw fileError(path, file.errorString());
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::min(size, limit)));
+    char chunk[16 * 1024];
+    while (bytes.size() < limit) {
+        const auto wanted = std::min<qint64>(qint64(sizeof chunk), limit - bytes.size());
+        const ssize_t got = ::read(fd, chunk, size_t(wanted));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw fileError(path, systemError(error));
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(chunk, qsizetype(got));
     }
-    QByteArray bytes = file.read(limit);
-    if (file.error() != QFileDevice::NoError) {
-        throw fileError(path, file.errorString());
-    }
+    ::close(fd);
     return bytes;
 }
 

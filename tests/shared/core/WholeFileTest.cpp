@@ -11,7 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace lc;
 
@@ -127,4 +133,82 @@ TEST(WholeFile, OnlyARegularFileIsRead)
         }
         EXPECT_THROW(ReadFileStart(path, 100), UserError) << path.toStdString();
     }
+}
+
+namespace {
+
+// Runs `body` in a child process whose address space may grow by at most `headroom` bytes past
+// what it already uses, and tells whether it returned true. The limit is set relative to the
+// space in use because a sanitizer's runtime reserves terabytes of it before main. A quiet child
+// says nothing of a failure it is expected to have.
+bool succeedsWithAddressSpaceHeadroom(rlim_t headroom, const std::function<bool()>& body, bool quiet = false)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (quiet) {
+            std::freopen("/dev/null", "w", stderr);
+        }
+        unsigned long pages = 0;
+        std::FILE* statm = std::fopen("/proc/self/statm", "r");
+        if (statm == nullptr || std::fscanf(statm, "%lu", &pages) != 1) {
+            ::_exit(2);
+        }
+        std::fclose(statm);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = std::min<rlim_t>(rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + headroom, limit.rlim_max);
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+            ::_exit(2);
+        }
+        bool ok = false;
+        try {
+            ok = body();
+        } catch (...) {
+        }
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) {
+        ADD_FAILURE() << "no child process";
+        return false;
+    }
+    EXPECT_TRUE(WIFEXITED(status)) << "the child ended with signal " << WTERMSIG(status);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+TEST(WholeFile, ASmallFileReadsWhenLittleAddressSpaceIsLeft)
+{
+    // A read takes room for what the file holds, not for its cap: with 64 MiB of address space
+    // left, a 10-byte file read under a 1 GiB cap must still read.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("label.eti"));
+    writeFileBytes(path, "0123456789");
+    constexpr rlim_t kHeadroom = 64 << 20;
+    constexpr qint64 kCap = qint64(1) << 30;
+    EXPECT_TRUE(succeedsWithAddressSpaceHeadroom(kHeadroom, [&path] { return ReadWholeFile(path, kCap) == "0123456789"; }));
+    EXPECT_TRUE(succeedsWithAddressSpaceHeadroom(kHeadroom, [&path] { return ReadFileStart(path, kCap) == "0123456789"; }));
+    // The limit bites: the same child cannot take the cap's worth of memory.
+    EXPECT_FALSE(succeedsWithAddressSpaceHeadroom(
+        kHeadroom, [] { return QByteArray(kCap, '\0').size() == kCap; }, true));
+}
+
+TEST(WholeFile, AFileIsReadToItsEndAndNoFurtherThanTheCap)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("table.dbf"));
+    // Larger than one read of the loop, and not a multiple of it.
+    QByteArray bytes(100'003, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        bytes[i] = char(i * 7 % 251);
+    }
+    writeFileBytes(path, bytes);
+    EXPECT_EQ(ReadWholeFile(path, bytes.size()), bytes);
+    EXPECT_THROW(ReadWholeFile(path, bytes.size() - 1), UserError);
+    EXPECT_EQ(ReadFileStart(path, 65'537), bytes.first(65'537));
+    EXPECT_EQ(ReadFileStart(path, 200'000), bytes);
+    writeFileBytes(path, QByteArray());
+    EXPECT_EQ(ReadWholeFile(path, 10), QByteArray());
 }
