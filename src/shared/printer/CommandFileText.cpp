@@ -3,7 +3,6 @@
 #include "shared/core/UserError.h"
 #include "shared/printer/CommandFileNames.h"
 #include "shared/text/Cp1251.h"
-#include "shared/text/TextFileLines.h"
 
 #include <QList>
 
@@ -44,12 +43,6 @@ QString escaped(QByteArrayView bytes, bool breakAfterLineFeed)
         }
     }
     return out;
-}
-
-// Lines end with CR LF or LF; a final line end starts no further line.
-QList<QByteArrayView> fileLines(QByteArrayView bytes)
-{
-    return TextFileLines(bytes, bytes.size());
 }
 
 // A memo's lines as a list of strings holds them: a final line break starts no further line.
@@ -132,11 +125,25 @@ QString CommandFileToMemo(QByteArrayView bytes, CommandMemoKind kind)
     if (kind == CommandMemoKind::Binary) {
         return escaped(bytes, true);
     }
-    QStringList lines;
-    for (const QByteArrayView line : fileLines(bytes)) {
-        lines.append(kind == CommandMemoKind::Lines ? cp1251::decode(line) : escaped(line, false));
+    // Each line ends at LF, a CR just before it being part of the line end. In the memo every line
+    // the file ends is followed by a line break, so that the memo's lines are the file's, its
+    // trailing empty lines too.
+    QString memo;
+    memo.reserve(bytes.size());
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf('\n');
+        QByteArrayView line = end < 0 ? bytes : bytes.first(end);
+        if (end >= 0 && line.endsWith('\r')) {
+            line.chop(1);
+        }
+        memo += kind == CommandMemoKind::Lines ? cp1251::decode(line) : escaped(line, false);
+        if (end < 0) {
+            break;
+        }
+        memo += u'\n';
+        bytes = bytes.sliced(end + 1);
     }
-    return lines.join(u'\n');
+    return memo;
 }
 
 QByteArray MemoToCommandFile(QStringView memo, CommandMemoKind kind, const QString& what)

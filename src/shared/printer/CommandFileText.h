@@ -33,9 +33,13 @@ enum class CommandMemoKind { Lines, Escaped, Binary };
 CommandMemoKind FormMemoKind(TPrinterType printerType);
 CommandMemoKind ExecuteMemoKind(TPrinterType printerType);
 
+// In Lines and Escaped a line of the file ends at LF (a CR before it belongs to the line end), and
+// every line the file ends is followed by a line break in the memo: its trailing empty lines are
+// memo lines too. A file of CR LF lines thus saves back unchanged.
 QString CommandFileToMemo(QByteArrayView bytes, CommandMemoKind kind);
 
 // The file's bytes: each line ends with CR LF, except in Binary, where line breaks are not data.
+// The text after the memo's last line break is a line only when it is not empty.
 // Characters are written in cp1251 ("?" for one that it lacks). A "$" that is not followed by two
 // hexadecimal digits is refused with a UserError naming the line and column, which `what` begins.
 QByteArray MemoToCommandFile(QStringView memo, CommandMemoKind kind, const QString& what);

@@ -5,7 +5,6 @@
 #include "shared/core/WholeFile.h"
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/lang/ProgramLanguage.h"
-#include "shared/printer/CommandFileText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,12 +87,32 @@ void TFormDirectEdit::LoadFiles(const QString& baseName)
     }
     Memo1->clear();
     Memo2->clear();
+    m_form = {};
+    m_execute = {};
     const CommandFilePaths files = EditedCommandFiles(baseName, PrinterType);
     // Both are read before either memo is filled, so a missing execute file leaves no half pair.
     const QByteArray form = readCommandFile(files.Form);
     const QByteArray execute = readCommandFile(files.Execute);
-    Memo1->setPlainText(CommandFileToMemo(form, FormMemoKind(PrinterType)));
-    Memo2->setPlainText(CommandFileToMemo(execute, ExecuteMemoKind(PrinterType)));
+    m_form = Show(Memo1, files.Form, form, FormMemoKind(PrinterType));
+    m_execute = Show(Memo2, files.Execute, execute, ExecuteMemoKind(PrinterType));
+}
+
+TFormDirectEdit::OpenedFile TFormDirectEdit::Show(QPlainTextEdit* memo, const QString& path, const QByteArray& bytes,
+                                                  CommandMemoKind kind)
+{
+    memo->setPlainText(CommandFileToMemo(bytes, kind));
+    // The text as the memo gives it back, which is what an unedited memo will hold at the save.
+    return {path, kind, bytes, memo->toPlainText()};
+}
+
+QByteArray TFormDirectEdit::FileOf(const QPlainTextEdit* memo, const OpenedFile& opened, const QString& path,
+                                   CommandMemoKind kind)
+{
+    const QString text = memo->toPlainText();
+    if (path == opened.Path && kind == opened.Kind && text == opened.Memo) {
+        return opened.Bytes;
+    }
+    return MemoToCommandFile(text, kind, QFileInfo(path).fileName());
 }
 
 void TFormDirectEdit::SaveFiles(const QString& baseName)
@@ -102,11 +121,9 @@ void TFormDirectEdit::SaveFiles(const QString& baseName)
         return;
     }
     const CommandFilePaths files = EditedCommandFiles(baseName, PrinterType);
-    const QString formName = QFileInfo(files.Form).fileName();
-    const QString executeName = QFileInfo(files.Execute).fileName();
     WriteFilesAtomically({
-        {files.Form, MemoToCommandFile(Memo1->toPlainText(), FormMemoKind(PrinterType), formName)},
-        {files.Execute, MemoToCommandFile(Memo2->toPlainText(), ExecuteMemoKind(PrinterType), executeName)},
+        {files.Form, FileOf(Memo1, m_form, files.Form, FormMemoKind(PrinterType))},
+        {files.Execute, FileOf(Memo2, m_execute, files.Execute, ExecuteMemoKind(PrinterType))},
     });
 }
 

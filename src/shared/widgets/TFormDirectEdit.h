@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/printer/CommandFileText.h"
+
 #include <QDialog>
 
 class QPlainTextEdit;
@@ -19,13 +21,28 @@ public:
     // Fills both memos from the files; an empty base name does nothing. A file that is missing or
     // cannot be read throws the "File error: " UserError naming it.
     void LoadFiles(const QString& baseName);
-    // Writes both memos back, both files or neither. A bad "$" escape or a failed write throws a
-    // UserError and leaves both files as they were. An empty base name does nothing.
+    // Writes both memos back, both files or neither; a memo that was not edited writes its file's
+    // bytes as they were read. A bad "$" escape or a failed write throws a UserError and leaves
+    // both files as they were. An empty base name does nothing.
     void SaveFiles(const QString& baseName);
 
 private:
+    // A file as the memo showed it when it was opened: a memo still showing that text writes these
+    // bytes back, including what a text memo cannot hold (a CR inside a line, LF line ends, a last
+    // line without an end).
+    struct OpenedFile {
+        QString Path;
+        CommandMemoKind Kind = CommandMemoKind::Lines;
+        QByteArray Bytes;
+        QString Memo;
+    };
     void FormCreate();
+    static OpenedFile Show(QPlainTextEdit* memo, const QString& path, const QByteArray& bytes, CommandMemoKind kind);
+    static QByteArray FileOf(const QPlainTextEdit* memo, const OpenedFile& opened, const QString& path,
+                             CommandMemoKind kind);
 
+    OpenedFile m_form;
+    OpenedFile m_execute;
     QPlainTextEdit* Memo1;
     QPlainTextEdit* Memo2;
     QPushButton* BitBtn1;

@@ -1,5 +1,6 @@
 #include "shared/core/UserError.h"
 #include "shared/globals/ProgramGlobals.h"
+#include "shared/printer/CommandFileText.h"
 #include "shared/widgets/TFormDirectEdit.h"
 #include "support/TestFiles.h"
 
@@ -64,7 +65,7 @@ TEST_F(FormEditorTest, OkWritesTheEscapesOfTheExecuteFile)
     PrinterType = ptDatecsLP50M;
     writePair(".elf", "N\r\nq400\r\n", ".ele", "FR\"shop\"\r\n");
     const bool saved = editAndClick("BitBtn1", [this] {
-        EXPECT_EQ(memo("Memo1")->toPlainText(), QStringLiteral("N\nq400"));
+        EXPECT_EQ(memo("Memo1")->toPlainText(), QStringLiteral("N\nq400\n"));
         memo("Memo1")->setPlainText(QStringLiteral("N $0D\nЦена"));
         memo("Memo2")->setPlainText(QStringLiteral("A$0D$0AB\n$1b$1B"));
     });
@@ -134,7 +135,7 @@ TEST_F(FormEditorTest, ThePrinterTypeChoosesThePair)
         PrinterType = c.type;
         writePair(c.form, "F\r\n", c.execute, "E\r\n");
         m_editor.LoadFiles(base());
-        EXPECT_EQ(memo("Memo1")->toPlainText(), QStringLiteral("F")) << int(c.type);
+        EXPECT_EQ(memo("Memo1")->toPlainText(), QStringLiteral("F\n")) << int(c.type);
         memo("Memo2")->setPlainText(QStringLiteral("E2"));
         m_editor.SaveFiles(base());
         // The files found are the ones written; no second spelling appears beside them.
@@ -147,8 +148,8 @@ TEST_F(FormEditorTest, ThePrinterTypeChoosesThePair)
     PrinterType = ptLpq58Tspl;
     writePair(".bpf", "f\r\n", ".Bpe", "e\r\n");
     m_editor.LoadFiles(base());
-    EXPECT_EQ(memo("Memo1")->toPlainText(), QStringLiteral("f"));
-    EXPECT_EQ(memo("Memo2")->toPlainText(), QStringLiteral("e"));
+    EXPECT_EQ(memo("Memo1")->toPlainText(), QStringLiteral("f\n"));
+    EXPECT_EQ(memo("Memo2")->toPlainText(), QStringLiteral("e\n"));
 }
 
 TEST_F(FormEditorTest, AMissingFileFailsTheLoad)
@@ -190,4 +191,63 @@ TEST_F(FormEditorTest, TheBinaryEscPosPairSurvivesOpenAndOk)
     memo("Memo2")->setPlainText(QStringLiteral("$1b@\n$0c"));
     m_editor.SaveFiles(base());
     EXPECT_EQ(readFileBytes(path(".epe")), QByteArray("\x1B@\x0C"));
+}
+
+TEST_F(FormEditorTest, UneditedFilesOfEveryKindSaveBackByteForByte)
+{
+    const QByteArray files[] = {
+        "P1\r\n\r\n\r\n",
+        "\r\n\r\n\r\n",
+        "\r\n",
+        "",
+        "A\rB\r\n",
+        "P1\r",
+        "\r",
+        "$1B$\r\n$$1b\r\n",
+        "N\nP1\n\n",
+        "P1\r\nno line end",
+        QByteArray("\xA0\x98\x00\x1B \xD6\r\n", 8),
+    };
+    // Text lines with escapes in the execute file, and the binary ESC/POS pair.
+    for (TPrinterType type : {ptDatecsLP50M, ptLpq58Tspl, ptEpsonTML90}) {
+        PrinterType = type;
+        const CommandFilePaths pair = EditedCommandFiles(base(), type);
+        for (const QByteArray& bytes : files) {
+            writeFileBytes(pair.Form, bytes);
+            writeFileBytes(pair.Execute, bytes);
+            // Open and OK twice: nothing may wear away from one save to the next.
+            for (int round = 0; round < 2; ++round) {
+                m_editor.LoadFiles(base());
+                m_editor.SaveFiles(base());
+            }
+            EXPECT_EQ(readFileBytes(pair.Form), bytes) << int(type) << " " << bytes.toHex().toStdString();
+            EXPECT_EQ(readFileBytes(pair.Execute), bytes) << int(type) << " " << bytes.toHex().toStdString();
+        }
+    }
+}
+
+TEST_F(FormEditorTest, EveryLineOfTheFileIsAMemoLine)
+{
+    // An edit of one line keeps the lines around it, the empty ones at the end included.
+    PrinterType = ptDatecsLP50M;
+    writePair(".elf", "N\r\n\r\n\r\n", ".ele", "P1\r\n\r\n\r\n");
+    m_editor.LoadFiles(base());
+    EXPECT_EQ(memo("Memo1")->toPlainText(), QStringLiteral("N\n\n\n"));
+    EXPECT_EQ(memo("Memo2")->toPlainText(), QStringLiteral("P1\n\n\n"));
+    memo("Memo1")->setPlainText(QStringLiteral("Q\n\n\n"));
+    memo("Memo2")->setPlainText(QStringLiteral("P$32\n\n\n"));
+    m_editor.SaveFiles(base());
+    EXPECT_EQ(readFileBytes(path(".elf")), "Q\r\n\r\n\r\n");
+    EXPECT_EQ(readFileBytes(path(".ele")), "P2\r\n\r\n\r\n");
+
+    // A memo line typed without a line break after it is still a line of the file, and a file of
+    // empty lines only is shown and written as that many lines.
+    writePair(".elf", "\r\n\r\n", ".ele", "\r\n");
+    m_editor.LoadFiles(base());
+    EXPECT_EQ(memo("Memo1")->toPlainText(), QStringLiteral("\n\n"));
+    EXPECT_EQ(memo("Memo2")->toPlainText(), QStringLiteral("\n"));
+    memo("Memo2")->setPlainText(QStringLiteral("\nP1"));
+    m_editor.SaveFiles(base());
+    EXPECT_EQ(readFileBytes(path(".elf")), "\r\n\r\n");
+    EXPECT_EQ(readFileBytes(path(".ele")), "\r\nP1\r\n");
 }
