@@ -393,7 +393,7 @@ QByteArray TFormQAXActivate::TaresFromGrid() const
     for (int n = 1; n <= kTareCount; ++n) {
         grams.push_back(ParseTareText(GridTara->Cells(kTareCol, n)));
     }
-    return PresetTaresFromGrams(grams);
+    return TareTableFromGrams(m_data.PresetTares, grams);
 }
 
 void TFormQAXActivate::Transfer(const std::function<QByteArray()>& build, bool readRequested, FileTransfer file)

@@ -3,6 +3,7 @@
 #include "scaleparams/records/ArticleCodings.h"
 #include "shared/core/UserError.h"
 
+#include <algorithm>
 #include <span>
 
 namespace lc {
@@ -45,16 +46,25 @@ std::uint32_t ParseTareText(const QString& text)
     return *grams;
 }
 
-QByteArray PresetTaresFromGrams(const std::vector<std::uint32_t>& grams)
+QByteArray TareTableFromGrams(const QByteArray& tares, const std::vector<std::uint32_t>& grams)
 {
-    QByteArray tares(kPresetTaresSize, '\0');
     for (std::size_t i = 0; i < grams.size() && i < std::size_t(kTareCount); ++i) {
         if (grams[i] > kMaxBcdAmount) {
             throw RangeError(QStringLiteral("Tare %1 is not within 0..999.999 kg").arg(i + 1));
         }
-        WriteBcdAmount(std::span<char, 3>(tares.data() + i * kTareRecordSize + kTareOffset, 3), grams[i]);
     }
-    return tares;
+    QByteArray table = tares.left(kPresetTaresSize);
+    table.resize(kPresetTaresSize, '\0');
+    for (std::size_t i = 0; i < grams.size() && i < std::size_t(kTareCount); ++i) {
+        const int n = int(i) + 1;
+        if (TareGrams(table, n) == grams[i]) {
+            continue;
+        }
+        char* record = table.data() + i * kTareRecordSize;
+        std::fill_n(record, kTareRecordSize, '\0');
+        WriteBcdAmount(std::span<char, 3>(record + kTareOffset, 3), grams[i]);
+    }
+    return table;
 }
 
 } // namespace lc

@@ -22,7 +22,9 @@ QString TareText(std::uint32_t grams);
 // A "Tare" cell typed by the user, in kilograms ("12.345", "12,345", "" is 0); RangeError for a
 // tare below 0, of 1000 kg or more, or text that is no number.
 std::uint32_t ParseTareText(const QString& text);
-// The 550 bytes from 50 tares in grams, every other byte zero.
-QByteArray PresetTaresFromGrams(const std::vector<std::uint32_t>& grams);
+// The 550 bytes with the 50 tares of the grid, in grams. A record whose bytes already hold its
+// tare keeps them all, so a table read and saved without an edit is unchanged; any other record is
+// built with every byte but the tare's zero. Checks every tare before it builds anything.
+QByteArray TareTableFromGrams(const QByteArray& tares, const std::vector<std::uint32_t>& grams);
 
 } // namespace lc

@@ -6,6 +6,7 @@
 #include "peers/TestLinkPolicy.h"
 #include "scaleparams/editors/TFormQAXActivate.h"
 #include "scaleparams/records/QaxDirectKeys.h"
+#include "scaleparams/records/QaxPresetTares.h"
 #include "scaleparams/records/QaxServiceBlock.h"
 #include "scaleparams/widgets/TDataGrid.h"
 #include "shared/globals/ProgramGlobals.h"
@@ -392,3 +393,38 @@ INSTANTIATE_TEST_SUITE_P(
         KeyReadFault{"withoutData", {sim::ReplyFault::Kind::NoData, 3}, TransferOutcome::BadReply,
                      "The scale's reply 'T' for address 128 has no byte 5 (it holds 3)"}),
     [](const ::testing::TestParamInfo<KeyReadFault>& info) { return std::string(info.param.name); });
+
+TEST_F(QaxServiceWindowTest, BinFilesOpenedAndSavedWithoutAnEditAreUnchanged)
+{
+    open();
+    struct Case {
+        const char* name;
+        int size;
+        QPushButton* openButton;
+        QPushButton* saveButton;
+    };
+    const Case cases[] = {{"keys", kDirectKeysSize, form->buttonOpenFastKeys, form->Buttonsavefastkeys},
+                          {"tares", kPresetTaresSize, form->BitBtn2, form->BitBtn3}};
+    for (const Case& c : cases) {
+        // Every byte set, as a scale's read leaves them, and for the tares digits above 9 that
+        // still show a tare below 1000 kg.
+        QByteArray bytes(c.size, '\0');
+        for (int i = 0; i < c.size; ++i) {
+            bytes[i] = char(i * 13 + 1);
+        }
+        if (c.size == kPresetTaresSize) {
+            for (int n = 0; n < kTareCount; ++n) {
+                bytes[n * kTareRecordSize + 5] = char(n % 0x60);
+            }
+        }
+        const QString opened = m_dir.filePath(QString::fromLatin1(c.name) + QStringLiteral("-in.bin"));
+        const QString saved = m_dir.filePath(QString::fromLatin1(c.name) + QStringLiteral("-out.bin"));
+        writeFileBytes(opened, bytes);
+        prompts.files = {opened};
+        c.openButton->click();
+        prompts.files = {saved};
+        c.saveButton->click();
+        EXPECT_EQ(readFileBytes(saved), bytes) << c.name;
+    }
+    EXPECT_TRUE(errors().isEmpty()) << errors().toStdString();
+}

@@ -160,7 +160,7 @@ TEST(QaxPresetTares, KilogramsInSixBcdDigits)
     grams[0] = ParseTareText(QStringLiteral("12.345"));
     grams[49] = ParseTareText(QStringLiteral("999,999"));
     grams[2] = ParseTareText(QStringLiteral("0.0015")); // rounded half to even
-    const QByteArray tares = PresetTaresFromGrams(grams);
+    const QByteArray tares = TareTableFromGrams(QByteArray(), grams);
     ASSERT_EQ(tares.size(), 550);
     EXPECT_EQ(tares.left(11), byteList({0, 0, 0, 0x45, 0x23, 0x01, 0, 0, 0, 0, 0}));
     EXPECT_EQ(TareText(TareGrams(tares, 1)), QStringLiteral("12.345"));
@@ -171,6 +171,32 @@ TEST(QaxPresetTares, KilogramsInSixBcdDigits)
     for (const char* bad : {"1000", "-1", "-0.001", "x"}) {
         EXPECT_THROW(ParseTareText(QString::fromLatin1(bad)), RangeError) << bad;
     }
+}
+
+TEST(QaxPresetTares, ATableSavedWithoutAnEditKeepsEveryByte)
+{
+    // As the scale sent them: bytes around the tare that are not zero, and digits above 9 in tares
+    // below 1000 kg.
+    QByteArray tares(kPresetTaresSize, '\0');
+    for (int i = 0; i < kPresetTaresSize; ++i) {
+        tares[i] = char(i * 13 + 1);
+    }
+    for (int n = 0; n < kTareCount; ++n) {
+        tares[n * kTareRecordSize + 5] = char(n % 0x60);
+    }
+    tares.replace(3, 3, byteList({0x0A, 0x00, 0x00}));
+    std::vector<std::uint32_t> grams;
+    for (int n = 1; n <= kTareCount; ++n) {
+        grams.push_back(ParseTareText(TareText(TareGrams(tares, n))));
+    }
+    EXPECT_EQ(TareTableFromGrams(tares, grams), tares);
+
+    // An edited tare is built anew; the others keep their bytes.
+    grams[1] = 12345;
+    const QByteArray edited = TareTableFromGrams(tares, grams);
+    EXPECT_EQ(edited.mid(11, 11), byteList({0, 0, 0, 0x45, 0x23, 0x01, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(edited.left(11), tares.left(11));
+    EXPECT_EQ(edited.mid(22), tares.mid(22));
 }
 
 TEST(QaxServiceMessages, KeyAndTareQueues)
