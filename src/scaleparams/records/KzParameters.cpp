@@ -155,7 +155,9 @@ AllowedValueTables LoadTablesFromVezniIni(const IniFile& vezniIni, int tableNo, 
         }
         AllowedValueTable& table = tables[k - 1];
         int entry = 0;
-        for (QByteArrayView line : textLines(readFile(*name))) {
+        // The lines are views into the file's bytes, which must outlive the loop.
+        const QByteArray file = readFile(*name);
+        for (QByteArrayView line : textLines(file)) {
             const QList<QByteArrayView> list = fields(line);
             bool ok = false;
             if (list[0].toByteArray().trimmed().toInt(&ok) != tableNo || !ok) {

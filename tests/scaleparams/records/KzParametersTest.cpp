@@ -68,7 +68,9 @@ protected:
         if (!files.contains(name)) {
             throw fileError(QString::fromLatin1(name), QStringLiteral("missing"));
         }
-        return files.value(name);
+        // Bytes of their own, as a file read gives them: nothing else keeps them alive.
+        const QByteArray& file = files[name];
+        return QByteArray(file.constData(), file.size());
     };
 };
 
