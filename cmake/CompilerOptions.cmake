@@ -18,6 +18,13 @@ if(LC_SANITIZE)
   add_link_options(${lc_sanitizers})
 endif()
 
+# The fuzz targets steer by the coverage of the code they feed, so that code must report it: with
+# LC_FUZZ every library of ours is instrumented as libFuzzer needs. Binaries without libFuzzer link
+# the instrumentation's hooks from the sanitizer runtime, hence LC_SANITIZE.
+if(LC_FUZZ AND NOT (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND LC_SANITIZE))
+  message(FATAL_ERROR "LC_FUZZ needs clang and LC_SANITIZE=ON")
+endif()
+
 # Every library of ours is built the same way; sources are found by directory so that a new
 # file needs no edit here.
 function(lc_add_library name)
@@ -32,4 +39,7 @@ function(lc_add_library name)
   set_property(TARGET ${name} PROPERTY AUTOGEN_BUILD_DIR ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen_${source_set_hash})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${L_DEPENDS} PRIVATE lc_options)
+  if(LC_FUZZ)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()

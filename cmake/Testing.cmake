@@ -18,11 +18,12 @@ function(lc_add_test name)
   set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${LC_TEST_ENV}" TIMEOUT 300)
 endfunction()
 
-# lc_add_fuzzer(name SOURCES ... LIBS ... CORPUS dir SECONDS n LABELS ...)
-# With clang the target is a libFuzzer binary run for a bounded time over a copy of the seed
-# corpus; with another compiler it is built with a plain driver that replays the seeds.
+# lc_add_fuzzer(name SOURCES ... LIBS ... CORPUS dirs-or-files... SECONDS n LABELS ...)
+# With clang the target is a libFuzzer binary run for a bounded time over a copy of the seeds (the
+# files named and those of the folders named); with another compiler it is built with a plain
+# driver that replays the seeds.
 function(lc_add_fuzzer name)
-  cmake_parse_arguments(F "" "CORPUS;SECONDS" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(F "" "SECONDS" "SOURCES;LIBS;LABELS;CORPUS" ${ARGN})
   if(NOT F_SECONDS)
     set(F_SECONDS 20)
   endif()
@@ -33,10 +34,17 @@ function(lc_add_fuzzer name)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)
+    list(JOIN F_CORPUS "|" seeds)
+    # With our libraries instrumented, the run also checks that the fuzzer saw their code.
+    set(sources "")
+    if(LC_FUZZ)
+      set(sources ${PROJECT_SOURCE_DIR}/src)
+    endif()
     add_test(NAME ${name}
       COMMAND ${CMAKE_COMMAND} -E env ${LC_TEST_ENV}
-              ${CMAKE_COMMAND} -DFUZZER=$<TARGET_FILE:${name}> -DWORK=${work} -DSEEDS=${F_CORPUS}
-                               -DSECONDS=${F_SECONDS} -P ${PROJECT_SOURCE_DIR}/cmake/RunFuzzer.cmake)
+              ${CMAKE_COMMAND} -DFUZZER=$<TARGET_FILE:${name}> -DWORK=${work} -DSEEDS=${seeds}
+                               -DSECONDS=${F_SECONDS} -DSOURCES=${sources}
+                               -P ${PROJECT_SOURCE_DIR}/cmake/RunFuzzer.cmake)
   else()
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/fuzz_replay_main.cpp)
     add_test(NAME ${name} COMMAND ${name} ${F_CORPUS})
