@@ -1,11 +1,11 @@
 // The printer-font preview of a long text: MyPrint of 40 Cyrillic characters in font 4 with
-// multipliers 2 (68 x 100-dot cells with NormalPrint) turned by 90 degrees, against a bare
-// QPainter drawing the same strokes into an image of the same size. The counter "ratio" is
+// multipliers 2 (68 x 100-dot cells with NormalPrint) turned by 90 or 270 degrees (the argument),
+// against a bare QPainter drawing the same strokes into an image of the upright picture's size. The counter "ratio" is
 // MyPrint's time over the bare drawing's in the same run; the target is at most 2.
 #include "support/BenchHarness.h"
+#include "support/HersheyStrokes.h"
 #include "labeldesigner/model/hershey/HersheyGlyphs.h"
 #include "labeldesigner/model/hershey/HersheyPrint.h"
-#include "shared/core/Rounding.h"
 
 #include <QGuiApplication>
 #include <QLine>
@@ -20,7 +20,7 @@ using namespace lc;
 
 namespace {
 
-constexpr HersheyCell kCell{68, 100, 90};
+constexpr HersheyCell kUpright{68, 100, 0};
 
 QByteArray cyrillicText()
 {
@@ -31,44 +31,19 @@ QByteArray cyrillicText()
     return text;
 }
 
-// The strokes MyPrint draws, as lines in the upright picture.
-std::vector<QLine> strokesOf(const QByteArray& text)
-{
-    const HersheyGlyphs& glyphs = HersheyGlyphs::Shared();
-    std::vector<QLine> lines;
-    const int step = kCell.Width & ~1;
-    for (int i = 0; i < text.size(); ++i) {
-        const int cx = i * step + step / 2;
-        const int cy = kCell.Height / 2;
-        bool penDown = false;
-        QPoint last;
-        for (const HersheyPoint p : glyphs.Points(glyphs.IndexFor(HersheyTable::Cyrillic, static_cast<uchar>(text[i])))) {
-            if (p.X == kPenUp) {
-                penDown = false;
-                continue;
-            }
-            const QPoint point(cx + roundHalfEven(kCell.Width * p.X / 32.0), cy + roundHalfEven(kCell.Height * p.Y / 32.0));
-            if (penDown) {
-                lines.emplace_back(last, point);
-            }
-            last = point;
-            penDown = true;
-        }
-    }
-    return lines;
-}
-
 void BM_MyPrintAgainstBareQPainter(benchmark::State& state)
 {
     const QByteArray text = cyrillicText();
-    const std::vector<QLine> lines = strokesOf(text);
-    const QSize size(static_cast<int>(text.size()) * kCell.Width, kCell.Height);
+    HersheyCell cell = kUpright;
+    cell.Angle = static_cast<std::int16_t>(state.range(0));
+    const std::vector<QLine> lines = bench::HersheyStrokes(text, HersheyTable::Cyrillic, kUpright);
+    const QSize size(static_cast<int>(text.size()) * kUpright.Width, kUpright.Height);
     using Clock = std::chrono::steady_clock;
     Clock::duration ours{};
     Clock::duration bare{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        const QImage picture = MyPrint(HersheyGlyphs::Shared(), text, "1", kCell);
+        const QImage picture = MyPrint(HersheyGlyphs::Shared(), text, "1", cell);
         benchmark::DoNotOptimize(picture.constBits());
         const auto t1 = Clock::now();
         QImage image(size, QImage::Format_RGB32);
@@ -84,7 +59,7 @@ void BM_MyPrintAgainstBareQPainter(benchmark::State& state)
     }
     bench::reportAgainstBare<std::micro>(state, "myprint_us", ours, "bare_us", bare);
 }
-BENCHMARK(BM_MyPrintAgainstBareQPainter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MyPrintAgainstBareQPainter)->Arg(90)->Arg(270)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,5 @@
 #include "labeldesigner/model/imaging/RotateBitmap.h"
 
-#include <QPoint>
 #include <QTransform>
 
 #include <cstring>
@@ -8,21 +7,20 @@
 namespace lc {
 namespace {
 
-bool monoBit(const uchar* row, int x)
-{
-    return (row[x >> 3] >> (7 - (x & 7))) & 1;
-}
+// Where a turn sends the pixel (x, y) of a width x height source: target column and row, each an
+// offset plus a step per source column and per source row (steps are -1, 0 or 1).
+struct QuarterTurn {
+    QSize TargetSize;
+    int ColumnBase, ColumnPerX, ColumnPerY;
+    int RowBase, RowPerX, RowPerY;
+};
 
-void setMonoBit(uchar* row, int x)
-{
-    row[x >> 3] = static_cast<uchar>(row[x >> 3] | (0x80 >> (x & 7)));
-}
-
-// Moves every set bit of a monochrome image to where `place` sends it, in an image of `size` with
-// the same colours. Bits are moved, never colours mapped, so the indices keep their meaning; the
-// padding bits of the new image stay clear. Another format is turned by Qt's own exact quarter turn.
-template <typename Place>
-void turnBitmap(QImage& bitmap, QSize size, qreal qtDegrees, Place place)
+// Moves every set bit of a monochrome image to where the turn sends it, in an image with the same
+// colours. Bits are moved, never colours mapped, so the indices keep their meaning; the padding
+// bits of the new image stay clear. The source is read a row at a time and its empty bytes are
+// skipped, so the work follows the dots drawn rather than the picture's area. Another format is
+// turned by Qt's own exact quarter turn.
+void turnBitmap(QImage& bitmap, const QuarterTurn& turn, qreal qtDegrees)
 {
     if (bitmap.isNull()) {
         return;
@@ -34,19 +32,37 @@ void turnBitmap(QImage& bitmap, QSize size, qreal qtDegrees, Place place)
         bitmap = bitmap.transformed(QTransform().rotate(qtDegrees));
         return;
     }
-    QImage turned(size, QImage::Format_Mono);
+    QImage turned(turn.TargetSize, QImage::Format_Mono);
     turned.setColorTable(bitmap.colorTable());
     // QImage::fill leaves the bytes that round a row up to 32 bits as they were allocated.
     std::memset(turned.bits(), 0, static_cast<size_t>(turned.sizeInBytes()));
     const bool sideways = qtDegrees != 180;
     turned.setDotsPerMeterX(sideways ? bitmap.dotsPerMeterY() : bitmap.dotsPerMeterX());
     turned.setDotsPerMeterY(sideways ? bitmap.dotsPerMeterX() : bitmap.dotsPerMeterY());
-    for (int y = 0; y < bitmap.height(); ++y) {
-        const uchar* source = bitmap.constScanLine(y);
-        for (int x = 0; x < bitmap.width(); ++x) {
-            if (monoBit(source, x)) {
-                const QPoint target = place(x, y);
-                setMonoBit(turned.scanLine(target.y()), target.x());
+
+    const int width = bitmap.width();
+    const int height = bitmap.height();
+    const qsizetype usedBytes = (width + 7) / 8;
+    const qsizetype targetStride = turned.bytesPerLine();
+    uchar* const target = turned.bits();
+    const uchar* source = bitmap.constBits();
+    const qsizetype sourceStride = bitmap.bytesPerLine();
+    for (int y = 0; y < height; ++y, source += sourceStride) {
+        const int columnOfRow = turn.ColumnBase + turn.ColumnPerY * y;
+        const int rowOfRow = turn.RowBase + turn.RowPerY * y;
+        for (qsizetype byte = 0; byte < usedBytes; ++byte) {
+            unsigned bits = source[byte];
+            if (bits == 0) {
+                continue;
+            }
+            for (int bit = 0; bits != 0 && bit < 8; ++bit, bits = (bits << 1) & 0xFF) {
+                const int x = static_cast<int>(byte * 8) + bit;
+                if ((bits & 0x80) == 0 || x >= width) {
+                    continue;
+                }
+                const int column = columnOfRow + turn.ColumnPerX * x;
+                const int row = rowOfRow + turn.RowPerX * x;
+                target[row * targetStride + (column >> 3)] |= static_cast<uchar>(0x80 >> (column & 7));
             }
         }
     }
@@ -59,20 +75,22 @@ void RotateBitmap90(QImage& bitmap)
 {
     const int w = bitmap.width();
     // Source row r becomes target column r; source column x becomes target row w - 1 - x.
-    turnBitmap(bitmap, QSize(bitmap.height(), w), -90, [w](int x, int r) { return QPoint(r, w - 1 - x); });
+    turnBitmap(bitmap, QuarterTurn{QSize(bitmap.height(), w), 0, 0, 1, w - 1, -1, 0}, -90);
 }
 
 void RotateBitmap180(QImage& bitmap)
 {
     const int w = bitmap.width();
     const int h = bitmap.height();
-    turnBitmap(bitmap, bitmap.size(), 180, [w, h](int x, int y) { return QPoint(w - 1 - x, h - 1 - y); });
+    turnBitmap(bitmap, QuarterTurn{bitmap.size(), w - 1, -1, 0, h - 1, 0, -1}, 180);
 }
 
 void RotateBitmap270(QImage& bitmap)
 {
-    RotateBitmap90(bitmap);
-    RotateBitmap180(bitmap);
+    // 90 then 180 in one pass: source row r becomes target column h - 1 - r, source column x
+    // becomes target row x.
+    const int h = bitmap.height();
+    turnBitmap(bitmap, QuarterTurn{QSize(h, bitmap.width()), h - 1, 0, -1, 0, 1, 0}, 90);
 }
 
 } // namespace lc
