@@ -325,9 +325,10 @@ void TPLLab::RenderAll(int which)
 
 void TPLLab::DrawElements(QPainter& painter, TPLPoint origin)
 {
-    lc::ScreenElementPainter elements(painter, m_geometry, DerivedPrintVariables());
+    lc::ScreenElementPainter elements(painter, m_geometry, DerivedPrintVariables(), &m_textPreviews);
     const lc::DataRecord* record = m_dataActive ? m_dataTable.get() : nullptr;
     m_document->Elements.DrawAll(elements, lc::DrawRequest{origin, lc::dtScreen, m_dataActive, record});
+    m_textPreviews.Sweep();
 }
 
 void TPLLab::NewLabel()
@@ -335,6 +336,7 @@ void TPLLab::NewLabel()
     ClearSelection();
     m_document->Elements = lc::TPLObject();
     m_document->Defs = lc::DataDefinitions();
+    m_textPreviews.Clear();
     PublishPrintVariables();
     Redraw(true);
 }
@@ -401,6 +403,7 @@ void TPLLab::ShowLoadedDocument(std::unique_ptr<lc::LabelDocument> document)
     ClearSelection();
     SetDataTable(nullptr);
     m_document = std::move(document);
+    m_textPreviews.Clear();
     m_document->Settings.BackSurf.setPictureLoader(m_pictures);
     applyLayout(Zoom());
 }

@@ -8,6 +8,7 @@
 #include "labeldesigner/model/elements/ElementVisitors.h"
 #include "labeldesigner/model/elements/RecordStream.h"
 #include "labeldesigner/model/geometry/PLRect.h"
+#include "labeldesigner/model/hershey/TextPreviewCache.h"
 #include "labeldesigner/model/settings/LabelSettings.h"
 #include "labeldesigner/model/settings/PackedPrintSettings.h"
 #include "labeldesigner/model/settings/PictureLoader.h"
@@ -288,6 +289,8 @@ private:
     std::unique_ptr<lc::LabelDocument> m_document;
     LabelGeometry m_geometry;
     LabelRenderer m_renderer;
+    // The pictures of the printer-font texts and fields as last drawn on the screen.
+    TextPreviewCaches m_textPreviews;
     TColor m_color = clGray;
     TBorderStyle m_borderStyle = TBorderStyle::bsSingle;
     EditController m_edit{*this};

@@ -52,13 +52,11 @@ void ScreenElementPainter::PaintText(TPLText& element, const DrawRequest&)
 
 void ScreenElementPainter::paintPrinterText(TPLDataText& element, QByteArrayView printed)
 {
-    const TextPreview preview = PreviewPrinterText(element, printed, m_print);
+    TextPreviewCache* cache = m_previews != nullptr ? &m_previews->For(&element) : nullptr;
+    const TextPreview preview = PreviewPrinterText(element, printed, m_print, cache);
     placeOnScreen(element);
     // The picture goes into the control pixels of its corners, not the painter's 0.01 mm.
-    m_painter.save();
-    m_painter.resetTransform();
-    DrawTextPreview(m_painter, element.Bounds.toQRect(), preview);
-    m_painter.restore();
+    DrawScreenTextPreview(m_painter, element.Bounds.toQRect(), preview, cache);
 }
 
 void ScreenElementPainter::PaintBarCode(TPLBarCode& element, const DrawRequest& request)

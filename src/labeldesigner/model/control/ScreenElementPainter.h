@@ -12,6 +12,7 @@ class QPainter;
 namespace lc {
 
 class LabelPixelMap;
+class TextPreviewCaches;
 class TPLDataText;
 class TPLElement;
 
@@ -21,9 +22,11 @@ class TPLElement;
 // its own picture function, which the printer and the preview use as well.
 class ScreenElementPainter final : public ElementPainter {
 public:
-    // The print variables give printer-font texts their cell widening and glyph table.
-    ScreenElementPainter(QPainter& painter, const LabelPixelMap& lab, PrintVariables print = {})
-        : m_painter(painter), m_lab(lab), m_print(std::move(print))
+    // The print variables give printer-font texts their cell widening and glyph table. With
+    // preview caches, printer-font texts and fields keep their pictures there between drawings.
+    ScreenElementPainter(QPainter& painter, const LabelPixelMap& lab, PrintVariables print = {},
+                         TextPreviewCaches* previews = nullptr)
+        : m_painter(painter), m_lab(lab), m_print(std::move(print)), m_previews(previews)
     {
     }
 
@@ -47,6 +50,7 @@ private:
     QPainter& m_painter;
     const LabelPixelMap& m_lab;
     PrintVariables m_print;
+    TextPreviewCaches* m_previews;
 };
 
 } // namespace lc

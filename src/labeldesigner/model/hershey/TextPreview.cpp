@@ -2,7 +2,7 @@
 
 #include "labeldesigner/model/elements/TPLDataText.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
-#include "labeldesigner/model/hershey/HersheyGlyphs.h"
+#include "labeldesigner/model/hershey/ScreenStrokes.h"
 #include "shared/core/Rounding.h"
 
 #include <QPainter>
@@ -38,19 +38,42 @@ HersheyCell PrinterFontCell(const TPLDataText& element, std::uint8_t normalPrint
                        static_cast<std::int16_t>(element.Rotation)};
 }
 
-TextPreview PreviewPrinterText(TPLDataText& element, QByteArrayView printed, const PrintVariables& print)
+TextPreview PreviewPrinterText(TPLDataText& element, QByteArrayView printed, const PrintVariables& print,
+                               TextPreviewCache* cache)
 {
     const HersheyCell cell = PrinterFontCell(element, print.NormalPrint);
-    TextPreview preview;
-    preview.Dots = HersheyImageSize(printed.size(), cell);
-    preview.Placeholder = !HersheyImageFits(printed.size(), cell);
-    if (!preview.Placeholder) {
-        preview.Image = MyPrint(HersheyGlyphs::Shared(), printed, print.CodeTableText, cell);
-    }
+    TextPreviewCache once;
+    const TextPreview preview = (cache != nullptr ? *cache : once).Preview(printed, print.CodeTableText, cell);
     element.X2 = static_cast<float>(element.X1 + static_cast<double>(preview.Dots.Width) / kDotsPerMm);
     element.Y2 = static_cast<float>(element.Y1 + static_cast<double>(preview.Dots.Height) / kDotsPerMm);
     return preview;
 }
+
+namespace {
+
+void drawPlaceholder(QPainter& painter, const QRect& target)
+{
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(target.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+// The part of the target that the painter can change, in the target's own pixels.
+QRect visiblePart(const QPainter& painter, const QRect& target)
+{
+    QRect visible = target;
+    if (const QPaintDevice* device = painter.device()) {
+        visible &= QRect(0, 0, device->width(), device->height());
+    }
+    if (painter.hasClipping()) {
+        visible &= painter.clipBoundingRect().toAlignedRect();
+    }
+    return visible.translated(-target.topLeft());
+}
+
+} // namespace
 
 void DrawTextPreview(QPainter& painter, const QRect& target, const TextPreview& preview)
 {
@@ -58,11 +81,7 @@ void DrawTextPreview(QPainter& painter, const QRect& target, const TextPreview& 
         return;
     }
     if (preview.Placeholder) {
-        painter.save();
-        painter.setPen(QPen(Qt::black, 0));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(target.adjusted(0, 0, -1, -1));
-        painter.restore();
+        drawPlaceholder(painter, target);
         return;
     }
     if (preview.Image.isNull()) {
@@ -71,6 +90,29 @@ void DrawTextPreview(QPainter& painter, const QRect& target, const TextPreview& 
     QImage strokes = preview.Image;
     strokes.setColorTable({qRgba(0, 0, 0, 0), qRgb(0, 0, 0)});
     painter.drawImage(target, strokes);
+}
+
+void DrawScreenTextPreview(QPainter& painter, const QRect& target, const TextPreview& preview, TextPreviewCache* cache)
+{
+    if (target.isEmpty()) {
+        return;
+    }
+    painter.save();
+    painter.resetTransform();
+    if (preview.Placeholder) {
+        drawPlaceholder(painter, target);
+    } else if (!preview.Image.isNull()) {
+        const QRect visible = visiblePart(painter, target);
+        if (!visible.isEmpty()) {
+            const ScreenPicture picture = cache != nullptr
+                                              ? cache->Screen(target.size(), visible)
+                                              : ScreenPicture{ScreenStrokes(preview.Image, target.size(), visible),
+                                                              visible.topLeft()};
+            const QRect shown = visible.translated(-picture.At);
+            painter.drawImage(target.topLeft() + visible.topLeft(), InkOfStrokes(picture.Image, shown));
+        }
+    }
+    painter.restore();
 }
 
 QRect PrinterTextRect100(const TPLDataText& element, TPLPoint origin)

@@ -3,9 +3,14 @@
 #include "labeldesigner/model/elements/TenPixelsPerMm.h"
 #include "labeldesigner/model/hershey/HersheyGlyphs.h"
 #include "labeldesigner/model/hershey/HersheyPrint.h"
+#include "labeldesigner/model/hershey/ScreenStrokes.h"
+#include "labeldesigner/model/hershey/TextPreviewCache.h"
 #include "labeldesigner/model/hershey/TextPreview.h"
 
 #include <QPainter>
+
+#include <initializer_list>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -275,4 +280,123 @@ TEST(TextPreview, OnThePrinterATextLandsAtTheOriginPlusItsCornersIn100thsOfAMm)
     text.X2 = 3.5f;
     text.Y2 = 4.25f;
     EXPECT_EQ(lc::PrinterTextRect100(text, lc::TPLPoint{10, 20}), QRect(QPoint(1100, 2200), QPoint(1349, 2424)));
+}
+
+namespace {
+
+// A one-bit picture with the given dots set, index 1 black.
+QImage dotPicture(QSize size, std::initializer_list<QPoint> dots)
+{
+    QImage image(size, QImage::Format_Mono);
+    image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    image.fill(0);
+    for (const QPoint dot : dots) {
+        image.setPixel(dot, 1);
+    }
+    return image;
+}
+
+std::vector<QPoint> inked(const QImage& screen)
+{
+    std::vector<QPoint> points;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (screen.pixelIndex(x, y) == 1) {
+                points.emplace_back(x, y);
+            }
+        }
+    }
+    return points;
+}
+
+} // namespace
+
+TEST(ScreenStrokes, EveryDotDarkensThePixelsItCoversAndTheOneHoldingItsCentre)
+{
+    const QImage dots = dotPicture(QSize(4, 2), {QPoint(1, 0), QPoint(3, 1)});
+    const QRect all4x2(0, 0, 4, 2);
+    EXPECT_EQ(inked(lc::ScreenStrokes(dots, QSize(4, 2), all4x2)), (std::vector<QPoint>{{1, 0}, {3, 1}})) << "one to one";
+    const std::vector<QPoint> twice{{2, 0}, {3, 0}, {2, 1}, {3, 1}, {6, 2}, {7, 2}, {6, 3}, {7, 3}};
+    EXPECT_EQ(inked(lc::ScreenStrokes(dots, QSize(8, 4), QRect(0, 0, 8, 4))), twice);
+    // Half size: dots 0 and 1 share pixel 0, so a one-dot stroke never falls between pixels.
+    EXPECT_EQ(inked(lc::ScreenStrokes(dots, QSize(2, 1), QRect(0, 0, 2, 1))), (std::vector<QPoint>{{0, 0}, {1, 0}}));
+    // 0.9 pixels a dot: dot 4 of 10 spans 3.6 to 4.5 and holds no pixel centre; the pixel of
+    // its own centre (4.05) shows it.
+    const QImage row = dotPicture(QSize(10, 1), {QPoint(4, 0)});
+    EXPECT_EQ(inked(lc::ScreenStrokes(row, QSize(9, 1), QRect(0, 0, 9, 1))), (std::vector<QPoint>{{4, 0}}));
+    EXPECT_EQ(inked(lc::ScreenStrokes(row, QSize(3, 1), QRect(0, 0, 3, 1))), (std::vector<QPoint>{{1, 0}}));
+
+    // A part is the same pixels as the whole picture has there.
+    const QImage text = lc::MyPrint(glyphs(), "AB", "0", lc::HersheyCell{10, 16, 0});
+    const QImage whole = lc::ScreenStrokes(text, QSize(37, 29), QRect(0, 0, 37, 29));
+    const QRect part(5, 7, 20, 13);
+    EXPECT_EQ(inked(lc::ScreenStrokes(text, QSize(37, 29), part)), inked(whole.copy(part)));
+
+    const QImage ink = lc::InkOfStrokes(whole, part);
+    ASSERT_EQ(ink.size(), part.size());
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) {
+            const bool stroke = whole.pixelIndex(part.left() + x, part.top() + y) == 1;
+            EXPECT_EQ(ink.pixel(x, y), stroke ? qRgb(0, 0, 0) : qRgba(0, 0, 0, 0)) << x << "," << y;
+        }
+    }
+}
+
+TEST(TextPreviewCache, KeepsItsPicturesUntilWhatTheyAreMadeFromChanges)
+{
+    lc::TextPreviewCache cache;
+    const lc::HersheyCell cell{10, 16, 0};
+    const qint64 dots = cache.Preview("AB", "1", cell).Image.cacheKey();
+    EXPECT_EQ(cache.Preview("AB", "1", cell).Image.cacheKey(), dots);
+    const QRect all(0, 0, 19, 15);
+    const qint64 screen = cache.Screen(all.size(), all).Image.cacheKey();
+    EXPECT_EQ(cache.Screen(all.size(), QRect(2, 2, 5, 5)).Image.cacheKey(), screen) << "kept whole, whatever shows";
+    EXPECT_NE(cache.Screen(QSize(38, 30), QRect(0, 0, 38, 30)).Image.cacheKey(), screen) << "another zoom";
+
+    const struct {
+        const char* what;
+        QByteArray text;
+        QByteArray codeTable;
+        lc::HersheyCell cell;
+    } changes[] = {
+        {"text", "AC", "1", cell},
+        {"code table", "AB", "0", cell},
+        {"cell width", "AB", "1", {12, 16, 0}},
+        {"cell height", "AB", "1", {10, 18, 0}},
+        {"turn", "AB", "1", {10, 16, 180}},
+    };
+    for (const auto& c : changes) {
+        lc::TextPreviewCache changed;
+        changed.Preview("AB", "1", cell);
+        const qint64 before = changed.Screen(all.size(), all).Image.cacheKey();
+        const lc::TextPreview& preview = changed.Preview(c.text, c.codeTable, c.cell);
+        EXPECT_EQ(preview.Image, lc::MyPrint(glyphs(), c.text, c.codeTable, c.cell)) << c.what;
+        const lc::ScreenPicture after = changed.Screen(all.size(), all);
+        EXPECT_NE(after.Image.cacheKey(), before) << c.what;
+        EXPECT_EQ(inked(after.Image), inked(lc::ScreenStrokes(preview.Image, all.size(), all))) << c.what;
+    }
+
+    // A picture too large to keep is made for the part that shows, every time.
+    const QSize huge(8192, 8192);
+    const QRect shows(100, 200, 30, 20);
+    const lc::ScreenPicture part = cache.Screen(huge, shows);
+    EXPECT_EQ(part.Image.size(), shows.size());
+    EXPECT_EQ(part.At, shows.topLeft());
+}
+
+TEST(TextPreviewCache, TheCachesOfElementsNoLongerDrawnGoAtTheNextSweep)
+{
+    lc::TextPreviewCaches caches;
+    const int first = 0;
+    const int second = 0;
+    caches.For(&first).Preview("A", "1", lc::HersheyCell{10, 16, 0});
+    caches.For(&second);
+    caches.Sweep();
+    EXPECT_EQ(caches.Count(), 2);
+    const qint64 kept = caches.For(&first).Preview("A", "1", lc::HersheyCell{10, 16, 0}).Image.cacheKey();
+    caches.Sweep();
+    EXPECT_EQ(caches.Count(), 1) << "the second was not drawn since";
+    EXPECT_EQ(caches.For(&first).Preview("A", "1", lc::HersheyCell{10, 16, 0}).Image.cacheKey(), kept);
+    caches.Clear();
+    EXPECT_EQ(caches.Count(), 0);
 }
