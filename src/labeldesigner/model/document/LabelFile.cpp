@@ -5,6 +5,7 @@
 #include "labeldesigner/model/elements/TPLImage.h"
 #include "labeldesigner/model/settings/LoadedSettingsCheck.h"
 #include "labeldesigner/model/settings/PictureLoader.h"
+#include "labeldesigner/model/settings/SharedPictureLoader.h"
 #include "labeldesigner/model/settings/TPLSettingsOwner.h"
 #include "shared/text/Cp1251.h"
 
@@ -99,9 +100,11 @@ void loadBackgroundPicture(TPLBackSurf& backSurf, const PictureLoader& pictures)
 }
 
 // An image whose picture cannot be read stays in the label, drawn as a crossed box and saved back
-// as it was read; each unreadable file is reported once.
-void loadImagePictures(TPLObject& elements, const PictureLoader& pictures, TPLSettingsOwner& owner)
+// as it was read; each unreadable file is reported once. Images that show the same file share one
+// decoded picture.
+void loadImagePictures(TPLObject& elements, const PictureLoader& loader, TPLSettingsOwner& owner)
 {
+    const SharedPictureLoader pictures(loader);
     QSet<QByteArray> reported;
     for (const auto& element : elements) {
         if (element->Kind() == ekImage) {

@@ -3,5 +3,6 @@ lc_add_test(labelmodel_graphics_tests
           ${CMAKE_CURRENT_LIST_DIR}/ImageCommandsTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/GraphicsDrawingTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/MissingPictureTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/SharedPicturesTest.cpp
   LIBS lc_labelmodel
   LABELS graphics)

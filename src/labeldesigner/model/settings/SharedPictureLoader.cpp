@@ -1,0 +1,23 @@
+#include "labeldesigner/model/settings/SharedPictureLoader.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace lc {
+
+QImage SharedPictureLoader::Load(const QByteArray& fileName) const
+{
+    const QString path = m_loader.PathOf(fileName);
+    const QFileInfo file(path);
+    const qint64 size = file.exists() ? file.size() : -1;
+    const qint64 modified = file.exists() ? file.lastModified().toMSecsSinceEpoch() : 0;
+    const auto kept = m_pictures.constFind(path);
+    if (kept != m_pictures.cend() && kept->Size == size && kept->Modified == modified) {
+        return kept->Picture;
+    }
+    QImage picture = m_loader.Load(fileName);
+    m_pictures.insert(path, Kept{size, modified, picture});
+    return picture;
+}
+
+} // namespace lc
