@@ -1,7 +1,6 @@
 #include "shared/link/UdpTransport.h"
 
 #include <QCoreApplication>
-#include <QNetworkDatagram>
 #include <QNetworkProxy>
 
 namespace lc {
@@ -32,7 +31,9 @@ QString bindFailureText(std::uint16_t port, QAbstractSocket::SocketError error, 
 
 QString UdpTransport::bindLocalPort(std::uint16_t port)
 {
-    if (isBound() && port != 0 && m_socket.localPort() == port) {
+    // A socket bound to a port of the system's choice already is what any port asks for; keeping
+    // it saves closing and binding again before every transfer.
+    if (isBound() && (port == 0 ? m_boundToAnyPort : m_socket.localPort() == port)) {
         return {};
     }
     m_socket.close();
@@ -40,6 +41,7 @@ QString UdpTransport::bindLocalPort(std::uint16_t port)
         m_bindFailure = bindFailureText(port, m_socket.error(), m_socket.errorString());
         return m_bindFailure;
     }
+    m_boundToAnyPort = port == 0;
     m_bindFailure.clear();
     return {};
 }
@@ -74,18 +76,24 @@ QString UdpTransport::sendDatagram(const QByteArray& data, const QHostAddress& h
 
 void UdpTransport::readPending()
 {
+    // Every datagram fits the buffer, so none is measured before it is read.
+    if (m_received.size() != kMaxDatagram) {
+        m_received.resize(kMaxDatagram);
+    }
     while (m_socket.hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = m_socket.receiveDatagram();
-        const QHostAddress from = datagram.senderAddress();
-        const auto port = static_cast<std::uint16_t>(datagram.senderPort());
+        quint16 port = 0;
+        const qint64 size = m_socket.readDatagram(m_received.data(), kMaxDatagram, &m_sender, &port);
+        if (size < 0) {
+            continue; // an error of that datagram; the next is read on
+        }
         if (m_discoveryListening) {
-            emit datagramReceived(datagram.data(), from, port);
+            emit datagramReceived(QByteArray(m_received.constData(), size), m_sender, port);
             continue;
         }
-        if (!from.isEqual(m_sentToHost, QHostAddress::ConvertV4MappedToIPv4) || port != m_sentToPort) {
+        if (port != m_sentToPort || !m_sender.isEqual(m_sentToHost, QHostAddress::ConvertV4MappedToIPv4)) {
             continue; // not from the scale the frame went to
         }
-        emit frameReceived(datagram.data());
+        emit frameReceived(QByteArray(m_received.constData(), size));
     }
 }
 

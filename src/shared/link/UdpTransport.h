@@ -17,9 +17,10 @@ class UdpTransport : public LinkTransport {
 public:
     explicit UdpTransport(QHostAddress bindAddress = QHostAddress(QHostAddress::AnyIPv4), QObject* parent = nullptr);
 
-    // Binds the socket (again) to a local port, 0 for any. Returns an empty string, or the status
-    // text that says why the port cannot be had and, below 1024, how to allow it. Until a later
-    // bind succeeds, frames are not sent and sendFrame returns that text.
+    // Binds the socket (again) to a local port, 0 for any; a socket bound to any port stays as it
+    // is when any port is asked for again. Returns an empty string, or the status text that says
+    // why the port cannot be had and, below 1024, how to allow it. Until a later bind succeeds,
+    // frames are not sent and sendFrame returns that text.
     QString bindLocalPort(std::uint16_t port);
     std::uint16_t localPort() const { return m_socket.localPort(); }
     bool isBound() const { return m_socket.state() == QAbstractSocket::BoundState; }
@@ -53,7 +54,13 @@ private:
     QHostAddress m_sentToHost;
     std::uint16_t m_sentToPort = 0;
     bool m_discoveryListening = false;
+    bool m_boundToAnyPort = false;
     QString m_bindFailure;
+    // Every datagram is read into these, kept from one to the next: the largest an IPv4 datagram
+    // can carry, and its sender.
+    static constexpr qint64 kMaxDatagram = 65507;
+    QByteArray m_received;
+    QHostAddress m_sender;
 };
 
 // The status text for a local port that cannot be bound.

@@ -116,6 +116,32 @@ TEST(UdpLinkTest, TheLocalPortCanBeBoundAgain)
     EXPECT_EQ(transport.localPort(), first);
 }
 
+TEST(UdpLinkTest, ASocketOnAnyPortIsKeptForTheNextTransferAndAFixedPortIsGivenBack)
+{
+    UdpRig rig(sim::answeredPolicy(LinkWindow::SendZuk));
+    const std::uint16_t any = rig.transport.localPort();
+    ASSERT_NE(any, 0);
+    // The send dialog asks for any port before every upload: the bound socket stays.
+    ASSERT_EQ(rig.transport.bindLocalPort(0), QString());
+    EXPECT_EQ(rig.transport.localPort(), any);
+    ASSERT_TRUE(rig.run(write(1, 0, "abc")));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+
+    // A port asked for by number is held only until any port is asked for again.
+    QUdpSocket probe;
+    ASSERT_TRUE(probe.bind(QHostAddress::LocalHost, 0));
+    const quint16 fixed = probe.localPort();
+    probe.close();
+    ASSERT_EQ(rig.transport.bindLocalPort(fixed), QString());
+    EXPECT_EQ(rig.transport.localPort(), fixed);
+    ASSERT_EQ(rig.transport.bindLocalPort(0), QString());
+    EXPECT_NE(rig.transport.localPort(), fixed);
+    EXPECT_TRUE(probe.bind(QHostAddress::LocalHost, fixed, QAbstractSocket::DontShareAddress)) << "the fixed port is free again";
+    ASSERT_TRUE(rig.run(write(2, 0, "def")));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready) << "the replies reach the new port";
+    EXPECT_EQ(rig.scale.core().memory('>', 2), QByteArray("def"));
+}
+
 TEST(UdpLinkTest, FramesGoStraightToTheScaleWhateverProxyIsSet)
 {
     UdpRig rig(sim::answeredPolicy(LinkWindow::SendZuk));
@@ -124,6 +150,12 @@ TEST(UdpLinkTest, FramesGoStraightToTheScaleWhateverProxyIsSet)
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
     const quint16 nobody = closed.serverPort();
     closed.close();
+    // Bound to a port by number first, so that asking for any port binds the socket again.
+    QUdpSocket probe;
+    ASSERT_TRUE(probe.bind(QHostAddress::LocalHost, 0));
+    const quint16 fixed = probe.localPort();
+    probe.close();
+    ASSERT_EQ(rig.transport.bindLocalPort(fixed), QString());
     const QNetworkProxy before = QNetworkProxy::applicationProxy();
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("127.0.0.1"), nobody));
     const QString rebound = rig.transport.bindLocalPort(0);
