@@ -1,6 +1,8 @@
 #include "shared/widgets/ScaleLinkPanel.h"
 
 #include "shared/link/LinkConnection.h"
+#include "shared/widgets/PieGauge.h"
+#include "shared/widgets/ShowHideSlot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,7 +40,7 @@ ScaleLinkPanel::ScaleLinkPanel(ScaleLink& link, LinkConnection& connection, QWid
       NDCombo(new QComboBox(this)),
       PlatformCheck(new QCheckBox(this)),
       Statuslabel(new QLabel(this)),
-      Gauge1(new QProgressBar(this)),
+      Gauge1(new PieGauge(this)),
       m_link(link),
       m_connection(connection)
 {
@@ -68,11 +70,6 @@ ScaleLinkPanel::ScaleLinkPanel(ScaleLink& link, LinkConnection& connection, QWid
     Statuslabel->setFont(bold);
     showStatus(names.idleStatus, StatusTone::Info);
     Gauge1->setRange(0, 100);
-    // The gauge keeps its place while hidden: showing and hiding it at every transfer then moves
-    // nothing, so only the gauge is repainted, not the whole window laid out anew around it.
-    QSizePolicy gaugePlace = Gauge1->sizePolicy();
-    gaugePlace.setRetainSizeWhenHidden(true);
-    Gauge1->setSizePolicy(gaugePlace);
     Gauge1->hide();
     EthernetCheck->hide();
     showEthernet(false);
@@ -86,7 +83,9 @@ ScaleLinkPanel::ScaleLinkPanel(ScaleLink& link, LinkConnection& connection, QWid
     grid->addWidget(NDCombo, 1, 2);
     grid->addWidget(PlatformCheck, 2, 0, 1, 3);
     grid->addWidget(Statuslabel, 3, 0, 1, 2);
-    grid->addWidget(Gauge1, 3, 2);
+    // The gauge is shown and hidden at every transfer: from a slot that keeps its place, that
+    // repaints only the gauge, not the whole window laid out anew around it.
+    grid->addWidget(new ShowHideSlot(Gauge1, this), 3, 2);
 
     connect(ScaleNo, &QSpinBox::valueChanged, this, &ScaleLinkPanel::ScaleNoChange);
     connect(PortNo, &QSpinBox::valueChanged, this, &ScaleLinkPanel::PortNoChange);

@@ -8,6 +8,8 @@
 #include "shared/widgets/ScaleLinkPanel.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace lc;
 
@@ -189,4 +193,68 @@ TEST(ScaleLinkPanelTest, ATransferStartedWithoutLeavingTheComboGoesToTheTypedAdd
     ASSERT_TRUE(sim::waitUntil([&] { return outcome.has_value(); }));
     EXPECT_EQ(*outcome, TransferOutcome::Ready);
     EXPECT_FALSE(scale.core().records().isEmpty());
+}
+
+namespace {
+
+// Counts the layout requests a widget receives: each one lays its children out again.
+struct LayoutRequests : QObject {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::LayoutRequest ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+};
+
+int highlighted(const QImage& image, QColor highlight)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            n += image.pixelColor(x, y) == highlight ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+TEST(ScaleLinkPanelTest, ShowingAndHidingTheGaugeLaysNothingOutAgain)
+{
+    PanelRig rig(sim::testPolicy(LinkWindow::SendZuk));
+    QCoreApplication::processEvents();
+    const QRect statusPlace = rig.panel.Statuslabel->geometry();
+    LayoutRequests requests;
+    rig.panel.installEventFilter(&requests);
+    for (int transfer = 0; transfer < 3; ++transfer) {
+        emit rig.link.gaugeVisibleChanged(true);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(rig.panel.Gauge1->isVisible());
+        EXPECT_EQ(rig.panel.Gauge1->geometry(), rig.panel.Gauge1->parentWidget()->rect()) << "the gauge fills its place";
+        emit rig.link.gaugeVisibleChanged(false);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(rig.panel.Gauge1->isVisible());
+    }
+    EXPECT_EQ(requests.count, 0);
+    EXPECT_EQ(rig.panel.Statuslabel->geometry(), statusPlace);
+}
+
+TEST(ScaleLinkPanelTest, TheGaugeIsAPieFilledByTheProgress)
+{
+    PanelRig rig(sim::testPolicy(LinkWindow::SendZuk));
+    emit rig.link.gaugeVisibleChanged(true);
+    QProgressBar* gauge = rig.panel.Gauge1;
+    const QColor highlight = gauge->palette().color(QPalette::Highlight);
+    std::vector<int> filled;
+    for (const int percent : {0, 25, 50, 100}) {
+        emit rig.link.progressChanged(percent);
+        gauge->setValue(percent); // without waiting for the next redraw
+        filled.push_back(highlighted(gauge->grab().toImage(), highlight));
+        EXPECT_EQ(gauge->text(), QStringLiteral("%1%").arg(percent));
+    }
+    EXPECT_EQ(filled[0], 0);
+    EXPECT_LT(filled[1], filled[2]);
+    EXPECT_LT(filled[2], filled[3]);
+    EXPECT_GT(filled[1], 0);
 }
