@@ -6,7 +6,9 @@
 #include "shared/lang/ProgramLanguage.h"
 #include "shared/send/SendZukUpload.h"
 #include "shared/settings/SettingsLocation.h"
+#include "shared/widgets/KeptLookButton.h"
 #include "shared/widgets/MessageBoxPrompts.h"
+#include "shared/widgets/NamedWidget.h"
 #include "shared/widgets/NamedWidgets.h"
 #include "shared/widgets/PortSettingsDialog.h"
 #include "shared/widgets/RadioGroup.h"
@@ -47,8 +49,8 @@ TSendZUKForm::TSendZUKForm(QWidget* parent) : TSendZUKForm(linkPolicy(LinkWindow
 
 TSendZUKForm::TSendZUKForm(const LinkPolicy& policy, QWidget* parent)
     : ActivatedDialog(parent),
-      SendBtn(NamedButton(this, "SendBtn", QStringLiteral("Запис във везна"))),
-      LoadBtn(NamedButton(this, "LoadBtn", QStringLiteral("Четене от везна"))),
+      SendBtn(named<KeptLookButton>(this, "SendBtn", QStringLiteral("Запис във везна"))),
+      LoadBtn(named<KeptLookButton>(this, "LoadBtn", QStringLiteral("Четене от везна"))),
       EditBitBtn(NamedButton(this, "EditBitBtn", QStringLiteral("Редакт.файл"))),
       SetportBtn(NamedButton(this, "SetportBtn", QStringLiteral("Сериен порт"))),
       CloseBtn(NamedButton(this, "CloseBtn", QStringLiteral("Край"))),

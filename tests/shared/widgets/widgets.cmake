@@ -6,3 +6,8 @@ lc_add_test(shared_activated_dialog_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ActivatedDialogTest.cpp
   LIBS lc_shared
   LABELS widgets)
+
+lc_add_test(shared_kept_look_button_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/KeptLookButtonTest.cpp
+  LIBS lc_shared
+  LABELS widgets)
