@@ -3,6 +3,9 @@
 #include "shared/core/UserError.h"
 #include "shared/send/FormObject.h"
 #include "shared/send/LogoList.h"
+#include "shared/text/TextFileLines.h"
+
+#include <array>
 
 namespace lc {
 
@@ -11,16 +14,31 @@ namespace {
 // The frame the KW and QAX scales draw around a label after its "FS" line; sent as it stands.
 constexpr char kFrameLines[] = "LS0,0,5,300,180\r\nLS0,180,5,300,0\r\n";
 
-void addCoded(QByteArray& object, QByteArrayView bytes, TCyrCodePage codePage)
+// What WinToDos makes of each byte in one code page, worked out once per form.
+using ByteCoding = std::array<char, 256>;
+
+ByteCoding byteCoding(TCyrCodePage codePage)
 {
+    ByteCoding coding{};
+    for (int c = 0; c < 256; ++c) {
+        coding[std::size_t(c)] = char(WinToDos(static_cast<unsigned char>(c), codePage));
+    }
+    return coding;
+}
+
+void addCoded(QByteArray& object, QByteArrayView bytes, const ByteCoding& coding)
+{
+    const qsizetype at = object.size();
+    object.resize(at + bytes.size());
+    char* out = object.data() + at;
     for (const char c : bytes) {
-        object.append(char(WinToDos(static_cast<unsigned char>(c), codePage)));
+        *out++ = coding[static_cast<unsigned char>(c)];
     }
 }
 
-void addCodedLine(QByteArray& object, QByteArrayView line, TCyrCodePage codePage)
+void addCodedLine(QByteArray& object, QByteArrayView line, const ByteCoding& coding)
 {
-    addCoded(object, line, codePage);
+    addCoded(object, line, coding);
     object.append("\r\n");
 }
 
@@ -67,20 +85,21 @@ QByteArray LoadTextForm(QByteArrayView file, TPrinterType printerType, TCyrCodeP
     QByteArray object = FormObjectStart(channel);
     // Each line may gain a CR, and the frame lines come on top.
     object.reserve(object.size() + logoLines.size() + 2 * file.size() + qsizetype(sizeof kFrameLines) + 2);
-    addCoded(object, logoLines, codePage);
-    const std::vector<QByteArray> lines = TextLines(file);
-    std::size_t next = 0;
+    const ByteCoding coding = byteCoding(codePage);
+    addCoded(object, logoLines, coding);
+    const QList<QByteArrayView> lines = TextFileLines(file, file.size());
+    qsizetype next = 0;
     // (a) up to and including the first line that is not empty
     while (next < lines.size()) {
         const bool empty = lines[next].isEmpty();
-        addCodedLine(object, lines[next++], codePage);
+        addCodedLine(object, lines[next++], coding);
         if (!empty) {
             break;
         }
     }
     // (b) the line after it
     if (next < lines.size()) {
-        addCodedLine(object, lines[next], codePage);
+        addCodedLine(object, lines[next], coding);
         if (drawsFrame(printerType) && lines[next].startsWith("FS")) {
             object.append(kFrameLines);
         }
@@ -88,9 +107,9 @@ QByteArray LoadTextForm(QByteArrayView file, TPrinterType printerType, TCyrCodeP
     }
     // (c) the variable definitions, then (d) everything else, each in file order
     for (const bool variables : {true, false}) {
-        for (std::size_t i = next; i < lines.size(); ++i) {
+        for (qsizetype i = next; i < lines.size(); ++i) {
             if (lines[i].startsWith('V') == variables) {
-                addCodedLine(object, lines[i], codePage);
+                addCodedLine(object, lines[i], coding);
             }
         }
     }
