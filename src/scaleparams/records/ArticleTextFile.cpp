@@ -407,6 +407,11 @@ LineEnd readLine(QByteArrayView line, int lineNo, const TextSpec& textSpec, Arti
     if (plu == 0) {
         return LineEnd::Next;
     }
+    // The new table grows to the PLUs the lines name: a record is zeroed just before its line
+    // fills it, instead of the whole table in a pass of its own before the first line.
+    if (records.size() < size_t(plu)) {
+        records.resize(size_t(plu));
+    }
     const ArticleFields record(records[size_t(plu - 1)].Bytes, textSpec.Layout);
     for (size_t i = 1; i < textSpec.FieldCount; ++i) {
         const auto [value, terminated] = cursor.next();
@@ -428,7 +433,8 @@ ArticleTextImport importTable(Table& table, QByteArrayView text, const TextSpec&
     while (text.endsWith('\n') || text.endsWith('\r')) {
         text.chop(1);
     }
-    std::remove_reference_t<decltype(table.Records)> records(table.Records.size());
+    std::remove_reference_t<decltype(table.Records)> records;
+    records.reserve(table.Records.size());
     ArticleTextImport result;
     int lineNo = 0;
     for (qsizetype pos = 0; pos < text.size();) {
@@ -452,6 +458,8 @@ ArticleTextImport importTable(Table& table, QByteArrayView text, const TextSpec&
             break;
         }
     }
+    // PLUs after the last one the file names stay empty.
+    records.resize(table.Records.size());
     table.Records.swap(records);
     return result;
 }
