@@ -217,7 +217,11 @@ void ScaleLinkPanel::showGauge(bool visible)
 
 void ScaleLinkPanel::applyPendingProgress()
 {
+    // A progress bar repaints itself at once for a new value; the gauge waits for the window's
+    // next repaint instead, with whatever else changed.
+    Gauge1->setUpdatesEnabled(false);
     Gauge1->setValue(m_pendingProgress);
+    Gauge1->setUpdatesEnabled(true);
 }
 
 bool ScaleLinkPanel::eventFilter(QObject* watched, QEvent* event)
