@@ -77,6 +77,16 @@ int DefPromptPos(QByteArrayView line)
     return bytePosition(line, isCounterLine(line) ? 6 : 5);
 }
 
+QByteArray DefinitionSample(QByteArrayView definition)
+{
+    const int dataAt = DefDataPos(definition);
+    const int promptAt = DefPromptPos(definition);
+    QByteArray sample = promptAt > 0 ? definition.sliced(dataAt, promptAt - 1 - dataAt).toByteArray()
+                                     : definition.sliced(dataAt).toByteArray();
+    sample.replace('"', QByteArray());
+    return sample;
+}
+
 bool IsResolvableRef(QByteArrayView reference)
 {
     return reference.startsWith('V') || reference.startsWith('C') || reference.startsWith('T');

@@ -26,6 +26,10 @@ int DefDataPos(QByteArrayView line);
 // Position of the comma after the data (5th, or 6th for a counter), with the same limit.
 int DefPromptPos(QByteArrayView line);
 
+// The data part of a resolved definition: the text between its data comma and the comma after,
+// without double quotes.
+QByteArray DefinitionSample(QByteArrayView definition);
+
 // The current definition a reference stands for: a V reference becomes the last variable line of
 // that name plus the reference's own further text, a C reference the counter line alone, a T
 // reference itself; an empty or unknown reference gives an empty result. "V5" means "V05".

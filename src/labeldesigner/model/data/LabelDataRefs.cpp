@@ -56,16 +56,6 @@ void adopt(const QByteArray& reference, DataDefinitions& defs, bool cutFurtherTe
 
 } // namespace
 
-QByteArray DefinitionSample(QByteArrayView definition)
-{
-    const int dataAt = DefDataPos(definition);
-    const int promptAt = DefPromptPos(definition);
-    QByteArray sample = promptAt > 0 ? definition.sliced(dataAt, promptAt - 1 - dataAt).toByteArray()
-                                     : definition.sliced(dataAt).toByteArray();
-    sample.replace('"', QByteArray());
-    return sample;
-}
-
 void RefreshDataRefs(TPLObject& elements, const DataDefinitions& defs)
 {
     for (const auto& element : elements) {

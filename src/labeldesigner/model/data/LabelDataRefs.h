@@ -17,8 +17,4 @@ void RefreshDataRefs(TPLObject& elements, const DataDefinitions& defs);
 // it refers to, when the label's lists do not hold one of that name yet.
 void AdoptDefinitions(const TPLElement& element, DataDefinitions& defs);
 
-// The data part of a resolved definition: the text between its data comma and the comma after,
-// without double quotes.
-QByteArray DefinitionSample(QByteArrayView definition);
-
 } // namespace lc

@@ -1,6 +1,6 @@
 #include "labeldesigner/model/elements/FieldCode.h"
 
-#include "labeldesigner/model/data/LabelDataRefs.h"
+#include "labeldesigner/model/data/DataRefs.h"
 
 namespace lc {
 
