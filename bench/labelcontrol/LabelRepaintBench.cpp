@@ -8,9 +8,9 @@
 // size. The element pass should stay within 1.5 times the bare figure.
 #include "support/BenchHarness.h"
 #include "labeldesigner/app/TPLLab.h"
-#include "labeldesigner/model/control/PaintColor.h"
-#include "labeldesigner/model/control/ScreenElementPainter.h"
 #include "labeldesigner/model/document/LabelFile.h"
+#include "labeldesigner/model/drawing/PaintColor.h"
+#include "labeldesigner/model/drawing/ScreenElementPainter.h"
 #include "labeldesigner/model/elements/ElementKind.h"
 #include "labeldesigner/model/elements/SampleElements.h"
 #include "labeldesigner/model/geometry/MmUnits.h"

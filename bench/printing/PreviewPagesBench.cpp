@@ -4,9 +4,9 @@
 // 1.5.
 #include "support/BenchHarness.h"
 #include "labeldesigner/app/TPLLab.h"
-#include "labeldesigner/model/control/DrawFrame.h"
-#include "labeldesigner/model/control/PageElementPainter.h"
 #include "labeldesigner/model/data/DataRecord.h"
+#include "labeldesigner/model/drawing/DrawFrame.h"
+#include "labeldesigner/model/drawing/PageElementPainter.h"
 #include "labeldesigner/model/elements/ElementKind.h"
 #include "labeldesigner/model/elements/SampleElements.h"
 #include "labeldesigner/model/elements/TPLBarCode.h"

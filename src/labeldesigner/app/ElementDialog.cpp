@@ -1,8 +1,8 @@
 #include "labeldesigner/app/ElementDialog.h"
 
 #include "labeldesigner/app/TPLLab.h"
-#include "labeldesigner/model/control/PaintColor.h"
 #include "labeldesigner/model/data/LabelDataTable.h"
+#include "labeldesigner/model/drawing/PaintColor.h"
 #include "labeldesigner/model/elements/TPLData.h"
 #include "shared/text/Cp1251.h"
 #include "shared/widgets/Prompts.h"

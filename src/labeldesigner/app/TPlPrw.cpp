@@ -1,7 +1,7 @@
 #include "labeldesigner/app/TPlPrw.h"
 
 #include "labeldesigner/app/TPLLab.h"
-#include "labeldesigner/model/control/PaintColor.h"
+#include "labeldesigner/model/drawing/PaintColor.h"
 #include "labeldesigner/model/geometry/PLStrings.h"
 #include "labeldesigner/model/printing/PreviewGeometry.h"
 

@@ -1,11 +1,11 @@
 // What a user reads of a printer-font text on the label control: every stroke the printer prints
 // shows at every zoom, in the text's printed size and place.
 #include "labeldesigner/app/TPLLab.h"
+#include "labeldesigner/model/drawing/TextPreview.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/elements/TPLText.h"
 #include "labeldesigner/model/hershey/HersheyGlyphs.h"
 #include "labeldesigner/model/hershey/HersheyPrint.h"
-#include "labeldesigner/model/hershey/TextPreview.h"
 
 #include <QColor>
 

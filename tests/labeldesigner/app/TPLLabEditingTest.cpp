@@ -1,6 +1,6 @@
 #include "labeldesigner/app/TPLLab.h"
-#include "labeldesigner/model/control/PaintColor.h"
 #include "labeldesigner/model/document/LabelFile.h"
+#include "labeldesigner/model/drawing/PaintColor.h"
 #include "labeldesigner/model/editing/ElementClipboard.h"
 #include "labeldesigner/model/elements/ElementFactory.h"
 #include "labeldesigner/model/elements/TPLText.h"

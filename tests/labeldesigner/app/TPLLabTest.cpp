@@ -1,6 +1,6 @@
 #include "labeldesigner/app/TPLLab.h"
-#include "labeldesigner/model/control/PaintColor.h"
 #include "labeldesigner/model/data/LabelDataTable.h"
+#include "labeldesigner/model/drawing/PaintColor.h"
 #include "support/MemoryDataTable.h"
 #include "shared/core/UserError.h"
 

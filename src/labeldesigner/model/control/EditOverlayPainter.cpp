@@ -1,6 +1,6 @@
 #include "labeldesigner/model/control/EditOverlayPainter.h"
 
-#include "labeldesigner/model/control/PaintColor.h"
+#include "labeldesigner/model/drawing/PaintColor.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -1,9 +1,9 @@
 #include "labeldesigner/model/control/LabelRenderer.h"
 
-#include "labeldesigner/model/control/DrawFrame.h"
 #include "labeldesigner/model/control/LabelGeometry.h"
-#include "labeldesigner/model/control/PaintColor.h"
 #include "labeldesigner/model/control/RulerLayout.h"
+#include "labeldesigner/model/drawing/DrawFrame.h"
+#include "labeldesigner/model/drawing/PaintColor.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
 #include "labeldesigner/model/settings/LabelSettings.h"
 

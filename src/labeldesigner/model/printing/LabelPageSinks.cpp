@@ -1,8 +1,8 @@
 #include "labeldesigner/model/printing/LabelPageSinks.h"
 
-#include "labeldesigner/model/control/DrawFrame.h"
-#include "labeldesigner/model/control/PageElementPainter.h"
 #include "labeldesigner/model/document/LabelDocument.h"
+#include "labeldesigner/model/drawing/DrawFrame.h"
+#include "labeldesigner/model/drawing/PageElementPainter.h"
 #include "shared/core/Rounding.h"
 #include "shared/core/UserError.h"
 

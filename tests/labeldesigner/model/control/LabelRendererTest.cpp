@@ -1,7 +1,7 @@
 #include "labeldesigner/model/FakeSettingsOwner.h"
 #include "labeldesigner/model/control/LabelGeometry.h"
 #include "labeldesigner/model/control/LabelRenderer.h"
-#include "labeldesigner/model/control/PaintColor.h"
+#include "labeldesigner/model/drawing/PaintColor.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
 #include "labeldesigner/model/settings/PictureLoader.h"
 

@@ -6,8 +6,8 @@
 // element stores its screen bounds, and dialogs that only record what they were opened on.
 
 #include "labeldesigner/model/control/LabelGeometry.h"
-#include "labeldesigner/model/control/ScreenElementPainter.h"
 #include "labeldesigner/model/document/LabelDocument.h"
+#include "labeldesigner/model/drawing/ScreenElementPainter.h"
 #include "labeldesigner/model/editing/EditController.h"
 #include "labeldesigner/model/editing/ElementClipboard.h"
 #include "labeldesigner/model/elements/ElementFactory.h"

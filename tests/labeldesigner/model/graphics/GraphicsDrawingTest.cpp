@@ -1,12 +1,12 @@
 // Lines, rectangles and images drawn off-screen as every target draws them (0.01 mm units).
-#include "labeldesigner/model/elements/ImageDrawing.h"
-#include "labeldesigner/model/elements/LineDrawing.h"
-#include "labeldesigner/model/elements/RectDrawing.h"
 #include "labeldesigner/model/elements/SampleElements.h"
 #include "labeldesigner/model/elements/TPLImage.h"
 #include "labeldesigner/model/elements/TPLLine.h"
 #include "labeldesigner/model/elements/TPLRect.h"
 #include "labeldesigner/model/PaintProbes.h"
+#include "labeldesigner/model/drawing/ImageDrawing.h"
+#include "labeldesigner/model/drawing/LineDrawing.h"
+#include "labeldesigner/model/drawing/RectDrawing.h"
 
 #include <QPainter>
 

@@ -1,12 +1,12 @@
 // Paragraphs drawn off-screen as every target draws them (0.01 mm units, ten pixels per mm).
 #include "labeldesigner/model/PaintProbes.h"
 #include "labeldesigner/model/elements/TenPixelsPerMm.h"
-#include "labeldesigner/model/control/ScreenElementPainter.h"
 #include "labeldesigner/model/data/DataRecord.h"
-#include "labeldesigner/model/elements/ParagraphDrawing.h"
+#include "labeldesigner/model/drawing/ParagraphDrawing.h"
+#include "labeldesigner/model/drawing/ScreenElementPainter.h"
+#include "labeldesigner/model/drawing/TextFontSetup.h"
 #include "labeldesigner/model/elements/SampleElements.h"
 #include "labeldesigner/model/elements/TPLParagraph.h"
-#include "labeldesigner/model/fonts/TextFontSetup.h"
 #include "shared/text/Cp1251.h"
 
 #include <QFontMetricsF>

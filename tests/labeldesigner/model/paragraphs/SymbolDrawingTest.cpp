@@ -1,8 +1,8 @@
 // Symbols drawn off-screen as every target draws them, and their place on the screen.
 #include "labeldesigner/model/PaintProbes.h"
+#include "labeldesigner/model/drawing/ScreenElementPainter.h"
+#include "labeldesigner/model/drawing/SymbolDrawing.h"
 #include "labeldesigner/model/elements/TenPixelsPerMm.h"
-#include "labeldesigner/model/control/ScreenElementPainter.h"
-#include "labeldesigner/model/elements/SymbolDrawing.h"
 #include "labeldesigner/model/elements/TPLSymbol.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Windows font names of labels drawn with installed fonts that have Cyrillic glyphs.
+#include "labeldesigner/model/drawing/TextFontSetup.h"
 #include "labeldesigner/model/elements/TPLParagraph.h"
 #include "labeldesigner/model/fonts/FontSubstitution.h"
-#include "labeldesigner/model/fonts/TextFontSetup.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

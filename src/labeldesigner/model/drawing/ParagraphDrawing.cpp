@@ -1,10 +1,10 @@
-#include "labeldesigner/model/elements/ParagraphDrawing.h"
+#include "labeldesigner/model/drawing/ParagraphDrawing.h"
 
-#include "labeldesigner/model/control/PaintColor.h"
 #include "labeldesigner/model/data/DataRecord.h"
-#include "labeldesigner/model/elements/DrawingUnits.h"
+#include "labeldesigner/model/drawing/DrawingUnits.h"
+#include "labeldesigner/model/drawing/PaintColor.h"
+#include "labeldesigner/model/drawing/TextFontSetup.h"
 #include "labeldesigner/model/elements/TPLParagraph.h"
-#include "labeldesigner/model/fonts/TextFontSetup.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
 #include "shared/text/Cp1251.h"
 

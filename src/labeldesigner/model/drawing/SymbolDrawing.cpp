@@ -1,10 +1,10 @@
-#include "labeldesigner/model/elements/SymbolDrawing.h"
+#include "labeldesigner/model/drawing/SymbolDrawing.h"
 
 #include "labeldesigner/model/data/DataRecord.h"
-#include "labeldesigner/model/elements/DrawingUnits.h"
+#include "labeldesigner/model/drawing/DrawingUnits.h"
+#include "labeldesigner/model/drawing/TextFontSetup.h"
 #include "labeldesigner/model/elements/LabelPixelMap.h"
 #include "labeldesigner/model/elements/TPLSymbol.h"
-#include "labeldesigner/model/fonts/TextFontSetup.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
 #include "shared/core/Rounding.h"
 #include "shared/text/Cp1251.h"

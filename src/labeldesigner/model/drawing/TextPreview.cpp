@@ -1,4 +1,4 @@
-#include "labeldesigner/model/hershey/TextPreview.h"
+#include "labeldesigner/model/drawing/TextPreview.h"
 
 #include "labeldesigner/model/elements/TPLDataText.h"
 #include "labeldesigner/model/geometry/MmUnits.h"

@@ -1,16 +1,16 @@
-#include "labeldesigner/model/control/PageElementPainter.h"
+#include "labeldesigner/model/drawing/PageElementPainter.h"
 
-#include "labeldesigner/model/barcode/BarCodePicture.h"
-#include "labeldesigner/model/elements/DrawingUnits.h"
-#include "labeldesigner/model/elements/ImageDrawing.h"
-#include "labeldesigner/model/elements/LineDrawing.h"
-#include "labeldesigner/model/elements/ParagraphDrawing.h"
-#include "labeldesigner/model/elements/RectDrawing.h"
-#include "labeldesigner/model/elements/SymbolDrawing.h"
+#include "labeldesigner/model/drawing/BarCodePicture.h"
+#include "labeldesigner/model/drawing/DrawingUnits.h"
+#include "labeldesigner/model/drawing/ImageDrawing.h"
+#include "labeldesigner/model/drawing/LineDrawing.h"
+#include "labeldesigner/model/drawing/ParagraphDrawing.h"
+#include "labeldesigner/model/drawing/RectDrawing.h"
+#include "labeldesigner/model/drawing/SymbolDrawing.h"
+#include "labeldesigner/model/drawing/TextPreview.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/elements/TPLImage.h"
 #include "labeldesigner/model/elements/TPLText.h"
-#include "labeldesigner/model/hershey/TextPreview.h"
 
 namespace lc {
 

@@ -1,4 +1,4 @@
-#include "labeldesigner/model/barcode/BarCodeLayout.h"
+#include "labeldesigner/model/drawing/BarCodeLayout.h"
 
 #include "labeldesigner/model/barcode/BarCodePatterns.h"
 #include "labeldesigner/model/elements/TPLBarCode.h"

@@ -1,6 +1,6 @@
-#include "labeldesigner/model/fonts/TextFontSetup.h"
+#include "labeldesigner/model/drawing/TextFontSetup.h"
 
-#include "labeldesigner/model/control/PaintColor.h"
+#include "labeldesigner/model/drawing/PaintColor.h"
 #include "labeldesigner/model/elements/TPLDataText.h"
 #include "labeldesigner/model/fonts/FontSubstitution.h"
 #include "labeldesigner/model/geometry/MmUnits.h"

@@ -1,6 +1,6 @@
-#include "labeldesigner/model/control/DrawFrame.h"
+#include "labeldesigner/model/drawing/DrawFrame.h"
 
-#include "labeldesigner/model/control/PaintColor.h"
+#include "labeldesigner/model/drawing/PaintColor.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
 #include "labeldesigner/model/settings/TPLFrame.h"
 #include "labeldesigner/model/settings/TPLMeasure.h"

@@ -1,6 +1,6 @@
-#include "labeldesigner/model/elements/LineDrawing.h"
+#include "labeldesigner/model/drawing/LineDrawing.h"
 
-#include "labeldesigner/model/elements/DrawingUnits.h"
+#include "labeldesigner/model/drawing/DrawingUnits.h"
 #include "labeldesigner/model/elements/TPLLine.h"
 
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "labeldesigner/model/barcode/BarCodePicture.h"
+#include "labeldesigner/model/drawing/BarCodePicture.h"
 
-#include "labeldesigner/model/barcode/BarCodeLayout.h"
 #include "labeldesigner/model/barcode/BarCodePatterns.h"
-#include "labeldesigner/model/control/PaintColor.h"
 #include "labeldesigner/model/data/DataRecord.h"
+#include "labeldesigner/model/drawing/BarCodeLayout.h"
+#include "labeldesigner/model/drawing/PaintColor.h"
 #include "labeldesigner/model/elements/LabelPixelMap.h"
 #include "labeldesigner/model/elements/TPLBarCode.h"
 #include "labeldesigner/model/fonts/FontSubstitution.h"

@@ -1,6 +1,6 @@
-#include "labeldesigner/model/elements/ImageDrawing.h"
+#include "labeldesigner/model/drawing/ImageDrawing.h"
 
-#include "labeldesigner/model/elements/DrawingUnits.h"
+#include "labeldesigner/model/drawing/DrawingUnits.h"
 #include "labeldesigner/model/elements/TPLImage.h"
 
 #include <QPainter>

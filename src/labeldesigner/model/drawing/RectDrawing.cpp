@@ -1,7 +1,7 @@
-#include "labeldesigner/model/elements/RectDrawing.h"
+#include "labeldesigner/model/drawing/RectDrawing.h"
 
-#include "labeldesigner/model/control/PaintColor.h"
-#include "labeldesigner/model/elements/DrawingUnits.h"
+#include "labeldesigner/model/drawing/DrawingUnits.h"
+#include "labeldesigner/model/drawing/PaintColor.h"
 #include "labeldesigner/model/elements/TPLRect.h"
 
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "labeldesigner/model/elements/DrawingUnits.h"
+#include "labeldesigner/model/drawing/DrawingUnits.h"
 
 #include "labeldesigner/model/elements/TPLElement.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
 
-#include "labeldesigner/model/control/PaintColor.h"
+#include "labeldesigner/model/drawing/PaintColor.h"
 
 #include <QPainter>
 
