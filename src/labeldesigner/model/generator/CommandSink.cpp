@@ -1,7 +1,7 @@
 #include "labeldesigner/model/generator/CommandSink.h"
 
 #include "labeldesigner/model/data/DataRefs.h"
-#include "labeldesigner/model/document/DefinitionLines.h"
+#include "labeldesigner/model/generator/DefinitionLines.h"
 #include "shared/core/UserError.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "labeldesigner/model/generator/FieldCommands.h"
 
 #include "labeldesigner/model/data/DataRefs.h"
-#include "labeldesigner/model/document/DefinitionLines.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/generator/CommandSink.h"
+#include "labeldesigner/model/generator/DefinitionLines.h"
 #include "labeldesigner/model/generator/EscPosTextCommand.h"
 #include "labeldesigner/model/generator/EscapeQuotes.h"
 #include "labeldesigner/model/generator/PrinterFontCommands.h"

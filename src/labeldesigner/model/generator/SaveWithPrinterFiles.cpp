@@ -1,8 +1,8 @@
 #include "labeldesigner/model/generator/SaveWithPrinterFiles.h"
 
-#include "labeldesigner/model/document/DefinitionLines.h"
 #include "labeldesigner/model/document/LabelDocument.h"
 #include "labeldesigner/model/document/LabelFile.h"
+#include "labeldesigner/model/generator/DefinitionLines.h"
 #include "labeldesigner/model/generator/ElementCommandGenerator.h"
 #include "labeldesigner/model/settings/PictureLoader.h"
 

@@ -1,4 +1,4 @@
-#include "labeldesigner/model/document/DefinitionLines.h"
+#include "labeldesigner/model/generator/DefinitionLines.h"
 
 #include "shared/core/UserError.h"
 

@@ -1,6 +1,5 @@
 #include "support/TestFiles.h"
 #include "labeldesigner/model/FakeSettingsOwner.h"
-#include "labeldesigner/model/document/DefinitionLines.h"
 #include "labeldesigner/model/document/LabelDocument.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/generator/CommandSink.h"
@@ -8,6 +7,7 @@
 #include "labeldesigner/model/generator/SaveWithPrinterFiles.h"
 #include "shared/core/UserError.h"
 #include "../generator/GeneratorFixtures.h"
+#include "labeldesigner/model/generator/DefinitionLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The printer outputs of an image: the logo list, EPL and Samsung logo commands, the ESC/POS raster
 // with its print bytes, and the TSPL download.
 #include "support/TestFiles.h"
-#include "labeldesigner/model/elements/ImageCommands.h"
 #include "labeldesigner/model/elements/TPLImage.h"
 #include "labeldesigner/model/generator/CommandSink.h"
 #include "labeldesigner/model/generator/GeneratorFixtures.h"
+#include "labeldesigner/model/generator/ImageCommands.h"
 #include "labeldesigner/model/settings/PictureLoader.h"
 #include "shared/core/UserError.h"
 

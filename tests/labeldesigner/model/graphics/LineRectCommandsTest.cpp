@@ -1,9 +1,9 @@
 // The printer commands of lines and rectangles, one row per example of their command tables.
-#include "labeldesigner/model/elements/LineCommands.h"
-#include "labeldesigner/model/elements/RectCommands.h"
 #include "labeldesigner/model/elements/TPLLine.h"
 #include "labeldesigner/model/elements/TPLRect.h"
 #include "labeldesigner/model/generator/CommandSink.h"
+#include "labeldesigner/model/generator/LineCommands.h"
+#include "labeldesigner/model/generator/RectCommands.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "labeldesigner/model/elements/TPLText.h"
 #include "labeldesigner/model/generator/SaveWithPrinterFiles.h"
 #include "labeldesigner/model/barcode/BarCodePatterns.h"
-#include "labeldesigner/model/elements/LineCommands.h"
+#include "labeldesigner/model/generator/LineCommands.h"
 #include "labeldesigner/model/import/EplImport.h"
 #include "shared/text/Cp1251.h"
 #include "support/TestFiles.h"

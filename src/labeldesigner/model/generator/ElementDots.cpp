@@ -1,4 +1,4 @@
-#include "labeldesigner/model/elements/ElementDots.h"
+#include "labeldesigner/model/generator/ElementDots.h"
 
 #include "labeldesigner/model/elements/TPLElement.h"
 #include "shared/core/Rounding.h"

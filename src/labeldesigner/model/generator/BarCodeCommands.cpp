@@ -1,9 +1,9 @@
-#include "labeldesigner/model/barcode/BarCodeCommands.h"
+#include "labeldesigner/model/generator/BarCodeCommands.h"
 
 #include "labeldesigner/model/barcode/BarCodePatterns.h"
-#include "labeldesigner/model/document/DefinitionLines.h"
 #include "labeldesigner/model/elements/TPLBarCode.h"
 #include "labeldesigner/model/generator/CommandSink.h"
+#include "labeldesigner/model/generator/DefinitionLines.h"
 #include "labeldesigner/model/generator/EscapeQuotes.h"
 #include "labeldesigner/model/generator/PrinterFontCommands.h"
 #include "shared/core/Rounding.h"

@@ -1,8 +1,8 @@
-#include "labeldesigner/model/elements/RectCommands.h"
+#include "labeldesigner/model/generator/RectCommands.h"
 
-#include "labeldesigner/model/elements/ElementDots.h"
 #include "labeldesigner/model/elements/TPLRect.h"
 #include "labeldesigner/model/generator/CommandSink.h"
+#include "labeldesigner/model/generator/ElementDots.h"
 #include "shared/core/Rounding.h"
 
 #include <algorithm>

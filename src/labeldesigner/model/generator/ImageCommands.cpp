@@ -1,8 +1,8 @@
-#include "labeldesigner/model/elements/ImageCommands.h"
+#include "labeldesigner/model/generator/ImageCommands.h"
 
-#include "labeldesigner/model/elements/ElementDots.h"
 #include "labeldesigner/model/elements/TPLImage.h"
 #include "labeldesigner/model/generator/CommandSink.h"
+#include "labeldesigner/model/generator/ElementDots.h"
 #include "labeldesigner/model/imaging/EscPosRaster.h"
 #include "labeldesigner/model/settings/PictureLoader.h"
 #include "shared/core/Rounding.h"

@@ -1,8 +1,8 @@
-#include "labeldesigner/model/elements/LineCommands.h"
+#include "labeldesigner/model/generator/LineCommands.h"
 
-#include "labeldesigner/model/elements/ElementDots.h"
 #include "labeldesigner/model/elements/TPLLine.h"
 #include "labeldesigner/model/generator/CommandSink.h"
+#include "labeldesigner/model/generator/ElementDots.h"
 #include "shared/core/Rounding.h"
 
 #include <algorithm>
