@@ -10,7 +10,7 @@
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/app/TSelPrnForm.h"
 #include "labeldesigner/app/ToolBarIcons.h"
-#include "labeldesigner/model/data/LabelDataRefs.h"
+#include "labeldesigner/model/document/LabelDataRefs.h"
 #include "labeldesigner/model/import/EplImport.h"
 #include "labeldesigner/model/settings/LabelSettingsForm.h"
 #include "shared/core/WholeFile.h"

@@ -2,8 +2,8 @@
 
 #include "labeldesigner/model/control/EditOverlayPainter.h"
 #include "labeldesigner/model/control/RulerLayout.h"
-#include "labeldesigner/model/data/LabelDataRefs.h"
 #include "labeldesigner/model/data/LabelDataTable.h"
+#include "labeldesigner/model/document/LabelDataRefs.h"
 #include "labeldesigner/model/document/LabelFile.h"
 #include "labeldesigner/model/drawing/PaintColor.h"
 #include "labeldesigner/model/drawing/ScreenElementPainter.h"

@@ -2,7 +2,7 @@
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/app/TPlPrw.h"
 #include "labeldesigner/model/data/LabelDataTable.h"
-#include "labeldesigner/model/data/MakeLabelDataTable.h"
+#include "labeldesigner/model/document/MakeLabelDataTable.h"
 #include "labeldesigner/model/geometry/PaperTypes.h"
 #include "labeldesigner/model/printing/LabelPageSinks.h"
 #include "labeldesigner/model/settings/QPrinterGeometry.h"

@@ -1,6 +1,6 @@
 #include "labeldesigner/model/document/ElementRecords.h"
 
-#include "labeldesigner/model/data/LabelDataRefs.h"
+#include "labeldesigner/model/document/LabelDataRefs.h"
 #include "labeldesigner/model/elements/ElementFactory.h"
 
 #include <limits>

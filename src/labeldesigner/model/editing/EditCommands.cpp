@@ -1,6 +1,6 @@
 #include "labeldesigner/model/editing/EditController.h"
 
-#include "labeldesigner/model/data/LabelDataRefs.h"
+#include "labeldesigner/model/document/LabelDataRefs.h"
 #include "labeldesigner/model/document/LabelDocument.h"
 #include "labeldesigner/model/editing/ElementClipboard.h"
 #include "labeldesigner/model/elements/TPLImage.h"

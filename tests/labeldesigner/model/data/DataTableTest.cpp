@@ -1,10 +1,10 @@
 // The two backends of a data-bound label give the same fields, values and Booleans, and refuse
 // what they cannot read with a message.
 #include "labeldesigner/model/data/DbfDataTable.h"
-#include "labeldesigner/model/data/MakeLabelDataTable.h"
 #include "labeldesigner/model/data/ShopDatabase.h"
 #include "labeldesigner/model/data/SqliteDataTable.h"
 #include "labeldesigner/model/document/LabelDocument.h"
+#include "labeldesigner/model/document/MakeLabelDataTable.h"
 #include "shared/core/ByteStream.h"
 #include "shared/core/UserError.h"
 #include "support/TestFiles.h"

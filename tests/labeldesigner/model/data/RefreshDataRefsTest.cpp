@@ -1,4 +1,4 @@
-#include "labeldesigner/model/data/LabelDataRefs.h"
+#include "labeldesigner/model/document/LabelDataRefs.h"
 
 #include "labeldesigner/model/document/TPLObject.h"
 #include "labeldesigner/model/elements/TPLAddText.h"

@@ -1,9 +1,9 @@
 // Data-bound paragraphs and symbols on the pages of a print job from a small SQLite table: the
 // preview's page sink records the pages as the printer's draws them.
 #include "labeldesigner/model/FakeSettingsOwner.h"
-#include "labeldesigner/model/data/MakeLabelDataTable.h"
 #include "labeldesigner/model/data/ShopDatabase.h"
 #include "labeldesigner/model/document/LabelDocument.h"
+#include "labeldesigner/model/document/MakeLabelDataTable.h"
 #include "labeldesigner/model/elements/TPLParagraph.h"
 #include "labeldesigner/model/elements/TPLSymbol.h"
 #include "labeldesigner/model/printing/LabelPageSinks.h"

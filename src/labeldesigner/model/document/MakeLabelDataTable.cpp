@@ -1,4 +1,4 @@
-#include "labeldesigner/model/data/MakeLabelDataTable.h"
+#include "labeldesigner/model/document/MakeLabelDataTable.h"
 
 #include "labeldesigner/model/data/DbfDataTable.h"
 #include "labeldesigner/model/data/SqliteDataTable.h"

@@ -1,4 +1,4 @@
-#include "labeldesigner/model/data/LabelDataRefs.h"
+#include "labeldesigner/model/document/LabelDataRefs.h"
 
 #include "labeldesigner/model/data/DataRefs.h"
 #include "labeldesigner/model/document/TPLObject.h"
