@@ -1,6 +1,6 @@
 #pragma once
 
-#include "labeldesigner/model/editing/EditOverlay.h"
+#include "labeldesigner/model/control/EditOverlay.h"
 #include "labeldesigner/model/geometry/WinColor.h"
 
 #include <QRegion>

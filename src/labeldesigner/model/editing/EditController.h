@@ -1,7 +1,7 @@
 #pragma once
 
+#include "labeldesigner/model/control/EditOverlay.h"
 #include "labeldesigner/model/editing/EditHost.h"
-#include "labeldesigner/model/editing/EditOverlay.h"
 #include "labeldesigner/model/geometry/PLtypes.h"
 
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "labeldesigner/model/editing/EditOverlay.h"
+#include "labeldesigner/model/control/EditOverlay.h"
 
 #include <algorithm>
 #include <limits>
