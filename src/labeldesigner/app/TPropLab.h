@@ -1,8 +1,8 @@
 #pragma once
 
 #include "labeldesigner/app/ElementDialog.h"
-#include "labeldesigner/model/control/SheetPicture.h"
 #include "labeldesigner/model/geometry/WinColor.h"
+#include "labeldesigner/model/printing/SheetPicture.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "labeldesigner/model/control/SheetPicture.h"
+#include "labeldesigner/model/printing/SheetPicture.h"
 
 #include <gtest/gtest.h>
 
