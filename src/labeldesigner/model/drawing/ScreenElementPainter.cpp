@@ -8,6 +8,7 @@
 #include "labeldesigner/model/drawing/RectDrawing.h"
 #include "labeldesigner/model/drawing/SymbolDrawing.h"
 #include "labeldesigner/model/drawing/TextPreview.h"
+#include "labeldesigner/model/drawing/TextPreviewCache.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/elements/TPLBarCode.h"
 #include "labeldesigner/model/elements/TPLImage.h"

@@ -1,8 +1,9 @@
 #include "labeldesigner/model/drawing/TextPreview.h"
 
+#include "labeldesigner/model/drawing/ScreenStrokes.h"
+#include "labeldesigner/model/drawing/TextPreviewCache.h"
 #include "labeldesigner/model/elements/TPLDataText.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
-#include "labeldesigner/model/hershey/ScreenStrokes.h"
 #include "shared/core/Rounding.h"
 
 #include <QPainter>

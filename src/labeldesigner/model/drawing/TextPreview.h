@@ -2,7 +2,6 @@
 
 #include "labeldesigner/model/geometry/PLtypes.h"
 #include "labeldesigner/model/hershey/HersheyPrint.h"
-#include "labeldesigner/model/hershey/TextPreviewCache.h"
 #include "labeldesigner/model/settings/PackedPrintSettings.h"
 
 #include <QByteArrayView>
@@ -14,6 +13,15 @@ class QPainter;
 namespace lc {
 
 class TPLDataText;
+class TextPreviewCache;
+
+// What a printer-font text or field shows: its picture in printer dots, or, past the preview's
+// bound, only the size of one (Placeholder).
+struct TextPreview {
+    QImage Image;
+    HersheyDots Dots;
+    bool Placeholder = false;
+};
 
 // The preview cell of a printer font (PaintHershey): by font number, 2 dots wider and higher when
 // NormalPrint is 1, times the multipliers, turned by the element's rotation. A font number outside

@@ -1,11 +1,11 @@
 #include "labeldesigner/model/drawing/ScreenElementPainter.h"
+#include "labeldesigner/model/drawing/ScreenStrokes.h"
 #include "labeldesigner/model/drawing/TextPreview.h"
+#include "labeldesigner/model/drawing/TextPreviewCache.h"
 #include "labeldesigner/model/elements/TPLText.h"
 #include "labeldesigner/model/elements/TenPixelsPerMm.h"
 #include "labeldesigner/model/hershey/HersheyGlyphs.h"
 #include "labeldesigner/model/hershey/HersheyPrint.h"
-#include "labeldesigner/model/hershey/ScreenStrokes.h"
-#include "labeldesigner/model/hershey/TextPreviewCache.h"
 
 #include <QPainter>
 

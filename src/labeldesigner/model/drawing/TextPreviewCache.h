@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labeldesigner/model/drawing/TextPreview.h"
 #include "labeldesigner/model/hershey/HersheyPrint.h"
 
 #include <QByteArray>
@@ -12,14 +13,6 @@
 #include <unordered_map>
 
 namespace lc {
-
-// What a printer-font text or field shows: its picture in printer dots, or, past the preview's
-// bound, only the size of one (Placeholder).
-struct TextPreview {
-    QImage Image;
-    HersheyDots Dots;
-    bool Placeholder = false;
-};
 
 // A picture laid out for the screen, and where its top-left pixel lies within the whole layout.
 struct ScreenPicture {

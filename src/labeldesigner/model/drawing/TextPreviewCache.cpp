@@ -1,7 +1,7 @@
-#include "labeldesigner/model/hershey/TextPreviewCache.h"
+#include "labeldesigner/model/drawing/TextPreviewCache.h"
 
+#include "labeldesigner/model/drawing/ScreenStrokes.h"
 #include "labeldesigner/model/hershey/HersheyGlyphs.h"
-#include "labeldesigner/model/hershey/ScreenStrokes.h"
 
 namespace lc {
 

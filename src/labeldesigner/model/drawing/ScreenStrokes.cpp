@@ -1,4 +1,4 @@
-#include "labeldesigner/model/hershey/ScreenStrokes.h"
+#include "labeldesigner/model/drawing/ScreenStrokes.h"
 
 #include <algorithm>
 #include <cstdint>
