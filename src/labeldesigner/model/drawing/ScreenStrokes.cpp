@@ -131,4 +131,10 @@ QImage InkOfStrokes(const QImage& strokes, const QRect& part)
     return ink;
 }
 
+QImage ScreenInk(const QImage& dots, QSize size, const QRect& part)
+{
+    const QImage strokes = ScreenStrokes(dots, size, part);
+    return InkOfStrokes(strokes, strokes.rect());
+}
+
 } // namespace lc

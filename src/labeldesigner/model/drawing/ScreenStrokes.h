@@ -19,4 +19,8 @@ QImage ScreenStrokes(const QImage& dots, QSize size, const QRect& part);
 // colours again at every drawing, and far more slowly.
 QImage InkOfStrokes(const QImage& strokes, const QRect& part);
 
+// The pixels of `part` of the ScreenStrokes picture of `dots` laid into `size`, ready to draw
+// (InkOfStrokes).
+QImage ScreenInk(const QImage& dots, QSize size, const QRect& part);
+
 } // namespace lc

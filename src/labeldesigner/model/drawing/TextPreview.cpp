@@ -105,12 +105,10 @@ void DrawScreenTextPreview(QPainter& painter, const QRect& target, const TextPre
     } else if (!preview.Image.isNull()) {
         const QRect visible = visiblePart(painter, target);
         if (!visible.isEmpty()) {
-            const ScreenPicture picture = cache != nullptr
-                                              ? cache->Screen(target.size(), visible)
-                                              : ScreenPicture{ScreenStrokes(preview.Image, target.size(), visible),
-                                                              visible.topLeft()};
-            const QRect shown = visible.translated(-picture.At);
-            painter.drawImage(target.topLeft() + visible.topLeft(), InkOfStrokes(picture.Image, shown));
+            const ScreenPicture picture =
+                cache != nullptr ? cache->Screen(target.size(), visible)
+                                 : ScreenPicture{ScreenInk(preview.Image, target.size(), visible), visible.topLeft()};
+            painter.drawImage(target.topLeft() + visible.topLeft(), picture.Image, visible.translated(-picture.At));
         }
     }
     painter.restore();

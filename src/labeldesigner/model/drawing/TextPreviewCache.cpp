@@ -38,10 +38,10 @@ const TextPreview& TextPreviewCache::Preview(QByteArrayView printed, QByteArrayV
 ScreenPicture TextPreviewCache::Screen(QSize size, const QRect& visible)
 {
     if (qint64(size.width()) * size.height() > kMaxKeptScreenPixels) {
-        return ScreenPicture{ScreenStrokes(m_preview.Image, size, visible), visible.topLeft()};
+        return ScreenPicture{ScreenInk(m_preview.Image, size, visible), visible.topLeft()};
     }
     if (m_screen.isNull() || size != m_screenSize) {
-        m_screen = ScreenStrokes(m_preview.Image, size, QRect(QPoint(0, 0), size));
+        m_screen = ScreenInk(m_preview.Image, size, QRect(QPoint(0, 0), size));
         m_screenSize = size;
     }
     return ScreenPicture{m_screen, QPoint(0, 0)};

@@ -30,12 +30,14 @@ public:
     // The text's picture in printer dots (MyPrint), or its placeholder past the preview's bound.
     const TextPreview& Preview(QByteArrayView printed, QByteArrayView codeTable, HersheyCell cell);
 
-    // The picture of the last Preview laid into `size` screen pixels (ScreenStrokes, one bit a
-    // pixel). One up to kMaxKeptScreenPixels is kept whole; a larger one is made for its `visible`
-    // part at each call and not kept.
+    // The picture of the last Preview laid into `size` screen pixels, ready to draw (ScreenInk).
+    // One up to kMaxKeptScreenPixels is kept whole; a larger one is made for its `visible` part at
+    // each call and not kept.
     ScreenPicture Screen(QSize size, const QRect& visible);
 
-    static constexpr qint64 kMaxKeptScreenPixels = 32 * 1024 * 1024;
+    // Four bytes a pixel, so 16 MiB at the most for one text; a text covering a whole 100 x 100 mm
+    // label at the highest zoom (about 3.6 million pixels at 96 dpi) is still kept.
+    static constexpr qint64 kMaxKeptScreenPixels = 4 * 1024 * 1024;
 
 private:
     bool m_hasPreview = false;

@@ -296,12 +296,14 @@ QImage dotPicture(QSize size, std::initializer_list<QPoint> dots)
     return image;
 }
 
+// The black pixels of a screen picture, one bit a pixel (ScreenStrokes) or ready to draw (the
+// cache's).
 std::vector<QPoint> inked(const QImage& screen)
 {
     std::vector<QPoint> points;
     for (int y = 0; y < screen.height(); ++y) {
         for (int x = 0; x < screen.width(); ++x) {
-            if (screen.pixelIndex(x, y) == 1) {
+            if (screen.pixel(x, y) == qRgb(0, 0, 0)) {
                 points.emplace_back(x, y);
             }
         }
