@@ -27,6 +27,11 @@ QString PictureLoader::PathOf(const QByteArray& fileName) const
     return lc::cp1251::decode(fileName);
 }
 
+QImage PictureLoader::LoadFound(const QByteArray& fileName, const QString& /*path*/) const
+{
+    return Load(fileName);
+}
+
 QString QtPictureLoader::PathOf(const QByteArray& fileName) const
 {
     const QString name = lc::cp1251::decode(fileName);
@@ -42,12 +47,17 @@ QByteArray QtPictureLoader::ReadPictureFile(const QByteArray& fileName) const
 
 QImage QtPictureLoader::Load(const QByteArray& fileName) const
 {
+    return LoadFound(fileName, PathOf(fileName));
+}
+
+QImage QtPictureLoader::LoadFound(const QByteArray& fileName, const QString& path) const
+{
     const QString name = lc::cp1251::decode(fileName);
     if (hasSuffix(name, QLatin1String("wmf")) || hasSuffix(name, QLatin1String("emf"))) {
         return QImage();
     }
     try {
-        QByteArray bytes = ReadPictureFile(fileName);
+        QByteArray bytes = ReadWholeFile(path, kMaxPictureFileSize);
         if (hasSuffix(name, QLatin1String("pcx"))) {
             return lc::decodePcx(bytes);
         }

@@ -18,6 +18,10 @@ public:
 
     // Where the named file is looked for (the printer commands of an image need its file's size).
     virtual QString PathOf(const QByteArray& fileName) const;
+
+    // Load, for a caller that has already looked the file up: `path` is PathOf(fileName). A loader
+    // whose lookup costs something reads from `path` instead of looking again.
+    virtual QImage LoadFound(const QByteArray& fileName, const QString& path) const;
 };
 
 // BMP, JPEG, PNG and GIF through Qt's readers, PCX through our own bounded decoder. Metafiles
@@ -29,6 +33,7 @@ public:
     static constexpr qint64 kMaxPictureFileSize = 64 * 1024 * 1024;
 
     QImage Load(const QByteArray& fileName) const override;
+    QImage LoadFound(const QByteArray& fileName, const QString& path) const override;
 
     // The file a stored picture name stands for: the exact name first, then a file in the same
     // folder whose name differs only in case (labels made on Windows name "Logo_1.Bmp" for the

@@ -7,7 +7,11 @@ namespace lc {
 
 QImage SharedPictureLoader::Load(const QByteArray& fileName) const
 {
-    const QString path = m_loader.PathOf(fileName);
+    return LoadFound(fileName, m_loader.PathOf(fileName));
+}
+
+QImage SharedPictureLoader::LoadFound(const QByteArray& fileName, const QString& path) const
+{
     const QFileInfo file(path);
     const qint64 size = file.exists() ? file.size() : -1;
     const qint64 modified = file.exists() ? file.lastModified().toMSecsSinceEpoch() : 0;
@@ -15,7 +19,7 @@ QImage SharedPictureLoader::Load(const QByteArray& fileName) const
     if (kept != m_pictures.cend() && kept->Size == size && kept->Modified == modified) {
         return kept->Picture;
     }
-    QImage picture = m_loader.Load(fileName);
+    QImage picture = m_loader.LoadFound(fileName, path);
     m_pictures.insert(path, Kept{size, modified, picture});
     return picture;
 }

@@ -14,6 +14,7 @@ public:
     explicit SharedPictureLoader(const PictureLoader& loader) : m_loader(loader) {}
 
     QImage Load(const QByteArray& fileName) const override;
+    QImage LoadFound(const QByteArray& fileName, const QString& path) const override;
     QString PathOf(const QByteArray& fileName) const override { return m_loader.PathOf(fileName); }
 
 private:
