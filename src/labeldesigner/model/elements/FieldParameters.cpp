@@ -110,7 +110,17 @@ QByteArray ScaleDataRef(QByteArrayView modifier, int length, int alignIndex, cha
     QByteArray justification(1, "NLCR"[alignIndex >= 0 && alignIndex <= 3 ? alignIndex : 0]);
     if (fill != ' ')
         justification += fill;
-    return "D00" + modifier.toByteArray() + ',' + QByteArray::number(length) + ',' + justification + ",\"ZUK00\"";
+    return ScaleReference(modifier, ',' + QByteArray::number(length) + ',' + justification + ",\"ZUK00\"");
+}
+
+QByteArray ScaleReference(QByteArrayView modifier, QByteArrayView definitionParameters)
+{
+    return "D00" + modifier.toByteArray() + definitionParameters.toByteArray();
+}
+
+QByteArray DefaultScaleVariable(QByteArrayView nn)
+{
+    return "V" + nn.toByteArray() + ",63,N,\"ZUK" + nn.toByteArray() + '"';
 }
 
 } // namespace lc::FieldParameters

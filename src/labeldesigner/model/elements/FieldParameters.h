@@ -31,5 +31,13 @@ QString SampleOf(QStringView format);
 // no justification is chosen (alignIndex 0 or less) and the modifier is empty.
 QByteArray ScaleDataRef(QByteArrayView modifier, int length, int alignIndex, char fill);
 
+// A scale parameter field's reference from its modifier and the parameters of its variable's
+// definition, from their first comma on (",length,justification,prompt"): "D00" + modifier + those.
+QByteArray ScaleReference(QByteArrayView modifier, QByteArrayView definitionParameters);
+
+// The variable V + nn that a scale parameter field without a reference prints: length 63, no
+// justification, prompt ZUK + nn.
+QByteArray DefaultScaleVariable(QByteArrayView nn);
+
 } // namespace FieldParameters
 } // namespace lc

@@ -1,6 +1,7 @@
 #include "labeldesigner/model/generator/FieldCommands.h"
 
 #include "labeldesigner/model/data/DataRefs.h"
+#include "labeldesigner/model/elements/FieldParameters.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/generator/CommandSink.h"
 #include "labeldesigner/model/generator/DefinitionLines.h"
@@ -32,7 +33,7 @@ UserError cannotSave(const QString& name, const QString& why)
 QByteArray scaleParameterDefinition(const QByteArray& dataRef, const QByteArray& nn)
 {
     if (dataRef.isEmpty()) {
-        return "V" + nn + ",63,N,\"ZUK" + nn + "\"";
+        return FieldParameters::DefaultScaleVariable(nn);
     }
     const qsizetype comma = dataRef.indexOf(',');
     if (comma >= 0) {

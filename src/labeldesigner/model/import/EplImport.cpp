@@ -3,6 +3,7 @@
 #include "labeldesigner/model/data/DataRefs.h"
 #include "labeldesigner/model/document/LabelDocument.h"
 #include "labeldesigner/model/elements/FieldCode.h"
+#include "labeldesigner/model/elements/FieldParameters.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/elements/TPLBarCode.h"
 #include "labeldesigner/model/elements/TPLImage.h"
@@ -418,10 +419,10 @@ private:
         }
         const QByteArray nn = line->sliced(1, 2);
         const QByteArray modifier = outside.sliced(std::min<qsizetype>(3, outside.size()));
-        if (modifier.isEmpty() && *line == "V" + nn + ",63,N,\"ZUK" + nn + '"') {
+        if (modifier.isEmpty() && *line == FieldParameters::DefaultScaleVariable(nn)) {
             return {};
         }
-        return "D00" + modifier + line->sliced(comma);
+        return FieldParameters::ScaleReference(modifier, line->sliced(comma));
     }
 
     void addImage(const LineReader& p)
