@@ -45,7 +45,7 @@ QByteArray DataPart(const QByteArray& line)
 // long prompt still shows the modifier that the field holds.
 QByteArray ModifierOf(const QByteArray& dataRef)
 {
-    const qsizetype at = CommaPosition(dataRef, dataRef.startsWith('C') ? 6 : 5);
+    const qsizetype at = DefinitionCommaPosition(dataRef, DefinitionComma::Prompt);
     return at > 0 ? dataRef.sliced(at) : QByteArray();
 }
 

@@ -16,8 +16,14 @@ bool isCounterLine(QByteArrayView line)
     return line.startsWith('C');
 }
 
-int bytePosition(QByteArrayView line, int n)
+int commaNumber(QByteArrayView line, DefinitionComma comma)
 {
+    return (comma == DefinitionComma::Data ? 4 : 5) + (isCounterLine(line) ? 1 : 0);
+}
+
+int bytePosition(QByteArrayView line, DefinitionComma comma)
+{
+    const int n = commaNumber(line, comma);
     const qsizetype pos = CommaPosition(line, n);
     if (pos > 255) {
         throw RangeError(QStringLiteral("The definition \"%1\" is too long: its comma %2 stands at character %3, "
@@ -67,14 +73,19 @@ qsizetype CommaPosition(QByteArrayView line, int n)
     return 0;
 }
 
+qsizetype DefinitionCommaPosition(QByteArrayView line, DefinitionComma comma)
+{
+    return CommaPosition(line, commaNumber(line, comma));
+}
+
 int DefDataPos(QByteArrayView line)
 {
-    return bytePosition(line, isCounterLine(line) ? 5 : 4);
+    return bytePosition(line, DefinitionComma::Data);
 }
 
 int DefPromptPos(QByteArrayView line)
 {
-    return bytePosition(line, isCounterLine(line) ? 6 : 5);
+    return bytePosition(line, DefinitionComma::Prompt);
 }
 
 QByteArray DefinitionSample(QByteArrayView definition)

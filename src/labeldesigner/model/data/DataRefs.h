@@ -18,12 +18,21 @@ namespace lc {
 // Position of the n-th comma (1-based), 0 when the line has fewer. No limit on the position.
 qsizetype CommaPosition(QByteArrayView line, int n);
 
-// Position of the comma before the data (the 4th of a variable line, the 5th of a counter line,
-// which starts with "C"). Throws RangeError when it lies past 255: the position is a byte, and a
-// wrapped position would cut the line in the wrong place.
+// The commas of a definition line that stand around its data.
+enum class DefinitionComma : std::uint8_t {
+    Data,   // before the data: the 4th of a variable line, the 5th of a counter line ("C...")
+    Prompt, // after the data: the 5th, or the 6th of a counter line
+};
+
+// Position of that comma of a definition line or reference, 0 when it has none. No limit on the
+// position, for the readers that must not fail over a long prompt.
+qsizetype DefinitionCommaPosition(QByteArrayView line, DefinitionComma comma);
+
+// Position of the comma before the data (DefinitionComma::Data). Throws RangeError when it lies
+// past 255: the position is a byte, and a wrapped position would cut the line in the wrong place.
 int DefDataPos(QByteArrayView line);
 
-// Position of the comma after the data (5th, or 6th for a counter), with the same limit.
+// Position of the comma after the data (DefinitionComma::Prompt), with the same limit.
 int DefPromptPos(QByteArrayView line);
 
 // The data part of a resolved definition: the text between its data comma and the comma after,

@@ -46,7 +46,7 @@ void adopt(const QByteArray& reference, DataDefinitions& defs, bool cutFurtherTe
     if (cutFurtherText) {
         // Cut without the byte limit of DefPromptPos: reading a label must not fail over a long
         // prompt, and a wrapped position would cut in the wrong place.
-        const qsizetype furtherAt = CommaPosition(line, variable ? 5 : 6);
+        const qsizetype furtherAt = DefinitionCommaPosition(line, DefinitionComma::Prompt);
         if (furtherAt > 0) {
             line.truncate(furtherAt - 1);
         }

@@ -403,7 +403,7 @@ private:
         if (line == nullptr) {
             return {};
         }
-        const bool hasData = CommaPosition(*line, line->startsWith('C') ? 5 : 4) > 0;
+        const bool hasData = DefinitionCommaPosition(*line, DefinitionComma::Data) > 0;
         return hasData ? *line : *line + ',' + valueOf(reference);
     }
 
