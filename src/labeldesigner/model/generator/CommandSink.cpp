@@ -67,25 +67,31 @@ std::uint8_t CommandSink::TakeVariableObjectNo()
 
 namespace {
 
-UserError sameVariableTwice(const QString& elementName, const QString& why)
+// The save stops: the field or barcode `tookIt` prints through the variable of its running number
+// `number`, which the label also defines as its own; `printedBy` names the element that prints the
+// label's variable, empty when only the label defines it.
+UserError sameVariableTwice(int number, const QString& tookIt, const QString& printedBy = {})
 {
-    return UserError(QStringLiteral("%1 cannot be saved: %2, and the printer would print the same data in both "
-                                    "places. Give the label's variable a number that no field or barcode takes "
-                                    "as its own. Nothing was saved.")
-                         .arg(elementName, why));
+    const QString variable = QStringLiteral("V") + QString::fromLatin1(ZeroPadInt(number, 2));
+    QString printing;
+    if (!printedBy.isEmpty()) {
+        printing = QStringLiteral(" that %1%2 prints").arg(QString(printedBy.at(0).toLower()), printedBy.sliced(1));
+    }
+    // One pass over every argument, so that a '%' in an element's text stays as it is.
+    return UserError(QStringLiteral("%1 cannot be saved: as number %2 of the label's texts, fields and barcodes it "
+                                    "prints its value through the printer variable %3, which is also the label's "
+                                    "own variable %3%4, and the printer would print the same data in both places. "
+                                    "Give the label's variable a number that no field or barcode takes as its "
+                                    "own. Nothing was saved.")
+                         .arg(tookIt, QString::number(number), variable, printing));
 }
 
 } // namespace
 
 void CommandSink::DefineNumberedVariable(std::uint8_t number, const QString& elementName)
 {
-    const QString variable = QStringLiteral("V") + QString::fromLatin1(ZeroPadInt(number, 2));
     if (Written.VariablesWritten.test(number)) {
-        throw sameVariableTwice(elementName, QStringLiteral("as number %1 of the label's texts, fields and barcodes "
-                                                            "it prints its value through the printer variable %2, "
-                                                            "which is also the label's own variable %2")
-                                                 .arg(number)
-                                                 .arg(variable));
+        throw sameVariableTwice(number, elementName);
     }
     m_numberedVariables.emplace(number, elementName);
 }
@@ -94,13 +100,7 @@ bool CommandSink::DefineLabelVariable(const DefinitionLineParts& parts, const QS
 {
     if (parts.Letter == 'V') {
         if (const auto taken = m_numberedVariables.find(parts.Number); taken != m_numberedVariables.end()) {
-            const QString variable = QStringLiteral("V") + QString::fromLatin1(ZeroPadInt(parts.Number, 2));
-            throw sameVariableTwice(taken->second,
-                                    QStringLiteral("as number %1 of the label's texts, fields and barcodes it prints "
-                                                   "its value through the printer variable %2, which is also the "
-                                                   "label's own variable %2 that %3 prints")
-                                        .arg(parts.Number)
-                                        .arg(variable, elementName.at(0).toLower() + elementName.mid(1)));
+            throw sameVariableTwice(parts.Number, taken->second, elementName);
         }
     }
     return MarkDefinitionWritten(parts, Written);
