@@ -3,6 +3,7 @@
 #include "shared/core/UserError.h"
 #include "shared/printer/CommandFileNames.h"
 #include "shared/text/Cp1251.h"
+#include "shared/text/TextFileLines.h"
 
 #include <QList>
 
@@ -130,18 +131,15 @@ QString CommandFileToMemo(QByteArrayView bytes, CommandMemoKind kind)
     // trailing empty lines too.
     QString memo;
     memo.reserve(bytes.size());
-    while (!bytes.isEmpty()) {
-        const qsizetype end = bytes.indexOf('\n');
-        QByteArrayView line = end < 0 ? bytes : bytes.first(end);
-        if (end >= 0 && line.endsWith('\r')) {
-            line.chop(1);
+    const QList<QByteArrayView> lines = TextFileLines(bytes, bytes.size(), FinalCr::Kept);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            memo += u'\n';
         }
-        memo += kind == CommandMemoKind::Lines ? cp1251::decode(line) : escaped(line, false);
-        if (end < 0) {
-            break;
-        }
+        memo += kind == CommandMemoKind::Lines ? cp1251::decode(lines[i]) : escaped(lines[i], false);
+    }
+    if (bytes.endsWith('\n')) {
         memo += u'\n';
-        bytes = bytes.sliced(end + 1);
     }
     return memo;
 }
