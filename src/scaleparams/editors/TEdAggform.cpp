@@ -10,6 +10,7 @@
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/lang/ProgramLanguage.h"
 #include "shared/text/Cp1251.h"
+#include "shared/widgets/BadReplyBox.h"
 #include "shared/widgets/MessageBoxPrompts.h"
 #include "shared/widgets/NamedWidgets.h"
 #include "shared/widgets/RadioGroup.h"
@@ -326,10 +327,7 @@ void TEdAggform::processScaleInfo(const ScaleReply& reply)
 
 void TEdAggform::transferEnded(TransferOutcome outcome)
 {
-    // A reply the window could not use is told in a box as well, once the link has stopped.
-    if (outcome == TransferOutcome::BadReply) {
-        m_prompts->error(m_link.failureText());
-    }
+    TellBadReply(m_link, outcome, *m_prompts);
 }
 
 QString TEdAggform::chooseFile(FileDialog dialog)

@@ -12,6 +12,7 @@
 #include "shared/link/ScaleAddressBook.h"
 #include "shared/settings/SettingsLocation.h"
 #include "shared/text/Cp1251.h"
+#include "shared/widgets/BadReplyBox.h"
 #include "shared/widgets/MessageBoxPrompts.h"
 #include "shared/widgets/NamedWidget.h"
 #include "shared/widgets/NamedWidgets.h"
@@ -354,10 +355,7 @@ void TEdKZForm::ProcessReply(const ScaleReply& reply)
 
 void TEdKZForm::transferEnded(TransferOutcome outcome)
 {
-    // A reply the window could not use is told in a box as well, once the link has stopped.
-    if (outcome == TransferOutcome::BadReply) {
-        m_prompts->error(m_link.failureText());
-    }
+    TellBadReply(m_link, outcome, *m_prompts);
 }
 
 void TEdKZForm::addressLookedUp(const std::optional<QByteArray>& addressText)

@@ -7,6 +7,7 @@
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/lang/ProgramLanguage.h"
 #include "shared/text/Cp1251.h"
+#include "shared/widgets/BadReplyBox.h"
 #include "shared/widgets/MessageBoxPrompts.h"
 #include "shared/widgets/NamedWidgets.h"
 #include "shared/widgets/RadioGroup.h"
@@ -179,9 +180,7 @@ void TEdMonthform::transferEnded(TransferOutcome outcome)
         FillList();
     }
     // A reply the window could not use is told in a box as well, once the link has stopped.
-    if (outcome == TransferOutcome::BadReply) {
-        m_prompts->error(m_link.failureText());
-    }
+    TellBadReply(m_link, outcome, *m_prompts);
 }
 
 void TEdMonthform::FillList()

@@ -11,6 +11,7 @@
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/lang/ProgramLanguage.h"
 #include "shared/text/Cp1251.h"
+#include "shared/widgets/BadReplyBox.h"
 #include "shared/widgets/MessageBoxPrompts.h"
 #include "shared/widgets/NamedWidget.h"
 #include "shared/widgets/NamedWidgets.h"
@@ -516,9 +517,7 @@ void TFormQAXActivate::TransferEnded(TransferOutcome outcome)
     }
     SetButtonsEnabled(true);
     // A reply the window could not use is told in a box as well, once the link has stopped.
-    if (outcome == TransferOutcome::BadReply) {
-        m_prompts->error(m_link.failureText());
-    }
+    TellBadReply(m_link, outcome, *m_prompts);
 }
 
 void TFormQAXActivate::LoadBinFile(qsizetype size, const std::function<void(const QByteArray&)>& take)
