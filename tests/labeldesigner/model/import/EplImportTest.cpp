@@ -222,39 +222,6 @@ TEST(EplImport, ATextEndingInASlashKeepsIt)
     EXPECT_EQ(only<TPLAddText>(suffix).Suffix, "лв/");
 }
 
-// Numbers are checked before they are used: a font, multiplier, position or size that no label can
-// hold stops the import at its line, and nothing is imported.
-TEST(EplImport, NumbersOutOfRangeNameTheirLine)
-{
-    struct Case {
-        QByteArray text;
-        const char* message;
-    };
-    const std::vector<Case> cases = {
-        {"A16,24,0,-2147483648,1,1,N,\"X\"\n", "line 1: -2147483648 is not a value from 0 to 99"},
-        {"A16,24,0,2000000000,1,1,N,\"X\"\n", "line 1: 2000000000 is not a value from 0 to 99"},
-        {"A16,-2147483648,2,1,1,1,N,\"X\"\n", "line 1: -2147483648 is not a value from -65535 to 65535"},
-        {"N\nA-2147483648,24,1,1,1,1,N,\"X\"\n", "line 2: -2147483648 is not a value from -65535 to 65535"},
-        {"A2147483647,24,2,1,1,1,N,V00\n", "line 1: 2147483647 is not a value from -65535 to 65535"},
-        {"LO2147483647,0,1,1\n", "line 1: 2147483647 is not a value from -65535 to 65535"},
-        {"LO0,0,-5,1\n", "line 1: -5 is not a value from 0 to 65535"},
-        {"X0,0,1,99999,1\n", "line 1: 99999 is not a value from -65535 to 65535"},
-        {"Q-2147483648,24\n", "line 1: -2147483648 is not a value from 0 to 65535"},
-        {"q2147483647\n", "line 1: 2147483647 is not a value from 0 to 65535"},
-        {"B0,0,0,E30,2,4,2147483647,B,\"1\"\n", "line 1: 2147483647 is not a value from 0 to 65535"},
-        {"B-70000,0,0,E30,2,4,80,B,\"1\"\n", "line 1: -70000 is not a value from -65535 to 65535"},
-        {"A0,0,0,1,1,1,N,\"A\"\nA0,0,0,1,99999999999,1,N,\"A\"\n", "line 2: '99999999999' is not a valid integer value"},
-    };
-    for (const Case& c : cases) {
-        try {
-            importText(c.text);
-            ADD_FAILURE() << c.text.constData();
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), QString::fromUtf8(c.message)) << c.text.constData();
-        }
-    }
-}
-
 // What a file's definitions and value lines say of the label's own variables and counters and of
 // a field's length and justification comes back with the fields and barcodes that use them.
 TEST(EplImport, AFileKeepsTheDefinitionsItsFieldsAndBarcodesUse)
@@ -443,13 +410,28 @@ TEST(EplImport, MalformedInputNamesItsLine)
         {"B0,0,0,E30,x,4,80,B,\"1\"\n", "line 1: 'x' is not a valid integer value"},
         {"A0,0,0,1,300,1,N,\"A\"\n", "line 1: 300 is not a value from 0 to 255"},
         {"Dx\n", "line 1: 'x' is not a valid integer value"},
+        // Numbers are checked before they are used: a font, multiplier, position or size that no
+        // label can hold stops the import at its line, and nothing is imported.
+        {"A16,24,0,-2147483648,1,1,N,\"X\"\n", "line 1: -2147483648 is not a value from 0 to 99"},
+        {"A16,24,0,2000000000,1,1,N,\"X\"\n", "line 1: 2000000000 is not a value from 0 to 99"},
+        {"A16,-2147483648,2,1,1,1,N,\"X\"\n", "line 1: -2147483648 is not a value from -65535 to 65535"},
+        {"N\nA-2147483648,24,1,1,1,1,N,\"X\"\n", "line 2: -2147483648 is not a value from -65535 to 65535"},
+        {"A2147483647,24,2,1,1,1,N,V00\n", "line 1: 2147483647 is not a value from -65535 to 65535"},
+        {"LO2147483647,0,1,1\n", "line 1: 2147483647 is not a value from -65535 to 65535"},
+        {"LO0,0,-5,1\n", "line 1: -5 is not a value from 0 to 65535"},
+        {"X0,0,1,99999,1\n", "line 1: 99999 is not a value from -65535 to 65535"},
+        {"Q-2147483648,24\n", "line 1: -2147483648 is not a value from 0 to 65535"},
+        {"q2147483647\n", "line 1: 2147483647 is not a value from 0 to 65535"},
+        {"B0,0,0,E30,2,4,2147483647,B,\"1\"\n", "line 1: 2147483647 is not a value from 0 to 65535"},
+        {"B-70000,0,0,E30,2,4,80,B,\"1\"\n", "line 1: -70000 is not a value from -65535 to 65535"},
+        {"A0,0,0,1,1,1,N,\"A\"\nA0,0,0,1,99999999999,1,N,\"A\"\n", "line 2: '99999999999' is not a valid integer value"},
     };
     for (const Case& c : cases) {
         try {
             importText(c.text);
             ADD_FAILURE() << c.text.constData();
         } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), QString::fromUtf8(c.message));
+            EXPECT_EQ(error.text(), QString::fromUtf8(c.message)) << c.text.constData();
         }
     }
 }
