@@ -34,6 +34,8 @@ private:
         QString Path;
         CommandMemoKind Kind = CommandMemoKind::Lines;
         QByteArray Bytes;
+        // The text itself rather than the document's modified flag: replacing the whole text
+        // (setPlainText) clears that flag, so a memo given other text would count as unedited.
         QString Memo;
     };
     void FormCreate();
