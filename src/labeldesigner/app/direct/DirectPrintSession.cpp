@@ -31,7 +31,14 @@ DirectPrintSession::DirectPrintSession(PrinterIo& io, Prompts& prompts, DirectTi
     connect(&m_collector, &PrinterReplyCollector::ended, this, &DirectPrintSession::replyEnded);
     m_lateReplyWait.setSingleShot(true);
     m_lateReplyWait.setInterval(m_timings.LateReplyMs);
-    connect(&m_lateReplyWait, &QTimer::timeout, this, &DirectPrintSession::lineQuiet);
+    connect(&m_lateReplyWait, &QTimer::timeout, this, &DirectPrintSession::runHeld);
+    m_formReadPause.setSingleShot(true);
+    m_formReadPause.setTimerType(Qt::PreciseTimer); // the printer needs the whole pause to switch
+    m_formReadPause.setInterval(m_timings.FormReadPauseMs);
+    connect(&m_formReadPause, &QTimer::timeout, this, [this] {
+        send(kActiveForm.toByteArray(), true);
+        runHeld();
+    });
     // The read-back file lives in a directory of its own, so no other user can plant or read it.
     m_readTextPath = m_tempDir.isValid() ? m_tempDir.filePath(QStringLiteral("read.txt")) : QString();
 }
@@ -52,6 +59,7 @@ void DirectPrintSession::Reset()
 void DirectPrintSession::Close()
 {
     m_held.clear();
+    m_formReadPause.stop();
     m_collector.Stop();
     m_replyWhenSent = false;
 }
@@ -88,33 +96,43 @@ void DirectPrintSession::stopReplyWait()
     endGraphicRead();
 }
 
-bool DirectPrintSession::heldUntilQuiet(std::function<void()> action)
+void DirectPrintSession::act(std::function<void()> action, bool showsSending)
 {
-    if (!m_lateReplyWait.isActive()) {
-        return false;
+    if (!m_lateReplyWait.isActive() && !m_formReadPause.isActive() && m_held.isEmpty()) {
+        action();
+        return;
     }
     m_held.append(std::move(action));
-    return true;
+    if (showsSending) {
+        m_view.Status = QString::fromUtf16(kSending);
+    }
+    changed();
+    runHeld();
 }
 
-void DirectPrintSession::lineQuiet()
+bool DirectPrintSession::lineFree() const
 {
-    // Each held action runs as if the user had given it now, in the order given.
-    const QList<std::function<void()>> held = std::exchange(m_held, {});
-    for (const std::function<void()>& action : held) {
+    return !m_lateReplyWait.isActive() && !m_collector.Waiting() && !m_replyWhenSent && !m_formReadPause.isActive() &&
+           !uploading();
+}
+
+void DirectPrintSession::runHeld()
+{
+    // Each held action runs as if the user had given it now, in the order given; sent together,
+    // the later command would cancel the wait for the earlier one's reply and take it as its own.
+    while (!m_held.isEmpty() && lineFree()) {
+        const std::function<void()> action = m_held.takeFirst();
         action();
     }
 }
 
 void DirectPrintSession::SendCommand(const QByteArray& command, bool waitReply)
 {
-    if (heldUntilQuiet([this, command, waitReply] { SendCommand(command, waitReply); })) {
-        if (waitReply) {
-            m_view.Status = QString::fromUtf16(kSending);
-        }
-        changed();
-        return;
-    }
+    act([this, command, waitReply] { send(command, waitReply); }, waitReply);
+}
+
+void DirectPrintSession::send(const QByteArray& command, bool waitReply)
+{
     stopReplyWait();
     m_collector.Clear();
     m_io.flushInput();
@@ -156,6 +174,7 @@ void DirectPrintSession::Collect(const QByteArray& bytes)
                                        "written")
                             .arg(kReplyBufferSize));
         changed();
+        runHeld();
     }
 }
 
@@ -180,6 +199,7 @@ void DirectPrintSession::replyEnded()
     }
     m_view.Status = QString::fromUtf16(kReady);
     DisplayResults();
+    runHeld();
 }
 
 void DirectPrintSession::OutputDrained()
@@ -201,6 +221,7 @@ void DirectPrintSession::OutputSent()
         m_readyWhenSent = false;
         m_view.Status = QString::fromUtf16(kReady);
         changed();
+        runHeld();
     }
     if (m_replyWhenSent) {
         m_replyWhenSent = false;
@@ -214,7 +235,7 @@ void DirectPrintSession::DisplayResults()
     guarded([&] {
         if (command == kFormsList) {
             showList(DirectView::ListKind::Forms);
-            SendCommand(kActiveForm.toByteArray(), true);
+            send(kActiveForm.toByteArray(), true);
         } else if (startsWith(command, kGraphicRead)) {
             saveGraphic();
         } else if (command == kGraphicsList) {
@@ -234,10 +255,10 @@ void DirectPrintSession::DisplayResults()
         } else if (command == kVariables) {
             if (m_variablesMode) {
                 showVariables();
-                SendCommand(kActiveForm.toByteArray(), true);
+                send(kActiveForm.toByteArray(), true);
             } else {
                 WriteWholeFile(m_readTextPath, reply());
-                SendCommand(NamedCommand(kFormInformation, toPrinter(m_selectedForm)), true);
+                send(NamedCommand(kFormInformation, toPrinter(m_selectedForm)), true);
             }
         } else if (startsWith(command, kFormInformation)) {
             m_lastCommand.clear();
@@ -296,7 +317,7 @@ void DirectPrintSession::readFormInformation()
     ReadFileName = m_readTextPath;
     if (const std::optional<QByteArray> graphic = GraphicNamedInForm(reply())) {
         m_graphicFollows = true;
-        SendCommand(NamedCommand(kGraphicRead, *graphic), true);
+        send(NamedCommand(kGraphicRead, *graphic), true);
         return;
     }
     m_view.CloseRequested = true;
@@ -334,55 +355,73 @@ void DirectPrintSession::Print(int sets, int copies)
 void DirectPrintSession::UploadForm()
 {
     m_view.Status = QString::fromUtf16(kSending);
-    m_lastCommand.clear();
     if (DirectBaseName.isEmpty()) {
         m_prompts.error(QString::fromUtf16(kNothingToSend));
         changed();
         return;
     }
     guarded([&] {
-        m_collector.Clear();
         const QByteArray upload = FormUpload(DirectBaseName, PrinterType, CodeTableText);
-        stopReplyWait();
-        m_readyWhenSent = true;
-        if (!m_io.write(upload)) {
-            m_readyWhenSent = false;
-            throw UserError(kCannotWrite);
-        }
+        act([this, upload] {
+            guarded([&] {
+                m_collector.Clear();
+                stopReplyWait();
+                m_lastCommand.clear();
+                m_readyWhenSent = true;
+                if (!m_io.write(upload)) {
+                    m_readyWhenSent = false;
+                    throw UserError(kCannotWrite);
+                }
+            });
+        });
     });
 }
 
 void DirectPrintSession::AskVariables()
 {
-    m_variablesMode = true;
-    SendCommand(kVariables.toByteArray(), true);
+    act([this] {
+        m_variablesMode = true;
+        send(kVariables.toByteArray(), true);
+    });
 }
 
 void DirectPrintSession::AskFormsList()
 {
-    m_variablesMode = false;
-    m_view.EditEnabled = false;
-    SendCommand(kFormsList.toByteArray(), true);
+    act([this] {
+        m_variablesMode = false;
+        m_view.EditEnabled = false;
+        send(kFormsList.toByteArray(), true);
+    });
 }
 
 void DirectPrintSession::AskGraphicsList()
 {
-    m_view.EditEnabled = false;
-    SendCommand(kGraphicsList.toByteArray(), true);
+    act([this] {
+        m_view.EditEnabled = false;
+        send(kGraphicsList.toByteArray(), true);
+    });
 }
 
 void DirectPrintSession::EditSelected(int row)
 {
-    m_variablesMode = false;
+    // The row is the one the user sees now; what the reading sets for its replies is set when it
+    // goes out.
     guarded([&] {
         const QString name = selectedName(row);
         if (m_listIsForms) {
             CheckPrinterName(toPrinter(name));
-            m_selectedForm = name;
-            ImageFileName.clear();
-            SendCommand(kVariables.toByteArray(), true);
+            act([this, name] {
+                m_variablesMode = false;
+                m_selectedForm = name;
+                ImageFileName.clear();
+                send(kVariables.toByteArray(), true);
+            });
         } else {
-            SendCommand(NamedCommand(kGraphicRead, toPrinter(name)), true);
+            const QByteArray command = NamedCommand(kGraphicRead, toPrinter(name));
+            act([this, command] {
+                m_variablesMode = false;
+                send(command, true);
+            });
         }
     });
 }
@@ -415,12 +454,8 @@ void DirectPrintSession::UploadGraphic()
     guarded([&] {
         const QByteArray upload = GraphicUpload(toPrinter(*name), ReadWholeFile(file, kMaxGraphicFile)) +
                                   kGraphicsList.toByteArray();
-        // Its reply is the graphics list: it waits for the line to be quiet as a command does.
-        if (heldUntilQuiet([this, upload] { guarded([&] { sendGraphicUpload(upload); }); })) {
-            m_view.Status = QString::fromUtf16(kSending);
-            return;
-        }
-        sendGraphicUpload(upload);
+        // Its reply is the graphics list: it waits for the line as a command does.
+        act([this, upload] { guarded([&] { sendGraphicUpload(upload); }); });
     });
 }
 
@@ -471,23 +506,18 @@ void DirectPrintSession::SendTransit(bool start)
 
 void DirectPrintSession::ChooseSelected(int row)
 {
-    m_variablesMode = false;
     guarded([&] {
         const QByteArray name = toPrinter(selectedName(row));
-        if (!m_listIsForms) {
-            SendCommand(NamedCommand(kGraphicRead, name), true);
-            return;
-        }
-        // The form and the question which form is active stay a pause apart, also when both wait
-        // for the line to be quiet.
-        const auto choose = [this, name] {
-            SendCommand(NamedCommand("\r\nFR", name), false);
-            QTimer::singleShot(m_timings.FormReadPauseMs, this,
-                               [this] { SendCommand(kActiveForm.toByteArray(), true); });
-        };
-        if (!heldUntilQuiet(choose)) {
-            choose();
-        }
+        const QByteArray command = NamedCommand(m_listIsForms ? QByteArrayView("\r\nFR") : kGraphicRead, name);
+        const bool form = m_listIsForms;
+        act([this, command, form] {
+            m_variablesMode = false;
+            send(command, !form);
+            // The form and the question which form is active stay a pause apart.
+            if (form) {
+                m_formReadPause.start();
+            }
+        });
     });
 }
 
@@ -523,16 +553,20 @@ void DirectPrintSession::SendFirmware()
         if (!m_prompts.confirm(question)) {
             return;
         }
-        stopReplyWait();
-        m_lastCommand.clear();
-        m_view.Busy = true;
-        m_view.Status = QString::fromUtf16(kSending);
-        m_firmware = std::move(firmware);
-        m_firmwareAt = 0;
-        if (!m_io.write(FirmwareHeader(m_firmware))) {
-            stopFirmware();
-            throw UserError(kCannotWrite);
-        }
+        act([this, firmware] {
+            guarded([&] {
+                stopReplyWait();
+                m_lastCommand.clear();
+                m_view.Busy = true;
+                m_view.Status = QString::fromUtf16(kSending);
+                m_firmware = firmware;
+                m_firmwareAt = 0;
+                if (!m_io.write(FirmwareHeader(m_firmware))) {
+                    stopFirmware();
+                    throw UserError(kCannotWrite);
+                }
+            });
+        });
     });
 }
 
@@ -548,6 +582,7 @@ void DirectPrintSession::endFirmware()
     stopFirmware();
     m_view.Status = QStringLiteral("Firmware sent");
     changed();
+    runHeld();
 }
 
 void DirectPrintSession::writeFirmwareBlock()
@@ -558,6 +593,7 @@ void DirectPrintSession::writeFirmwareBlock()
         stopFirmware();
         m_prompts.error(kCannotWrite);
         changed();
+        runHeld();
     }
 }
 

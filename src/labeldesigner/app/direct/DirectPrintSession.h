@@ -78,6 +78,8 @@ public:
     // The window closes: no reply is waited for any more and no held command goes out.
     void Close();
 
+    // The command as the user gives it: held like every control's action while the line is not
+    // free for it.
     void SendCommand(const QByteArray& command, bool waitReply);
     // The bytes that arrived from the printer.
     void Collect(const QByteArray& bytes);
@@ -114,6 +116,8 @@ signals:
     void viewChanged();
 
 private:
+    // Writes the command now, in place of any reply waited for.
+    void send(const QByteArray& command, bool waitReply);
     void replyEnded();
     // A graphic read that got no whole reply: 0x11 and 0x13 are flow control again.
     void endGraphicRead();
@@ -128,18 +132,25 @@ private:
     // The firmware download is over, sent whole or not: the window's commands may go again.
     void stopFirmware();
     void endFirmware();
-    // A form upload or a firmware download is still going out.
-    bool uploading() const { return m_readyWhenSent || m_firmwareAt >= 0; }
     // No reply is waited for, now or once the output has gone out.
     void stopReplyWait();
     // The name in the given row of the forms or graphics list on show; a UserError otherwise.
     QString selectedName(int row) const;
     // Runs an action; a UserError it throws is shown and nothing more happens.
     void guarded(const std::function<void()>& action);
-    // After a reply that never came, whatever the printer sends late belongs to no command: the
-    // action waits until the line has been quiet for LateReplyMs. True when it was held.
-    bool heldUntilQuiet(std::function<void()> action);
-    void lineQuiet();
+    // Runs a control's action now, or holds it while the line is not free for it: after a reply
+    // that never came, whatever the printer sends late belongs to no command, so actions wait until
+    // the line has been quiet for LateReplyMs; then they go out one at a time, each once the reply
+    // to the one before has ended, and actions given meanwhile queue behind them. An action given
+    // while a chosen form waits to be asked for goes after that question too. A held action shows
+    // "Sending ..." unless it is a command that waits for no reply.
+    void act(std::function<void()> action, bool showsSending = true);
+    // A form upload or a firmware download is still going out.
+    bool uploading() const { return m_readyWhenSent || m_firmwareAt >= 0; }
+    // The line is quiet, no reply is waited for and no upload goes out: the next held action may go.
+    bool lineFree() const;
+    // Runs the held actions for as long as the line stays free.
+    void runHeld();
     QString shown(QByteArrayView dosText) const;
     QByteArray toPrinter(const QString& text) const;
     void changed() { emit viewChanged(); }
@@ -164,6 +175,7 @@ private:
     QByteArray m_firmware;
     qsizetype m_firmwareAt = -1;
     QTimer m_lateReplyWait; // runs from a "No connection ..." until the line has been quiet
+    QTimer m_formReadPause; // a form was chosen: which one is active is asked when this ends
     QList<std::function<void()>> m_held;
 };
 

@@ -446,6 +446,78 @@ TEST_F(DirectPrinter, ACommandAfterALateReplyGetsItsOwnReply)
     EXPECT_EQ(prompts.log.filter(QStringLiteral("error")), QStringList{QStringLiteral("error: No connection ...")});
 }
 
+// Commands given while the line must go quiet go out one at a time once it is, each after the
+// reply of the one before has ended, and each shows its own reply; what a command sets for its
+// reply is set when it goes out, not when it was given.
+TEST_F(DirectPrinter, CommandsHeldForAQuietLineEachGetTheirOwnReply)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> given;
+        QByteArray sent;
+        std::function<bool(const DirectView&)> shown;
+    };
+    const QString clock = QStringLiteral("03/05/26 09:07");
+    const QStringList graphics{QStringLiteral("LOGO1"), QStringLiteral("LOGO2")};
+    const QByteArray picture = "PIC";
+    const std::vector<Case> cases = {
+        {"clock, then graphics list",
+         [&] {
+             session.ReadClock();
+             session.AskGraphicsList();
+         },
+         "\r\nTI\r\nUG\r\n",
+         [&](const DirectView& v) { return v.Clock == clock && v.List == DirectView::ListKind::Graphics && v.Names == graphics; }},
+        {"graphic upload, then clock",
+         [&] {
+             writeFileBytes(file(QStringLiteral("logo.pcx")), picture);
+             prompts.files = {file(QStringLiteral("logo.pcx"))};
+             prompts.inputs = {QStringLiteral("LOGO7")};
+             session.UploadGraphic();
+             session.ReadClock();
+         },
+         "GK\"LOGO7\"\r\nGM\"LOGO7\",3\r\nPICUG\r\n\r\nTI\r\n",
+         [&](const DirectView& v) { return v.Clock == clock && v.Names == graphics + QStringList{QStringLiteral("LOGO7")}; }},
+        {"variables, then forms list",
+         [&] {
+             session.AskVariables();
+             session.AskFormsList();
+         },
+         "\r\nVI\r\n\r\nFA\r\n\r\nUF\r\n\r\nFA\r\n",
+         [&](const DirectView& v) {
+             return v.List == DirectView::ListKind::Forms && v.Names == QStringList{QStringLiteral("FORMA1")} &&
+                    v.ActiveForm == QStringLiteral("FORMA1");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        printer.Graphics = {{"LOGO1", "a"}, {"LOGO2", "b"}};
+        printer.Forms = {{"FORMA1", "N\r\n"}};
+        printer.ActiveForm = "FORMA1";
+        printer.VariablesReply = "V00,5,N,\"Name\",\"x\"\r\n";
+        session.Reset();
+        prompts.log.clear();
+
+        // A printer that answers after the quiet time: the clock read ends "No connection ...", and
+        // its late answer is still to come while the next commands are given.
+        printer.ReplyDelayMs = 3 * timings.ReplyQuietMs;
+        session.ReadClock();
+        ASSERT_TRUE(statusIs(QString::fromUtf16(direct::kNoConnection)));
+        printer.ReplyDelayMs = 0;
+        printer.clearReceived();
+        c.given();
+        EXPECT_TRUE(printer.received().isEmpty()) << "held until the line is quiet";
+
+        ASSERT_TRUE(waitUntil([&] { return printer.received().size() >= c.sent.size() && c.shown(session.view()); }))
+            << printer.received().toStdString();
+        EXPECT_EQ(printer.received(), c.sent);
+        EXPECT_EQ(prompts.log.filter(QStringLiteral("error")), QStringList{QStringLiteral("error: No connection ...")});
+        // Nothing more comes to change what is shown.
+        EXPECT_FALSE(waitUntil([&] { return !c.shown(session.view()); }, 2 * timings.ReplyQuietMs));
+        EXPECT_EQ(session.view().Status, QString::fromUtf16(direct::kReady));
+    }
+}
+
 // A command held for a quiet line does not go out once the window has closed.
 TEST_F(DirectPrinter, ACommandHeldForAQuietLineDiesWithTheWindow)
 {
