@@ -321,11 +321,15 @@ protected:
         form->show();
     }
 
-    // The fault on the frame counted from the next transfer's first.
+    // The fault on the frame counted from the next transfer's first. A doubled answer's copy comes
+    // at once, while the next PLU's read is awaited; a late one only after the time-out, which ends
+    // the transfer in this window, since it sends each frame once.
     void plan(sim::ReplyFault fault)
     {
         fault.frame += scale.core().framesReceived();
-        fault.delayMs = 3 * kReplyTimeoutMs;
+        if (fault.kind == sim::ReplyFault::Kind::Late) {
+            fault.delayMs = 3 * kReplyTimeoutMs;
+        }
         scale.core().addFault(fault);
     }
 };

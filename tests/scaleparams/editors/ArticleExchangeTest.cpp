@@ -363,7 +363,7 @@ TEST_P(ArticleReadFaultTest, EndsWithTheWholeTableOrTellsWhyAndShiftsNothing)
     const int first = rig.scale.core().framesReceived();
     for (sim::ReplyFault fault : c.faults) {
         fault.frame += first;
-        fault.delayMs = fault.kind == sim::ReplyFault::Kind::Late ? 3 * policy.timings.replyTimeout : fault.delayMs;
+        fault.delayMs = fault.kind == sim::ReplyFault::Kind::Late ? sim::lateWhileTheNextReadIsLost(policy.timings) : 0;
         rig.scale.core().addFault(fault);
     }
     rig.probe.statusHistory.clear();
@@ -404,12 +404,15 @@ INSTANTIATE_TEST_SUITE_P(
         ArticleFault{"duplicatedThenDropped",
                      {{Kind::Duplicate, kPlu5Parameter5 - 1}, {Kind::Drop, kPlu5Parameter5}},
                      TransferOutcome::Ready, ""},
+        // Late beyond the time-out: Parameter5 is asked again (frame 46) and answered; the late
+        // answer comes while the next field's read (frame 47), whose answer is lost, is awaited,
+        // and is dropped as the answer to another field; that read is sent again.
         ArticleFault{"duplicatedThenLate",
-                     {{Kind::Duplicate, kPlu5Parameter5 - 1}, {Kind::Late, kPlu5Parameter5}},
+                     {{Kind::Duplicate, kPlu5Parameter5 - 1}, {Kind::Late, kPlu5Parameter5},
+                      {Kind::Drop, kPlu5Parameter5 + 2}},
                      TransferOutcome::Ready, ""},
-        // Beyond the time-out: the frame is sent again, and the late answer to the first send is
-        // as good as the answer to the second; the second is then dropped.
-        ArticleFault{"lateBeyondTheTimeOut", {{Kind::Late, kPlu5Parameter5}}, TransferOutcome::Ready, ""},
+        ArticleFault{"lateBeyondTheTimeOut", {{Kind::Late, kPlu5Parameter5}, {Kind::Drop, kPlu5Parameter5 + 2}},
+                     TransferOutcome::Ready, ""},
         ArticleFault{"otherPlu", {{Kind::ChangeByte, kPlu5Parameter5, 0, 3}}, TransferOutcome::Ready, ""},
         ArticleFault{"otherField", {{Kind::ChangeByte, kPlu5Parameter5, 0, 5}}, TransferOutcome::Ready, ""},
         // The length byte announces one character more than came.

@@ -352,9 +352,13 @@ TEST_P(KeyReadFaultTest, EndsWithTheWholeTableOrLeavesItAsItWas)
     const QString keysDat = m_dir.filePath(QStringLiteral("keys.dat"));
     writeFileBytes(keysDat, "old");
     open(kReplyTimeoutMs);
+    // A doubled answer's copy comes at once, while the next read is awaited; a late one only after
+    // the time-out, which ends the transfer in this window, since it sends each frame once.
     sim::ReplyFault fault = c.fault;
     fault.frame += scale.core().framesReceived();
-    fault.delayMs = 3 * kReplyTimeoutMs;
+    if (fault.kind == sim::ReplyFault::Kind::Late) {
+        fault.delayMs = 3 * kReplyTimeoutMs;
+    }
     scale.core().addFault(fault);
 
     ASSERT_TRUE(run(form->Button1));

@@ -591,6 +591,9 @@ struct ReadFaultCase {
     TransferOutcome once;    // the send dialog: one send per frame
     TransferOutcome resent;  // the QAX article editor: five sends per frame
     const char* failure;     // the status of a reply that does not fit
+    // The answer to the read after the faulty one's second send is lost, so that read is still
+    // awaited when a late answer comes.
+    bool nextReadLost = false;
 };
 
 void PrintTo(const ReadFaultCase& c, std::ostream* os)
@@ -604,7 +607,11 @@ TEST_P(ReadFaultTest, EndsWholeOrTellsWhy)
 {
     const ReadFaultCase& c = GetParam();
     for (const LinkWindow window : {LinkWindow::SendZuk, LinkWindow::ArticlesQax}) {
-        Rig rig(sim::testPolicy(window));
+        // Long enough that a stalled machine does not move a late answer out of the read it must
+        // land in.
+        LinkPolicy policy = sim::testPolicy(window);
+        policy.timings.replyTimeout = 400;
+        Rig rig(policy);
         QByteArray memory;
         for (int i = 0; i < 64; ++i) {
             memory += char(0x40 + i);
@@ -614,8 +621,14 @@ TEST_P(ReadFaultTest, EndsWholeOrTellsWhy)
         for (std::uint16_t offset : {0, 16, 32, 48}) {
             reads += sim::memoryReadMessage('>', 3, offset, 16);
         }
-        // Frames 1 and 2 are the opening reset and TransferOpen; frame 4 is the read at 16.
-        rig.scale.addFault({c.kind, 4, 3 * rig.policy.timings.replyTimeout, c.byte});
+        // Frames 1 and 2 are the opening reset and TransferOpen; frame 4 is the read at 16. A
+        // doubled answer's copy comes at once, while the read at 32 is awaited. A late one comes,
+        // where the read at 16 is sent again (frame 5), while the read at 32 (frame 6) is awaited.
+        const int delayMs = c.kind == sim::ReplyFault::Kind::Late ? sim::lateWhileTheNextReadIsLost(policy.timings) : 0;
+        rig.scale.addFault({c.kind, 4, delayMs, c.byte});
+        if (c.nextReadLost) {
+            rig.scale.addFault({sim::ReplyFault::Kind::Drop, 6});
+        }
         QByteArray read;
         rig.link.ProcessReply = [&](const ScaleReply& reply) {
             if (reply.cmd() == '>') {
@@ -648,7 +661,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadFaultCase{"dropped", sim::ReplyFault::Kind::Drop, 0, TransferOutcome::NoConnection, TransferOutcome::Ready,
                       nullptr},
         ReadFaultCase{"lateBeyondTheTimeOut", sim::ReplyFault::Kind::Late, 0, TransferOutcome::NoConnection,
-                      TransferOutcome::Ready, nullptr},
+                      TransferOutcome::Ready, nullptr, true},
         ReadFaultCase{"otherAddress", sim::ReplyFault::Kind::ChangeByte, 3, TransferOutcome::NoConnection,
                       TransferOutcome::Ready, nullptr},
         ReadFaultCase{"otherCount", sim::ReplyFault::Kind::ChangeByte, 5, TransferOutcome::BadReply,
