@@ -316,8 +316,10 @@ protected:
     void SetUp() override
     {
         CountersFormTest::SetUp();
-        // The window again, waiting a shorter time for a reply.
-        create(LinkWindow::Counters, kReplyTimeoutMs);
+        // The window again. This window sends each frame once, so a reply slowed by a loaded
+        // machine would end the read: only a row that must time out waits a shorter time.
+        create(LinkWindow::Counters,
+               GetParam().outcome == TransferOutcome::NoConnection ? kReplyTimeoutMs : sim::kHangGuardMs);
         form->show();
     }
 

@@ -351,7 +351,9 @@ TEST_P(KeyReadFaultTest, EndsWithTheWholeTableOrLeavesItAsItWas)
     sim::setQaxDirectKeys(scale.core(), keys);
     const QString keysDat = m_dir.filePath(QStringLiteral("keys.dat"));
     writeFileBytes(keysDat, "old");
-    open(kReplyTimeoutMs);
+    // This window sends each frame once, so a reply slowed by a loaded machine would end the read:
+    // only a row that must time out waits a shorter time.
+    open(c.outcome == TransferOutcome::NoConnection ? kReplyTimeoutMs : sim::kHangGuardMs);
     // A doubled answer's copy comes at once, while the next read is awaited; a late one only after
     // the time-out, which ends the transfer in this window, since it sends each frame once.
     sim::ReplyFault fault = c.fault;
