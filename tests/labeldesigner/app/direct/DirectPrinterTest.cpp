@@ -597,7 +597,8 @@ protected:
         qputenv(kConfigDirVariable, QFile::encodeName(config.path()));
         writeFileBytes(config.filePath(QStringLiteral("Label.INI")),
                        "[Serial port]\r\nCom number=3\r\nBaudRate=9600\r\nDevice3=" + QFile::encodeName(device) + "\r\n");
-        const DirectTimings timings{.ReplyQuietMs = 150, .LateReplyMs = 450, .FormReadPauseMs = 20};
+        // Every reply here comes at once: the quiet time only has to outlast a busy test machine.
+        const DirectTimings timings{.ReplyQuietMs = 1000, .LateReplyMs = 3000, .FormReadPauseMs = 20};
         window = std::make_unique<TFormDIRPrint>(nullptr, &prompts, timings);
         window->show();
     }
