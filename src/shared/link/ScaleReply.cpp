@@ -14,12 +14,17 @@ ReplyDecoding refused(QString why)
     return {std::nullopt, std::move(why)};
 }
 
-ReplyDecoding accepted(FrameCoding coding, QByteArrayView raw, QByteArray bytes)
+ReplyDecoding tooLong(qsizetype size)
+{
+    return refused(QStringLiteral("reply of %1 bytes is longer than %2").arg(size).arg(kMaxReplyBytes));
+}
+
+ReplyDecoding accepted(FrameCoding coding, QByteArray raw, QByteArray bytes)
 {
     if (bytes.size() < kMinReplyBytes) {
         return refused(QStringLiteral("reply of %1 bytes is too short").arg(bytes.size()));
     }
-    return {ScaleReply(coding, raw.toByteArray(), std::move(bytes)), {}};
+    return {ScaleReply(coding, std::move(raw), std::move(bytes)), {}};
 }
 
 } // namespace
@@ -76,14 +81,16 @@ QByteArray ScaleReply::data() const
 static std::optional<QByteArray> decodeEscapeBytes(QByteArrayView raw, QString& fault)
 {
     QByteArray bytes;
+    bytes.reserve(raw.size()); // a coded byte gives at most one byte
     int offset = 0;
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const auto c = static_cast<std::uint8_t>(raw[i]);
         switch (c) {
         case frame::kNibbleStart:
         case frame::kEscapeStart:
-            // A start byte begins a new frame: whatever came before it was noise.
-            bytes.clear();
+            // A start byte begins a new frame: whatever came before it was noise. resize(0)
+            // keeps the room reserved above, where clear() would free it.
+            bytes.resize(0);
             offset = 0;
             break;
         case frame::kEnd:
@@ -113,6 +120,7 @@ static std::optional<QByteArray> decodeNibbleBytes(QByteArrayView raw, QString& 
         return std::nullopt;
     }
     QByteArray bytes;
+    bytes.reserve(raw.size() / 2);
     for (qsizetype k = 0; 2 * k + 2 < raw.size(); ++k) {
         const int low = raw[2 * k + 1] & 0x0F;
         const int high = raw[2 * k + 2] & 0x0F;
@@ -131,10 +139,10 @@ std::optional<QByteArray> decodeFrameBytes(FrameCoding coding, QByteArrayView ra
     return bytes;
 }
 
-ReplyDecoding decodeReply(FrameCoding coding, QByteArrayView raw)
+ReplyDecoding decodeReply(FrameCoding coding, const QByteArray& raw)
 {
     if (raw.size() > kMaxReplyBytes) {
-        return refused(QStringLiteral("reply of %1 bytes is longer than %2").arg(raw.size()).arg(kMaxReplyBytes));
+        return tooLong(raw.size());
     }
     QString fault;
     std::optional<QByteArray> bytes = decodeFrameBytes(coding, raw, &fault);
@@ -142,6 +150,15 @@ ReplyDecoding decodeReply(FrameCoding coding, QByteArrayView raw)
         return refused(fault);
     }
     return accepted(coding, raw, std::move(*bytes));
+}
+
+ReplyDecoding decodeReply(FrameCoding coding, QByteArrayView raw)
+{
+    // Too long a reply is refused before it is copied.
+    if (raw.size() > kMaxReplyBytes) {
+        return tooLong(raw.size());
+    }
+    return decodeReply(coding, raw.toByteArray());
 }
 
 } // namespace lc

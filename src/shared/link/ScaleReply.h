@@ -69,6 +69,8 @@ inline constexpr qsizetype kMaxReplyBytes = 255;
 
 // Replies: a reply longer than kMaxReplyBytes is refused before it is looked at.
 ReplyDecoding decodeReply(FrameCoding coding, QByteArrayView raw);
+// The same; the reply shares the bytes of `raw` instead of copying them.
+ReplyDecoding decodeReply(FrameCoding coding, const QByteArray& raw);
 // The bytes of any frame of any length (address, message bytes after Len, sum): how the simulated
 // scale reads what we send. None, with the fault, when the frame cannot be decoded.
 std::optional<QByteArray> decodeFrameBytes(FrameCoding coding, QByteArrayView raw, QString* fault = nullptr);
