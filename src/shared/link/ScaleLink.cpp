@@ -8,6 +8,7 @@
 #include "shared/link/ScaleMessage.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 namespace lc {
@@ -172,7 +173,12 @@ void ScaleLink::ReceiveData(const QByteArray& raw)
         return;
     }
     const char cmd = outstandingCmd();
-    const QByteArray message = m_queue.first(firstMessageSize(m_queue));
+    // The message is read below after it has left the queue. Its Len is one byte, so a copy on the
+    // stack holds it, without an allocation for every reply.
+    std::array<char, kMaxMessageBody + 1> messageBytes;
+    const qsizetype messageSize = firstMessageSize(m_queue);
+    std::copy_n(m_queue.constData(), messageSize, messageBytes.data());
+    const QByteArrayView message(messageBytes.data(), messageSize);
     // A late duplicate of an earlier frame, a reply sent twice, or an answer to something else
     // must not take the place of the reply still awaited: the awaited one may still come, or the
     // frame is sent again when the time-out runs out.
