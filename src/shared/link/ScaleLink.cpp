@@ -20,7 +20,7 @@ ScaleLink::ScaleLink(LinkPolicy policy, QObject* parent)
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
     }
-    connect(&m_replyTimer, &QTimer::timeout, this, &ScaleLink::onReplyTimeout);
+    connect(&m_replyTimer, &QTimer::timeout, this, &ScaleLink::onReplyTimer);
     connect(&m_pauseTimer, &QTimer::timeout, this, &ScaleLink::onPauseElapsed);
     connect(&m_readyTimer, &QTimer::timeout, this, &ScaleLink::completeReady);
     recomputeCoding();
@@ -118,7 +118,7 @@ void ScaleLink::TransmitFrame()
     m_awaiting = true;
     m_badReplySeen = false;
     ++m_sends;
-    m_replyTimer.start(m_policy.timings.replyTimeout);
+    armReplyTimer();
     switch (m_policy.sendingStatus) {
     case SendingStatus::Unchanged:
         break;
@@ -191,7 +191,7 @@ void ScaleLink::ReceiveData(const QByteArray& raw)
     if (ok && !echoesMessage(expected, message, reply)) {
         return;
     }
-    m_replyTimer.stop();
+    // The reply timer may run on: it finds nothing awaited, or the deadline of a later frame.
     m_awaiting = false;
     m_queue.remove(0, message.size());
     m_sends = 0;
@@ -296,6 +296,7 @@ void ScaleLink::refuse(const ScaleReply& reply, char cmd)
 
 void ScaleLink::finishQueue()
 {
+    m_replyTimer.stop();
     emit gaugeVisibleChanged(false);
     if (m_policy.timings.readyPause > 0) {
         m_readyTimer.start(m_policy.timings.readyPause);
@@ -316,6 +317,29 @@ void ScaleLink::completeReady()
     }
     showStatus(linktext::ready(), StatusTone::Info);
     end(TransferOutcome::Ready);
+}
+
+void ScaleLink::armReplyTimer()
+{
+    // Stopping and starting a timer for every frame costs more than the rest of the frame's work
+    // on a fast link. The deadline moves instead; a timer still running for an earlier frame runs
+    // out before it, and is armed again for the rest.
+    m_replyDeadline.setRemainingTime(m_policy.timings.replyTimeout, Qt::PreciseTimer);
+    if (!m_replyTimer.isActive()) {
+        m_replyTimer.start(m_policy.timings.replyTimeout);
+    }
+}
+
+void ScaleLink::onReplyTimer()
+{
+    if (!m_awaiting) {
+        return; // the frame it was armed for was answered
+    }
+    if (const qint64 rest = m_replyDeadline.remainingTime(); rest > 0) {
+        m_replyTimer.start(static_cast<int>(rest));
+        return;
+    }
+    onReplyTimeout();
 }
 
 void ScaleLink::onReplyTimeout()

@@ -6,6 +6,7 @@
 #include "shared/link/ScaleReply.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -111,6 +112,8 @@ signals:
     void transferStarting();
 
 private:
+    void armReplyTimer();
+    void onReplyTimer();
     void onReplyTimeout();
     void onPauseElapsed();
     void accept(const ScaleReply& reply);
@@ -147,6 +150,7 @@ private:
     QString m_failureText;
 
     QTimer m_replyTimer; // Comport1Timer
+    QDeadlineTimer m_replyDeadline; // when the frame out is given up
     QTimer m_pauseTimer; // Timer1 outside discovery
     QTimer m_readyTimer;
 };

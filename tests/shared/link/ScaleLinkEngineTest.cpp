@@ -515,6 +515,27 @@ TEST(ScaleLinkEngineTest, ANewTransferIsNotEndedByThePauseOfTheLastOne)
     EXPECT_FALSE(rig.statusHistory.contains(linktext::ready()));
 }
 
+TEST(ScaleLinkEngineTest, TheTimeOutCountsFromTheFrameThatWaits)
+{
+    // The first write is answered late, though well within the time-out; the second is never
+    // answered. Its time-out runs from when it went out, not from the frame before it.
+    LinkPolicy policy = sim::testPolicy(LinkWindow::SendZuk);
+    policy.timings.replyTimeout = 1000;
+    Rig rig(policy);
+    const int timeout = policy.timings.replyTimeout;
+    // Frames 1 and 2 are the opening reset and TransferOpen.
+    rig.scale.addFault({sim::ReplyFault::Kind::Late, 3, timeout / 2});
+    rig.scale.addFault({sim::ReplyFault::Kind::Drop, 4});
+    qint64 endedAt = -1;
+    QObject::connect(&rig.link, &ScaleLink::transferEnded, [&] { endedAt = rig.clock.elapsed(); });
+    ASSERT_TRUE(rig.run(twoWrites()));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::NoConnection);
+    ASSERT_EQ(rig.sendTimes.size(), 4);
+    // Less a millisecond: the times are whole milliseconds, and the timer starts just before the
+    // frame goes out.
+    EXPECT_GE(endedAt - rig.sendTimes[3], timeout - 1);
+}
+
 TEST(ScaleLinkEngineTest, ADamagedReplyIsACksErrorAtOnceNotALostOne)
 {
     // The scale's answer to the opening reset, its command byte damaged on the way: the sum no
