@@ -37,27 +37,31 @@ std::uint8_t FrameSum(std::uint8_t address, QByteArrayView message)
 QByteArray EscapeCoding(std::uint8_t address, QByteArrayView message)
 {
     const QByteArrayView payload = payloadOf(message);
-    QByteArray out;
-    out.reserve(2 * payload.size() + 6);
-    out.append(frame::kEscapeStart);
-    out.append(frame::kOffsetOnMark);
-    out.append(static_cast<char>(address + frame::kOffset));
+    // Start, the offset mark and the address, a byte and a mark for each payload byte and the sum
+    // at most, then the end: written in place, then cut to what was written.
+    QByteArray out(2 * payload.size() + 6, Qt::Uninitialized);
+    char* const begin = out.data();
+    char* to = begin;
+    *to++ = frame::kEscapeStart;
+    *to++ = frame::kOffsetOnMark;
+    *to++ = static_cast<char>(address + frame::kOffset);
     int offset = frame::kOffset;
-    auto put = [&](std::uint8_t b) {
+    const auto put = [&](std::uint8_t b) {
         if (offset == frame::kOffset && b > 255 - frame::kOffset) {
-            out.append(frame::kOffsetOffMark);
+            *to++ = frame::kOffsetOffMark;
             offset = 0;
         } else if (offset == 0 && b <= frame::kOffset) {
-            out.append(frame::kOffsetOnMark);
+            *to++ = frame::kOffsetOnMark;
             offset = frame::kOffset;
         }
-        out.append(static_cast<char>(b + offset));
+        *to++ = static_cast<char>(b + offset);
     };
     for (char c : payload) {
         put(static_cast<std::uint8_t>(c));
     }
     put(FrameSum(address, message));
-    out.append(frame::kEnd);
+    *to++ = frame::kEnd;
+    out.truncate(to - begin);
     return out;
 }
 
