@@ -66,6 +66,7 @@ void ScaleLink::startTransfer(const QByteArray& messages, bool readRequested, st
     m_queue = messages;
     m_queueTotal = messages.size();
     m_readRequested = readRequested;
+    m_percentShown = 0;
     emit progressChanged(0);
     emit gaugeVisibleChanged(true);
     setButtonsEnabled(false);
@@ -419,7 +420,11 @@ void ScaleLink::updateProgress()
         const double left = m_queueTotal > 0 ? double(m_queue.size()) / double(m_queueTotal) : 1.0;
         percent = std::clamp(roundHalfEven((1.0 - left) * 100.0), 0, 100);
     }
-    emit progressChanged(percent);
+    // A transfer of hundreds of frames moves the gauge by a percent every few frames.
+    if (percent != m_percentShown) {
+        m_percentShown = percent;
+        emit progressChanged(percent);
+    }
 }
 
 void ScaleLink::setButtonsEnabled(bool enabled)

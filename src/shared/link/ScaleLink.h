@@ -139,6 +139,7 @@ private:
 
     QByteArray m_queue;
     qsizetype m_queueTotal = 0;
+    int m_percentShown = 0; // what progressChanged last said
 
     bool m_stopped = false;        // TransferStopped
     bool m_readRequested = false;  // ReadRequested
