@@ -18,9 +18,6 @@ ScaleDiscovery::ScaleDiscovery(ScaleLink& link, UdpTransport& udp, QObject* pare
     connect(&m_second, &QTimer::timeout, this, &ScaleDiscovery::onSecondStep);
     connect(&m_limit, &QTimer::timeout, this, &ScaleDiscovery::finish);
     connect(&m_udp, &UdpTransport::datagramReceived, this, &ScaleDiscovery::onDatagram);
-    // A transfer started during the search needs its replies: the search stops listening at once,
-    // and leaves the ports to the transfer.
-    connect(&m_link, &ScaleLink::frameSent, this, &ScaleDiscovery::cancel);
 }
 
 void ScaleDiscovery::cancel()
@@ -72,6 +69,15 @@ void ScaleDiscovery::listen(Phase phase)
 {
     m_phase = phase;
     m_udp.setDiscoveryListening(phase == Phase::Probe || phase == Phase::Find);
+    // A transfer started during the search needs its replies: the search stops listening at once,
+    // and leaves the ports to the transfer. Only a running search watches the frames, so that a
+    // transfer's frames cost no call here.
+    if (running() && !m_transferWatch) {
+        m_transferWatch = connect(&m_link, &ScaleLink::frameSent, this, &ScaleDiscovery::cancel);
+    } else if (!running() && m_transferWatch) {
+        disconnect(m_transferWatch);
+        m_transferWatch = {};
+    }
 }
 
 void ScaleDiscovery::onDatagram(const QByteArray&, const QHostAddress& from, std::uint16_t)

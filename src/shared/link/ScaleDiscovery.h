@@ -60,6 +60,7 @@ private:
     QTimer m_quiet;  // Timer1 while discovering
     QTimer m_second; // Timer2
     QTimer m_limit;
+    QMetaObject::Connection m_transferWatch;
 };
 
 } // namespace lc

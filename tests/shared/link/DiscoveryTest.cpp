@@ -116,13 +116,17 @@ TEST(DiscoveryTest, ATransferStartedDuringTheSearchGetsItsReplies)
 {
     DiscoveryRig rig;
     sim::SimulatedScale& scale = rig.addScale("127.0.0.6");
-    ASSERT_EQ(rig.discovery->start("127.0.0"), QString());
-    rig.udp->setRemoteHost(scale.address().toString());
-    rig.udp->setRemotePort(scale.port());
     std::optional<TransferOutcome> outcome;
     QObject::connect(rig.link.get(), &ScaleLink::transferEnded, [&](TransferOutcome o) { outcome = o; });
-    rig.link->startTransfer(scaleMessage('H'), false);
-    EXPECT_FALSE(rig.discovery->running());
-    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
-    EXPECT_EQ(*outcome, TransferOutcome::Ready);
+    // Twice: a search started after one that a transfer ended watches the frames again.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(rig.discovery->start("127.0.0"), QString()) << round;
+        rig.udp->setRemoteHost(scale.address().toString());
+        rig.udp->setRemotePort(scale.port());
+        outcome.reset();
+        rig.link->startTransfer(scaleMessage('H'), false);
+        EXPECT_FALSE(rig.discovery->running()) << round;
+        ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); })) << round;
+        EXPECT_EQ(*outcome, TransferOutcome::Ready) << round;
+    }
 }
