@@ -2,6 +2,7 @@
 
 #include "shared/core/Rounding.h"
 #include "shared/core/UserError.h"
+#include "shared/core/VectorUpperHalves.h"
 #include "shared/link/LinkTexts.h"
 #include "shared/link/LinkTransport.h"
 #include "shared/link/ReplyLayouts.h"
@@ -153,6 +154,9 @@ bool ScaleLink::readAccepted(const ScaleReply& reply) const
 
 void ScaleLink::ReceiveData(const QByteArray& raw)
 {
+    // The window's last repaint may have left the vector registers in the state that makes the
+    // frame's work pay a transition at every copy (see clearVectorUpperHalves).
+    clearVectorUpperHalves();
     // Nothing is waited for while idle, stopped or pausing: whatever arrives then is dropped.
     if (!m_awaiting) {
         return;
