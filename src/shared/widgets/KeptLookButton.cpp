@@ -12,7 +12,7 @@ bool KeptLookButton::Look::sameAs(const Look& other) const
 {
     return State == other.State && Features == other.Features && Size == other.Size && Ratio == other.Ratio &&
            Palette == other.Palette && Font == other.Font && Style == other.Style && Icon == other.Icon &&
-           Text == other.Text;
+           IconSize == other.IconSize && Direction == other.Direction && Text == other.Text;
 }
 
 void KeptLookButton::paintEvent(QPaintEvent*)
@@ -20,7 +20,8 @@ void KeptLookButton::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     Look wanted{int(option.state), int(option.features), size(), devicePixelRatioF(), option.palette.cacheKey(),
-                font(), style(), option.icon.cacheKey(), option.text, QPixmap()};
+                font(), style(), option.icon.cacheKey(), option.iconSize, int(option.direction),
+                option.text, QPixmap()};
     const Look* shown = nullptr;
     for (const Look& kept : m_looks) {
         if (!kept.Picture.isNull() && kept.sameAs(wanted)) {

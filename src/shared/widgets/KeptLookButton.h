@@ -32,6 +32,8 @@ private:
         QFont Font;
         const QStyle* Style = nullptr;
         qint64 Icon = 0;
+        QSize IconSize;
+        int Direction = 0;
         QString Text;
         QPixmap Picture;
 

@@ -7,9 +7,7 @@ namespace lc {
 ShowHideSlot::ShowHideSlot(QWidget* child, QWidget* parent) : QWidget(parent), m_child(child)
 {
     m_child->setParent(this);
-    QSizePolicy policy = m_child->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    setSizePolicy(policy);
+    setSizePolicy(m_child->sizePolicy());
 }
 
 QSize ShowHideSlot::sizeHint() const
