@@ -3,11 +3,12 @@
 #include "shared/core/UserError.h"
 #include "shared/printer/CommandFileNames.h"
 #include "shared/text/Cp1251.h"
-#include "shared/text/TextFileLines.h"
 
 #include <QList>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace lc {
 
@@ -100,6 +101,117 @@ QByteArray unescaped(QStringView line, qsizetype lineNumber, const QString& what
     return out;
 }
 
+// A memo line as bytes of the file, without its line end.
+QByteArray lineBytes(QStringView line, CommandMemoKind kind, qsizetype lineNumber, const QString& what)
+{
+    return kind == CommandMemoKind::Lines ? cp1251::encode(line) : unescaped(line, lineNumber, what);
+}
+
+// The file's lines, each with its end: a line ends after its LF, a last one maybe without any.
+QList<QByteArrayView> fileLines(QByteArrayView bytes)
+{
+    QList<QByteArrayView> lines;
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf('\n');
+        lines.append(end < 0 ? bytes : bytes.first(end + 1));
+        bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
+    }
+    return lines;
+}
+
+// A line of the file as the memo shows it, followed by a line break when the file ends the line.
+// In the text kinds a CR just before the LF belongs to the line end.
+QString memoText(QByteArrayView line, CommandMemoKind kind)
+{
+    if (kind == CommandMemoKind::Binary) {
+        return escaped(line, true);
+    }
+    const bool ended = line.endsWith('\n');
+    QByteArrayView text = line;
+    if (ended) {
+        text.chop(text.endsWith("\r\n") ? 2 : 1);
+    }
+    QString memo = kind == CommandMemoKind::Lines ? cp1251::decode(text) : escaped(text, false);
+    if (ended) {
+        memo += u'\n';
+    }
+    return memo;
+}
+
+struct Span {
+    qsizetype start;
+    qsizetype size;
+};
+
+// The editor lines of a memo, without their breaks: the editor's text document breaks a line at
+// LF, CR, CR LF, the paragraph separator and its frame marks.
+QList<Span> editorLineSpans(QStringView memo)
+{
+    QList<Span> spans;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < memo.size(); ++i) {
+        const char16_t c = memo[i].unicode();
+        if (c != u'\n' && c != u'\r' && c != QChar::ParagraphSeparator && c != 0xFDD0 && c != 0xFDD1) {
+            continue;
+        }
+        spans.append({start, i - start});
+        if (c == u'\r' && i + 1 < memo.size() && memo[i + 1] == u'\n') {
+            ++i;
+        }
+        start = i + 1;
+    }
+    spans.append({start, memo.size() - start});
+    return spans;
+}
+
+// Lines compared at most this many pairs at a time: a larger stretch of changed lines between
+// unchanged ones is written from the editor.
+constexpr qsizetype kMaxComparedPairs = 4'000'000;
+
+// For each line now, the line before that it still is, or -1: the longest run in order of lines
+// that stayed.
+QList<qsizetype> keptLines(const QStringList& before, const QStringList& now)
+{
+    QList<qsizetype> kept(now.size(), -1);
+    qsizetype head = 0;
+    while (head < before.size() && head < now.size() && before[head] == now[head]) {
+        kept[head] = head;
+        ++head;
+    }
+    qsizetype tail = 0;
+    while (head + tail < before.size() && head + tail < now.size() &&
+           before[before.size() - 1 - tail] == now[now.size() - 1 - tail]) {
+        kept[now.size() - 1 - tail] = before.size() - 1 - tail;
+        ++tail;
+    }
+    const qsizetype n = before.size() - head - tail;
+    const qsizetype m = now.size() - head - tail;
+    if (n == 0 || m == 0 || n * m > kMaxComparedPairs) {
+        return kept;
+    }
+    // common(i, j): how many lines of before[head + i ..] and now[head + j ..] stay, in order.
+    std::vector<std::uint32_t> counts(static_cast<std::size_t>((n + 1) * (m + 1)), 0);
+    const auto common = [&](qsizetype i, qsizetype j) -> std::uint32_t& { return counts[std::size_t(i * (m + 1) + j)]; };
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        for (qsizetype j = m - 1; j >= 0; --j) {
+            common(i, j) = before[head + i] == now[head + j] ? common(i + 1, j + 1) + 1
+                                                              : std::max(common(i + 1, j), common(i, j + 1));
+        }
+    }
+    for (qsizetype i = 0, j = 0; i < n && j < m;) {
+        if (before[head + i] == now[head + j]) {
+            kept[head + j] = head + i;
+            ++i;
+            ++j;
+        } else if (common(i + 1, j) >= common(i, j + 1)) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return kept;
+}
+
 } // namespace
 
 CommandFilePaths EditedCommandFiles(const QString& baseName, TPrinterType printerType)
@@ -123,23 +235,12 @@ CommandMemoKind ExecuteMemoKind(TPrinterType printerType)
 
 QString CommandFileToMemo(QByteArrayView bytes, CommandMemoKind kind)
 {
-    if (kind == CommandMemoKind::Binary) {
-        return escaped(bytes, true);
-    }
-    // Each line ends at LF, a CR just before it being part of the line end. In the memo every line
-    // the file ends is followed by a line break, so that the memo's lines are the file's, its
-    // trailing empty lines too.
+    // In the memo every line the file ends is followed by a line break, so that the memo's lines
+    // are the file's, its trailing empty lines too.
     QString memo;
     memo.reserve(bytes.size());
-    const QList<QByteArrayView> lines = TextFileLines(bytes, bytes.size(), FinalCr::Kept);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            memo += u'\n';
-        }
-        memo += kind == CommandMemoKind::Lines ? cp1251::decode(lines[i]) : escaped(lines[i], false);
-    }
-    if (bytes.endsWith('\n')) {
-        memo += u'\n';
+    for (const QByteArrayView line : fileLines(bytes)) {
+        memo += memoText(line, kind);
     }
     return memo;
 }
@@ -150,10 +251,105 @@ QByteArray MemoToCommandFile(QStringView memo, CommandMemoKind kind, const QStri
     qsizetype lineNumber = 0;
     for (const QStringView line : memoLines(memo)) {
         ++lineNumber;
-        out += kind == CommandMemoKind::Lines ? cp1251::encode(line) : unescaped(line, lineNumber, what);
+        out += lineBytes(line, kind, lineNumber, what);
         if (kind != CommandMemoKind::Binary) {
             out += "\r\n";
         }
+    }
+    return out;
+}
+
+} // namespace lc
+
+namespace lc {
+
+QStringList EditorLines(QStringView memo)
+{
+    QStringList lines;
+    for (const Span span : editorLineSpans(memo)) {
+        lines.append(memo.sliced(span.start, span.size).toString());
+    }
+    return lines;
+}
+
+OpenedCommandFile::OpenedCommandFile(QByteArrayView bytes, CommandMemoKind kind) : m_kind(kind), m_bytes(bytes.toByteArray())
+{
+    QList<qsizetype> memoStarts; // where each file line's text begins in the memo
+    qsizetype at = 0;
+    for (const QByteArrayView line : fileLines(m_bytes)) {
+        m_fileLineStart.append(at);
+        at += line.size();
+        memoStarts.append(m_memo.size());
+        m_memo += memoText(line, kind);
+    }
+    m_fileLineStart.append(at);
+    // An editor line belongs to the file line its text begins in; each file line begins an editor
+    // line. After a last line end the editor keeps one more, empty line that shows no line of the
+    // file (a last line without its end may still end in a CR: the line after it is that line's).
+    const bool lastLineEnded = m_memo.isEmpty() || m_memo.endsWith(u'\n');
+    qsizetype fileLine = -1;
+    for (const Span span : editorLineSpans(m_memo)) {
+        m_lines.append(m_memo.sliced(span.start, span.size));
+        if (fileLine + 1 < memoStarts.size() && memoStarts[fileLine + 1] == span.start) {
+            ++fileLine;
+            m_firstEditorLine.append(m_fileLineOf.size());
+        }
+        m_fileLineOf.append(span.start == m_memo.size() && lastLineEnded ? -1 : fileLine);
+    }
+}
+
+QByteArray OpenedCommandFile::Saved(const QStringList& editorLines, const QString& what) const
+{
+    // The editor's last line, when empty, is no line of the file but the end of the one before; the
+    // empty line after the file's last line end (or its final CR) can only still be that line.
+    const bool trailing = !m_fileLineOf.isEmpty() && m_fileLineOf.last() < 0;
+    const bool lastStays = !editorLines.isEmpty() && editorLines.last().isEmpty() && m_lines.last().isEmpty();
+    QList<qsizetype> kept;
+    if (lastStays) {
+        kept = keptLines(m_lines.first(m_lines.size() - 1), editorLines.first(editorLines.size() - 1));
+        kept.append(m_lines.size() - 1);
+    } else {
+        kept = keptLines(trailing ? m_lines.first(m_lines.size() - 1) : m_lines, editorLines);
+    }
+    const bool lineBreaks = m_kind != CommandMemoKind::Binary;
+    QByteArray out;
+    bool endMissing = false; // the last thing written is a line of the file that had no end
+    const auto write = [&](QByteArrayView bytes) {
+        if (endMissing) {
+            out += "\r\n";
+        }
+        out += bytes;
+        endMissing = false;
+    };
+    for (qsizetype j = 0; j < editorLines.size();) {
+        const qsizetype i = kept[j];
+        const qsizetype fileLine = i < 0 ? -1 : m_fileLineOf[i];
+        if (fileLine >= 0 && m_firstEditorLine[fileLine] == i) {
+            const qsizetype count = (fileLine + 1 < m_firstEditorLine.size() ? m_firstEditorLine[fileLine + 1]
+                                                                              : m_lines.size() - (trailing ? 1 : 0)) -
+                                    i;
+            bool whole = j + count <= editorLines.size();
+            for (qsizetype k = 1; whole && k < count; ++k) {
+                whole = kept[j + k] == i + k;
+            }
+            if (whole) {
+                const QByteArrayView bytes = QByteArrayView(m_bytes).sliced(
+                    m_fileLineStart[fileLine], m_fileLineStart[fileLine + 1] - m_fileLineStart[fileLine]);
+                write(bytes);
+                endMissing = lineBreaks && !bytes.endsWith('\n');
+                j += count;
+                continue;
+            }
+        }
+        if (j + 1 == editorLines.size() && editorLines[j].isEmpty()) {
+            write({});
+            break;
+        }
+        write(lineBytes(editorLines[j], m_kind, j + 1, what));
+        if (lineBreaks) {
+            out += "\r\n";
+        }
+        ++j;
     }
     return out;
 }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QList>
+#include <QStringList>
 #include <QStringView>
 
 namespace lc {
@@ -43,5 +45,34 @@ QString CommandFileToMemo(QByteArrayView bytes, CommandMemoKind kind);
 // Characters are written in cp1251 ("?" for one that it lacks). A "$" that is not followed by two
 // hexadecimal digits is refused with a UserError naming the line and column, which `what` begins.
 QByteArray MemoToCommandFile(QStringView memo, CommandMemoKind kind, const QString& what);
+
+// The lines of a memo as the editor holds them once the text is set: a line break ends a line, and
+// so does a CR (a CR LF is one break), so a CR inside a line of a text file shows as two lines.
+QStringList EditorLines(QStringView memo);
+
+// A command file opened in the editor. Each of the editor's lines knows the line of the file it
+// shows, so that a save gives back the very bytes of every line the user left as it was, also what
+// the editor cannot show as it is (a CR inside a line, an LF line end, a last line without its
+// end).
+class OpenedCommandFile {
+public:
+    OpenedCommandFile(QByteArrayView bytes, CommandMemoKind kind);
+
+    // What the memo shows.
+    const QString& Memo() const { return m_memo; }
+    // The file for the editor's lines as they are now (the raw text of each, a no-break space being
+    // no space): a run of lines that still shows a whole line of the file is that line's bytes, every
+    // other line is written as MemoToCommandFile writes it. A bad escape is refused as there.
+    QByteArray Saved(const QStringList& editorLines, const QString& what) const;
+
+private:
+    CommandMemoKind m_kind;
+    QByteArray m_bytes;
+    QString m_memo;
+    QStringList m_lines; // EditorLines(m_memo)
+    QList<qsizetype> m_fileLineOf; // the file line each editor line shows; -1: the one after a last line end
+    QList<qsizetype> m_fileLineStart; // where each file line begins in m_bytes, and the end of m_bytes
+    QList<qsizetype> m_firstEditorLine; // each file line's first editor line
+};
 
 } // namespace lc

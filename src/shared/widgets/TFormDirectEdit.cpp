@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QVBoxLayout>
 
 namespace lc {
@@ -100,19 +101,24 @@ void TFormDirectEdit::LoadFiles(const QString& baseName)
 TFormDirectEdit::OpenedFile TFormDirectEdit::Show(QPlainTextEdit* memo, const QString& path, const QByteArray& bytes,
                                                   CommandMemoKind kind)
 {
-    memo->setPlainText(CommandFileToMemo(bytes, kind));
-    // The text as the memo gives it back, which is what an unedited memo will hold at the save.
-    return {path, kind, bytes, memo->toPlainText()};
+    OpenedFile opened{path, kind, OpenedCommandFile(bytes, kind)};
+    memo->setPlainText(opened.File.Memo());
+    return opened;
 }
 
 QByteArray TFormDirectEdit::FileOf(const QPlainTextEdit* memo, const OpenedFile& opened, const QString& path,
                                    CommandMemoKind kind)
 {
-    const QString text = memo->toPlainText();
-    if (path == opened.Path && kind == opened.Kind && text == opened.Memo) {
-        return opened.Bytes;
+    // Each line's own text: toPlainText() would give a no-break space back as a space.
+    QStringList lines;
+    for (QTextBlock line = memo->document()->begin(); line.isValid(); line = line.next()) {
+        lines.append(line.text());
     }
-    return MemoToCommandFile(text, kind, QFileInfo(path).fileName());
+    const QString what = QFileInfo(path).fileName();
+    if (path == opened.Path && kind == opened.Kind) {
+        return opened.File.Saved(lines, what);
+    }
+    return OpenedCommandFile(QByteArrayView(), kind).Saved(lines, what);
 }
 
 void TFormDirectEdit::SaveFiles(const QString& baseName)

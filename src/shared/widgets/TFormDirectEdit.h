@@ -21,22 +21,17 @@ public:
     // Fills both memos from the files; an empty base name does nothing. A file that is missing or
     // cannot be read throws the "File error: " UserError naming it.
     void LoadFiles(const QString& baseName);
-    // Writes both memos back, both files or neither; a memo that was not edited writes its file's
-    // bytes as they were read. A bad "$" escape or a failed write throws a UserError and leaves
-    // both files as they were. An empty base name does nothing.
+    // Writes both memos back, both files or neither; every line the user did not edit is written
+    // as the bytes it was read from. A bad "$" escape or a failed write throws a UserError and
+    // leaves both files as they were. An empty base name does nothing.
     void SaveFiles(const QString& baseName);
 
 private:
-    // A file as the memo showed it when it was opened: a memo still showing that text writes these
-    // bytes back, including what a text memo cannot hold (a CR inside a line, LF line ends, a last
-    // line without an end).
+    // A file as it was opened into its memo; the save compares the memo's lines with it.
     struct OpenedFile {
         QString Path;
         CommandMemoKind Kind = CommandMemoKind::Lines;
-        QByteArray Bytes;
-        // The text itself rather than the document's modified flag: replacing the whole text
-        // (setPlainText) clears that flag, so a memo given other text would count as unedited.
-        QString Memo;
+        OpenedCommandFile File{QByteArrayView(), CommandMemoKind::Lines};
     };
     void FormCreate();
     static OpenedFile Show(QPlainTextEdit* memo, const QString& path, const QByteArray& bytes, CommandMemoKind kind);

@@ -1,6 +1,7 @@
 // Any bytes as a command file shown in the form-file editor and written back from it, in each of the
 // editor's kinds: a file of CR LF lines, and in the binary kind any file, comes back byte for byte,
-// and whatever is written comes back so. Any text typed into a memo is written or refused with the
+// and whatever is written comes back so. Opened and saved with the lines the editor holds, any file
+// comes back byte for byte, and a line typed at its end leaves every byte before it as it was. Any text typed into a memo is written or refused with the
 // line and column of a bad "$" escape; a binary memo's bytes read back as they were written.
 #include "shared/core/UserError.h"
 #include "shared/printer/CommandFileText.h"
@@ -30,6 +31,15 @@ void openAndSave(QByteArrayView file, lc::CommandMemoKind kind)
     const QByteArray saved = throughMemo(file, kind); // a memo the editor filled never fails to save
     const bool exact = kind == lc::CommandMemoKind::Binary || HasCrLfLines(file);
     if ((exact && saved != file) || throughMemo(saved, kind) != saved) {
+        std::abort();
+    }
+    const lc::OpenedCommandFile opened(file, kind);
+    QStringList lines = lc::EditorLines(opened.Memo());
+    if (opened.Saved(lines, kWhat) != file) {
+        std::abort();
+    }
+    lines.append(QStringLiteral("P1"));
+    if (!opened.Saved(lines, kWhat).startsWith(file)) {
         std::abort();
     }
 }

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -250,4 +252,80 @@ TEST_F(FormEditorTest, EveryLineOfTheFileIsAMemoLine)
     m_editor.SaveFiles(base());
     EXPECT_EQ(readFileBytes(path(".elf")), "\r\n\r\n");
     EXPECT_EQ(readFileBytes(path(".ele")), "\r\nP1\r\n");
+}
+
+namespace {
+
+QTextCursor atLine(QPlainTextEdit* memo, int line)
+{
+    return QTextCursor(memo->document()->findBlockByNumber(line));
+}
+
+// Types at the end of a line, as the user does.
+void typeAtEnd(QPlainTextEdit* memo, int line, const QString& text)
+{
+    QTextCursor cursor = atLine(memo, line);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertText(text);
+}
+
+// A new line typed after a line.
+void newLineAfter(QPlainTextEdit* memo, int line, const QString& text)
+{
+    typeAtEnd(memo, line, QStringLiteral("\n") + text);
+}
+
+void removeLine(QPlainTextEdit* memo, int line)
+{
+    QTextCursor cursor = atLine(memo, line);
+    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+} // namespace
+
+// The memo shows a no-break space (A0) as a space, and a CR inside a line as a line break; lines the
+// user did not touch keep their bytes whatever was edited around them, and so do their ends (LF, or
+// none after the last line). What the user left of an edited line keeps its no-break spaces too.
+TEST_F(FormEditorTest, EditsChangeOnlyTheLinesEdited)
+{
+    PrinterType = ptDatecsLP50M;
+    struct Case {
+        const char* what;
+        QByteArray form;
+        std::function<void(QPlainTextEdit*)> edit;
+        QByteArray saved;
+    };
+    const QByteArray priced("A1,\"\xA0\xA0" "12.50\"\r\nB\r\nC\xA0\r\n");
+    const QByteArray mixed("N\nA\rB\r\nlast\xA0");
+    const Case cases[] = {
+        {"a line between no-break spaces", priced, [](QPlainTextEdit* m) { typeAtEnd(m, 1, QStringLiteral("2")); },
+         QByteArray("A1,\"\xA0\xA0" "12.50\"\r\nB2\r\nC\xA0\r\n")},
+        {"a line with no-break spaces", priced, [](QPlainTextEdit* m) { typeAtEnd(m, 0, QStringLiteral("x")); },
+         QByteArray("A1,\"\xA0\xA0" "12.50\"x\r\nB\r\nC\xA0\r\n")},
+        {"a line typed in", priced, [](QPlainTextEdit* m) { newLineAfter(m, 0, QStringLiteral("P1")); },
+         QByteArray("A1,\"\xA0\xA0" "12.50\"\r\nP1\r\nB\r\nC\xA0\r\n")},
+        {"a line removed", priced, [](QPlainTextEdit* m) { removeLine(m, 1); },
+         QByteArray("A1,\"\xA0\xA0" "12.50\"\r\nC\xA0\r\n")},
+        {"the first and the last line", priced,
+         [](QPlainTextEdit* m) {
+             typeAtEnd(m, 0, QStringLiteral("x"));
+             typeAtEnd(m, 2, QStringLiteral("y"));
+         },
+         QByteArray("A1,\"\xA0\xA0" "12.50\"x\r\nB\r\nC\xA0y\r\n")},
+        {"a line typed after an LF line", mixed, [](QPlainTextEdit* m) { newLineAfter(m, 0, QStringLiteral("X")); },
+         QByteArray("N\nX\r\nA\rB\r\nlast\xA0")},
+        {"a line typed after the last, which had no end", mixed,
+         [](QPlainTextEdit* m) { newLineAfter(m, 3, QStringLiteral("Z")); }, QByteArray("N\nA\rB\r\nlast\xA0\r\nZ\r\n")},
+        {"half of a line with a CR", mixed, [](QPlainTextEdit* m) { typeAtEnd(m, 2, QStringLiteral("2")); },
+         QByteArray("N\nA\r\nB2\r\nlast\xA0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writePair(".elf", c.form, ".ele", "P1\r\n");
+        const bool saved = editAndClick("BitBtn1", [&] { c.edit(memo("Memo1")); });
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(readFileBytes(path(".elf")).toHex(' ').toStdString(), c.saved.toHex(' ').toStdString());
+        EXPECT_EQ(readFileBytes(path(".ele")), "P1\r\n");
+    }
 }
