@@ -34,7 +34,14 @@ QByteArray listReply(const QList<QByteArray>& names)
 
 } // namespace
 
-SimLabelPrinter::SimLabelPrinter(QObject* parent) : QObject(parent) {}
+SimLabelPrinter::SimLabelPrinter(QObject* parent) : QObject(parent)
+{
+    connect(&m_chatter, &QTimer::timeout, this, [this] {
+        if (!Silent) {
+            WriteToTerminal(m_master, m_chatterLine);
+        }
+    });
+}
 
 SimLabelPrinter::~SimLabelPrinter()
 {
@@ -51,6 +58,12 @@ QString SimLabelPrinter::open()
     m_notifier = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &SimLabelPrinter::readInput);
     return device;
+}
+
+void SimLabelPrinter::chatter(const QByteArray& line, int everyMs)
+{
+    m_chatterLine = line;
+    m_chatter.start(everyMs);
 }
 
 void SimLabelPrinter::sendXon()

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <memory>
 
@@ -41,6 +42,10 @@ public:
     void sendXon();
     // Bytes that answer no command, as a printer's status.
     void sendUnasked(const QByteArray& bytes) { reply(bytes); }
+    // Sends the line unasked every so often, as a printer that reports its status; stopChatter()
+    // ends it.
+    void chatter(const QByteArray& line, int everyMs);
+    void stopChatter() { m_chatter.stop(); }
 
     const QByteArray& received() const { return m_received; }
     void clearReceived() { m_received.clear(); }
@@ -62,6 +67,8 @@ private:
     QByteArray m_storingForm; // name between FS and FE
     QByteArray m_formLines;
     int m_valuesExpected = 0;
+    QTimer m_chatter;
+    QByteArray m_chatterLine;
 };
 
 } // namespace lc::sim

@@ -27,7 +27,7 @@ constexpr int kReopenPauseMs = 200;
 
 } // namespace
 
-TFormDIRPrint::TFormDIRPrint(QWidget* parent, Prompts* prompts, DirectTimings timings) : QDialog(parent)
+TFormDIRPrint::TFormDIRPrint(QWidget* parent, Prompts* prompts, DirectTimings timings) : ActivatedDialog(parent)
 {
     setObjectName(QStringLiteral("FormDIRPrint"));
     setWindowTitle(QStringLiteral("Директен печат"));
@@ -188,12 +188,6 @@ TFormDIRPrint::~TFormDIRPrint() = default;
 
 QString TFormDIRPrint::ActiveFormName() const { return Label4->text(); }
 
-void TFormDIRPrint::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FormActivate();
-}
-
 void TFormDIRPrint::FormActivate()
 {
     m_session->Reset();
@@ -222,16 +216,23 @@ void TFormDIRPrint::OpenPort(int comNumber, qint32 baudRate)
     }
 }
 
-void TFormDIRPrint::done(int result)
+void TFormDIRPrint::FormClose()
 {
+    ClosePort();
     m_session->Close();
-    m_port.close();
     ReadFileName = m_session->ReadFileName;
     EditLoadedForm = m_session->EditLoadedForm ? 1 : 0;
     if (!m_session->ImageFileName.isEmpty() || m_session->EditLoadedForm) {
         ImageFileName = m_session->ImageFileName;
     }
-    QDialog::done(result);
+}
+
+void TFormDIRPrint::ClosePort()
+{
+    if (m_port.isOpen()) {
+        m_session->PortClosing(m_port.outputPending());
+    }
+    m_port.close();
 }
 
 int TFormDIRPrint::SelectedRow() const { return StringDisplay->currentRow(); }
@@ -240,6 +241,11 @@ void TFormDIRPrint::ShowView()
 {
     const DirectView& view = m_session->view();
     StatusText->setText(view.Status);
+    QPalette statusColours = palette();
+    if (view.StatusFailed) {
+        statusColours.setColor(QPalette::WindowText, Qt::red);
+    }
+    StatusText->setPalette(statusColours);
     Label4->setText(view.ActiveForm);
     Label7->setText(view.Clock);
     Label6->setText(view.ListTitle);
@@ -299,7 +305,7 @@ void TFormDIRPrint::SetportBtnClick()
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    m_port.close();
+    ClosePort();
     TFormComport::SETCOMPROPERTIES(ComNumber, BaudRate, IPMask, QByteArray());
     m_filling = true;
     PortNo->setValue(std::max(1, ComNumber));
@@ -312,7 +318,7 @@ void TFormDIRPrint::PortNoChange()
     if (m_filling) {
         return;
     }
-    m_port.close();
+    ClosePort();
     QTimer::singleShot(kReopenPauseMs, this, [this] {
         ComNumber = PortNo->value();
         OpenPort(ComNumber, BaudRate);

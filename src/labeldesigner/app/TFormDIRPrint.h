@@ -2,8 +2,7 @@
 
 #include "labeldesigner/app/direct/DirectPrintSession.h"
 #include "shared/printer/PrinterSerialPort.h"
-
-#include <QDialog>
+#include "shared/widgets/ActivatedDialog.h"
 
 #include <memory>
 
@@ -20,8 +19,9 @@ class Prompts;
 class TRadioGroup;
 
 // "Директен печат": direct printing on an EPL label printer over a serial port. The widgets show
-// the session's view and hand the user's actions to it.
-class TFormDIRPrint : public QDialog {
+// the session's view and hand the user's actions to it. Restoring the minimised window is no new
+// opening: the session and the port, and an upload going out, carry on.
+class TFormDIRPrint : public ActivatedDialog {
     Q_OBJECT
 public:
     // Without prompts the window asks through message boxes.
@@ -37,11 +37,12 @@ public:
     QString ActiveFormName() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
+    void FormActivate() override;
+    void FormClose() override;
 
 private:
-    void FormActivate();
+    // Closes the port; what of an upload it still held is lost, and the session says so.
+    void ClosePort();
     void OpenPort(int comNumber, qint32 baudRate);
     void ShowView();
     void SetportBtnClick();

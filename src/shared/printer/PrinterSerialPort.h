@@ -46,6 +46,8 @@ public:
     void flushInput() override;
     void setInputFlowControl(bool on) override;
     QByteArray readAll() { return m_port.readAll(); }
+    // Bytes written that have not yet left for the line, in our buffer or the kernel's queue.
+    bool outputPending() const { return m_port.isOpen() && (m_port.bytesToWrite() > 0 || kernelQueued() > 0); }
     // How often the kernel's output queue is looked at while it still holds bytes.
     void setOutputPollMs(int ms) { m_outputPoll.setInterval(ms); }
 

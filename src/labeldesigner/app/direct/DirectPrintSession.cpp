@@ -19,6 +19,8 @@ constexpr qint64 kMaxGraphicFile = kReplyBufferSize;
 constexpr qint64 kMaxFirmwareFile = 16 * 1024 * 1024;
 const QString kPcxFilter = QStringLiteral("PAINTBRUSH (*.pcx)");
 const QString kCannotWrite = QStringLiteral("Cannot write to the printer's port");
+const QString kFirmwareStopped = QStringLiteral("Firmware download stopped!");
+const QString kFormUploadStopped = QStringLiteral("Form upload stopped!");
 
 bool startsWith(const QByteArray& command, QByteArrayView prefix) { return command.startsWith(prefix); }
 
@@ -31,7 +33,13 @@ DirectPrintSession::DirectPrintSession(PrinterIo& io, Prompts& prompts, DirectTi
     connect(&m_collector, &PrinterReplyCollector::ended, this, &DirectPrintSession::replyEnded);
     m_lateReplyWait.setSingleShot(true);
     m_lateReplyWait.setInterval(m_timings.LateReplyMs);
-    connect(&m_lateReplyWait, &QTimer::timeout, this, &DirectPrintSession::runHeld);
+    connect(&m_lateReplyWait, &QTimer::timeout, this, [this] {
+        m_lateReplyLimit.stop();
+        runHeld();
+    });
+    m_lateReplyLimit.setSingleShot(true);
+    m_lateReplyLimit.setInterval(m_timings.LateReplyLimitMs);
+    connect(&m_lateReplyLimit, &QTimer::timeout, this, &DirectPrintSession::lineNeverQuiet);
     m_formReadPause.setSingleShot(true);
     m_formReadPause.setTimerType(Qt::PreciseTimer); // the printer needs the whole pause to switch
     m_formReadPause.setInterval(m_timings.FormReadPauseMs);
@@ -46,8 +54,8 @@ DirectPrintSession::DirectPrintSession(PrinterIo& io, Prompts& prompts, DirectTi
 void DirectPrintSession::Reset()
 {
     m_view = DirectView{};
-    // An upload cut short by closing the window ends with it: the reopened port's next sent
-    // output is another command's, not the rest of the firmware or the old upload being ready.
+    // An upload that closing the window stopped (and said so) ends with it: the reopened port's
+    // next sent output is another command's, not the rest of the firmware or the old upload.
     m_readyWhenSent = false;
     m_replyWhenSent = false;
     stopFirmware();
@@ -62,6 +70,64 @@ void DirectPrintSession::Close()
     m_formReadPause.stop();
     m_collector.Stop();
     m_replyWhenSent = false;
+}
+
+void DirectPrintSession::PortClosing(bool outputLeft)
+{
+    const bool blocksLeft = m_firmwareAt >= 0 && m_firmwareAt < m_firmware.size();
+    if (!outputLeft && !blocksLeft) {
+        // Everything has gone out; the port would have said so at its next look.
+        if (uploading() || m_replyWhenSent) {
+            OutputSent();
+        }
+        return;
+    }
+    if (m_firmwareAt >= 0) {
+        stopFirmware();
+        transferStopped(kFirmwareStopped);
+    } else if (m_readyWhenSent) {
+        m_readyWhenSent = false;
+        transferStopped(kFormUploadStopped);
+    } else if (m_replyWhenSent) {
+        stopReplyWait();
+        transferStopped(QStringLiteral("Graphic upload stopped!"));
+    } else {
+        transferStopped(QStringLiteral("Sending stopped!"));
+    }
+}
+
+void DirectPrintSession::transferStopped(const QString& what)
+{
+    setStatus(what, true);
+    changed();
+    m_prompts.error(what + QStringLiteral(" The printer did not get all of it; send it again."));
+}
+
+void DirectPrintSession::lineNeverQuiet()
+{
+    if (!m_lateReplyWait.isActive()) {
+        return;
+    }
+    // Held longer, the commands would go out long after the user gave them, or never; sent into
+    // the printer's talk, their replies could not be told from it.
+    m_lateReplyWait.stop();
+    const qsizetype dropped = m_held.size();
+    m_held.clear();
+    setStatus(QStringLiteral("The printer keeps sending!"), true);
+    changed();
+    if (dropped > 0) {
+        m_prompts.error(QStringLiteral("The printer has not been quiet for %1 s since \"No connection ...\", so the %2 "
+                                       "command(s) given meanwhile were not sent. Check the printer, then give them "
+                                       "again.")
+                            .arg(m_timings.LateReplyLimitMs / 1000.0)
+                            .arg(dropped));
+    }
+}
+
+void DirectPrintSession::setStatus(const QString& text, bool failed)
+{
+    m_view.Status = text;
+    m_view.StatusFailed = failed;
 }
 
 QString DirectPrintSession::shown(QByteArrayView dosText) const
@@ -104,7 +170,7 @@ void DirectPrintSession::act(std::function<void()> action, bool showsSending)
     }
     m_held.append(std::move(action));
     if (showsSending) {
-        m_view.Status = QString::fromUtf16(kSending);
+        setStatus(QString::fromUtf16(kSending));
     }
     changed();
     runHeld();
@@ -148,7 +214,7 @@ void DirectPrintSession::send(const QByteArray& command, bool waitReply)
     }
     if (waitReply) {
         m_collector.Start();
-        m_view.Status = QString::fromUtf16(kSending);
+        setStatus(QString::fromUtf16(kSending));
     }
     changed();
 }
@@ -189,15 +255,16 @@ void DirectPrintSession::endGraphicRead()
 void DirectPrintSession::replyEnded()
 {
     if (reply().isEmpty()) {
-        m_view.Status = QString::fromUtf16(kNoConnection);
+        setStatus(QString::fromUtf16(kNoConnection));
         changed();
         // The quiet time the next command waits for counts from when the user has read this.
         m_prompts.error(QString::fromUtf16(kNoConnection));
         endGraphicRead();
         m_lateReplyWait.start();
+        m_lateReplyLimit.start();
         return;
     }
-    m_view.Status = QString::fromUtf16(kReady);
+    setStatus(QString::fromUtf16(kReady));
     DisplayResults();
     runHeld();
 }
@@ -219,7 +286,7 @@ void DirectPrintSession::OutputSent()
     }
     if (m_readyWhenSent) {
         m_readyWhenSent = false;
-        m_view.Status = QString::fromUtf16(kReady);
+        setStatus(QString::fromUtf16(kReady));
         changed();
         runHeld();
     }
@@ -251,7 +318,7 @@ void DirectPrintSession::DisplayResults()
                 values += value.replace('"', QByteArray()) + "\r\n";
             }
             m_io.write(values);
-            m_view.Status = QStringLiteral("Success...");
+            setStatus(QStringLiteral("Success..."));
         } else if (command == kVariables) {
             if (m_variablesMode) {
                 showVariables();
@@ -272,11 +339,11 @@ void DirectPrintSession::DisplayResults()
         } else if (command == TransitStartFrame()) {
             m_lastCommand.clear();
             m_view.TransitActive = TransitAccepted(reply());
-            m_view.Status = m_view.TransitActive ? QStringLiteral("TRANZIT active!") : QStringLiteral("TRANZIT inactive!");
+            setStatus(m_view.TransitActive ? QStringLiteral("TRANZIT active!") : QStringLiteral("TRANZIT inactive!"));
         } else if (command == kTransitStop) {
             m_lastCommand.clear();
             m_view.TransitActive = false;
-            m_view.Status = QStringLiteral("TRANZIT inactive!");
+            setStatus(QStringLiteral("TRANZIT inactive!"));
         } else {
             m_lastCommand.clear();
         }
@@ -354,7 +421,7 @@ void DirectPrintSession::Print(int sets, int copies)
 
 void DirectPrintSession::UploadForm()
 {
-    m_view.Status = QString::fromUtf16(kSending);
+    setStatus(QString::fromUtf16(kSending));
     if (DirectBaseName.isEmpty()) {
         m_prompts.error(QString::fromUtf16(kNothingToSend));
         changed();
@@ -370,6 +437,7 @@ void DirectPrintSession::UploadForm()
                 m_readyWhenSent = true;
                 if (!m_io.write(upload)) {
                     m_readyWhenSent = false;
+                    setStatus(kFormUploadStopped, true);
                     throw UserError(kCannotWrite);
                 }
             });
@@ -472,7 +540,7 @@ void DirectPrintSession::sendGraphicUpload(const QByteArray& upload)
     // The printer answers only once it has the whole picture, which a slow line or its XOFF may
     // take longer than the quiet time to deliver.
     m_replyWhenSent = true;
-    m_view.Status = QString::fromUtf16(kSending);
+    setStatus(QString::fromUtf16(kSending));
 }
 
 void DirectPrintSession::ReadClock() { SendCommand(kReadClock.toByteArray(), true); }
@@ -558,11 +626,12 @@ void DirectPrintSession::SendFirmware()
                 stopReplyWait();
                 m_lastCommand.clear();
                 m_view.Busy = true;
-                m_view.Status = QString::fromUtf16(kSending);
+                setStatus(QString::fromUtf16(kSending));
                 m_firmware = firmware;
                 m_firmwareAt = 0;
                 if (!m_io.write(FirmwareHeader(m_firmware))) {
                     stopFirmware();
+                    setStatus(kFirmwareStopped, true);
                     throw UserError(kCannotWrite);
                 }
             });
@@ -580,7 +649,7 @@ void DirectPrintSession::stopFirmware()
 void DirectPrintSession::endFirmware()
 {
     stopFirmware();
-    m_view.Status = QStringLiteral("Firmware sent");
+    setStatus(QStringLiteral("Firmware sent"));
     changed();
     runHeld();
 }
@@ -591,6 +660,7 @@ void DirectPrintSession::writeFirmwareBlock()
     m_firmwareAt += block.size();
     if (!m_io.write(block)) {
         stopFirmware();
+        setStatus(kFirmwareStopped, true);
         m_prompts.error(kCannotWrite);
         changed();
         runHeld();

@@ -27,6 +27,9 @@ struct DirectTimings {
     // ..." the next command waits until the line has been quiet this long, so that such a late
     // answer is dropped instead of being taken for the next command's.
     int LateReplyMs = 3000;
+    // A printer that keeps sending never gives that quiet time: this long after "No connection ..."
+    // the wait ends, and the commands held for it are not sent.
+    int LateReplyLimitMs = 10000;
     int FormReadPauseMs = 200; // between choosing a form and asking which is active
     int OutputPollMs = PrinterSerialPort::kOutputPollMs; // looks at the kernel's output queue until it is empty
 };
@@ -35,6 +38,7 @@ struct DirectTimings {
 struct DirectView {
     enum class ListKind { None, Forms, Graphics, Variables };
     QString Status = QStringLiteral("ГОТОВ!");
+    bool StatusFailed = false; // shown in red: a transfer stopped, or held commands were not sent
     QString ActiveForm = QStringLiteral("___"); // Label4
     QString ListTitle; // Label6
     QString ListHint;
@@ -77,6 +81,9 @@ public:
     void Reset();
     // The window closes: no reply is waited for any more and no held command goes out.
     void Close();
+    // The port is about to close, with or without output it has not yet sent: an upload or a
+    // firmware download that has not all gone out stops there, and the user is told.
+    void PortClosing(bool outputLeft);
 
     // The command as the user gives it: held like every control's action while the line is not
     // free for it.
@@ -154,6 +161,11 @@ private:
     QString shown(QByteArrayView dosText) const;
     QByteArray toPrinter(const QString& text) const;
     void changed() { emit viewChanged(); }
+    void setStatus(const QString& text, bool failed = false);
+    // A transfer stopped before the printer had all of it: said in red and in a message.
+    void transferStopped(const QString& what);
+    // The line never went quiet after "No connection ...": the commands held for it are given up.
+    void lineNeverQuiet();
     const QByteArray& reply() const { return m_collector.Reply(); }
 
     PrinterIo& m_io;
@@ -175,6 +187,7 @@ private:
     QByteArray m_firmware;
     qsizetype m_firmwareAt = -1;
     QTimer m_lateReplyWait; // runs from a "No connection ..." until the line has been quiet
+    QTimer m_lateReplyLimit; // bounds that wait against a printer that keeps sending
     QTimer m_formReadPause; // a form was chosen: which one is active is asked when this ends
     QList<std::function<void()>> m_held;
 };

@@ -7,12 +7,14 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 
+#include "shared/globals/ProgramGlobals.h"
 #include "shared/settings/SettingsLocation.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -531,6 +533,50 @@ TEST_F(DirectPrinter, ACommandHeldForAQuietLineDiesWithTheWindow)
     EXPECT_EQ(prompts.log, QStringList{QStringLiteral("error: No connection ...")});
 }
 
+// A printer that sends a status line more often than the quiet time never lets the line go quiet
+// after "No connection ...": the commands held meanwhile are not sent once the wait has lasted its
+// limit, and the user is told; a command given after that goes out at once.
+TEST(ChatteringPrinter, CommandsHeldForAQuietLineAreGivenUpAfterTheLimit)
+{
+    sim::SimLabelPrinter printer;
+    const QString device = printer.open();
+    if (device.isEmpty()) {
+        GTEST_SKIP() << sim::kNoPseudoTerminal;
+    }
+    PrinterSerialPort port;
+    ASSERT_EQ(port.open(device, 9600), QString());
+    lc::testing::ScriptedPrompts prompts;
+    // Only the limit is short: the chatter never leaves the line quiet for the quiet time, however
+    // busy the machine.
+    DirectPrintSession session{port, prompts, {.ReplyQuietMs = 1000, .LateReplyMs = 60000, .LateReplyLimitMs = 500}};
+    ConnectPort(port, session);
+    const auto statusIs = [&](const QString& status) { return waitUntil([&] { return session.view().Status == status; }); };
+
+    printer.Silent = true;
+    session.ReadClock();
+    ASSERT_TRUE(statusIs(QString::fromUtf16(direct::kNoConnection)));
+    printer.Silent = false;
+    printer.chatter("\r\nSTATUS 00\r\n", 20);
+    printer.clearReceived();
+    session.ReadClock();
+    session.Print(1, 1);
+    EXPECT_EQ(session.view().Status, QString::fromUtf16(direct::kSending));
+
+    ASSERT_TRUE(statusIs(QStringLiteral("The printer keeps sending!")));
+    EXPECT_TRUE(session.view().StatusFailed);
+    ASSERT_EQ(prompts.log.size(), 2);
+    EXPECT_EQ(prompts.log[0], QStringLiteral("error: No connection ..."));
+    EXPECT_TRUE(prompts.log[1].startsWith(QStringLiteral("error: The printer has not been quiet for 0.5 s since "
+                                                         "\"No connection ...\", so the 2 command(s)")))
+        << prompts.log[1].toStdString();
+    EXPECT_FALSE(waitUntil([&] { return !printer.received().isEmpty(); }, 1000)) << printer.received().toStdString();
+
+    // The user, told, gives the command again: it goes out at once.
+    session.Print(2, 3);
+    ASSERT_TRUE(waitUntil([&] { return printer.received().size() >= 6; }));
+    EXPECT_EQ(printer.received(), "P2,3\r\n");
+}
+
 // F9 with no variable in the grid sends nothing and says so, where it once claimed "Success...".
 TEST_F(DirectPrinter, F9WithoutVariablesHasNothingToSend)
 {
@@ -595,8 +641,10 @@ protected:
         }
         ASSERT_TRUE(config.isValid());
         qputenv(kConfigDirVariable, QFile::encodeName(config.path()));
+        // COM 4 is the same printer: changing the port number reopens no device of the machine.
         writeFileBytes(config.filePath(QStringLiteral("Label.INI")),
-                       "[Serial port]\r\nCom number=3\r\nBaudRate=9600\r\nDevice3=" + QFile::encodeName(device) + "\r\n");
+                       "[Serial port]\r\nCom number=3\r\nBaudRate=9600\r\nDevice3=" + QFile::encodeName(device) +
+                           "\r\nDevice4=" + QFile::encodeName(device) + "\r\n");
         // Every reply here comes at once: the quiet time only has to outlast a busy test machine.
         const DirectTimings timings{.ReplyQuietMs = 1000, .LateReplyMs = 3000, .FormReadPauseMs = 20};
         window = std::make_unique<TFormDIRPrint>(nullptr, &prompts, timings);
@@ -606,6 +654,8 @@ protected:
     {
         window.reset();
         qputenv(kConfigDirVariable, savedConfigDir);
+        PrinterType = savedPrinterType;
+        CodeTableText = savedCodeTable;
     }
 
     template <typename Widget>
@@ -627,7 +677,40 @@ protected:
         return texts;
     }
 
+    QString statusText() const { return child<QLabel>("StatusText")->text(); }
+    bool statusInRed() const { return child<QLabel>("StatusText")->palette().color(QPalette::WindowText) == QColor(Qt::red); }
+
+    // Starts a firmware download of 20,021 bytes with SpeedButton1; returns what the printer must receive.
+    QByteArray startFirmware()
+    {
+        const QByteArray firmware = everyByte(20021);
+        writeFileBytes(config.filePath(QStringLiteral("KW7Firm.bin")), firmware);
+        prompts.files = {config.filePath(QStringLiteral("KW7Firm.bin"))};
+        prompts.answers = {true};
+        child<QPushButton>("SpeedButton1")->click();
+        return direct::FirmwareHeader(firmware) + firmware;
+    }
+    // Starts the upload of a label's form of about 20 KB with BitBtn3; returns what the printer must
+    // receive.
+    QByteArray startFormUpload()
+    {
+        QByteArray form = "FK\"L\"\r\nFS\"L\"\r\n";
+        for (int line = 0; line < 500; ++line) {
+            form += "A10," + QByteArray::number(line) + ",0,1,1,1,N,\"0123456789012345678\"\r\n";
+        }
+        form += "FE\r\n";
+        writeFileBytes(config.filePath(QStringLiteral("label.elf")), form);
+        writeFileBytes(config.filePath(QStringLiteral("label.ele")), "FR\"L\"\r\nP1\r\n");
+        window->DirectBaseName = config.filePath(QStringLiteral("label"));
+        PrinterType = ptKW;
+        CodeTableText = "1";
+        child<QPushButton>("BitBtn3")->click();
+        return form + "FR\"L\"\r\nP1\r\n";
+    }
+
     const QByteArray savedConfigDir = qgetenv(kConfigDirVariable);
+    const TPrinterType savedPrinterType = PrinterType;
+    const QByteArray savedCodeTable = CodeTableText;
     sim::SimLabelPrinter printer;
     QTemporaryDir config;
     lc::testing::ScriptedPrompts prompts;
@@ -688,6 +771,75 @@ TEST_F(DirectPrintWindow, F9SendsTheValuesOfTheVariablesGrid)
     ASSERT_TRUE(statusIs(QStringLiteral("Success...")));
     ASSERT_TRUE(waitUntil([&] { return printer.VariableValues.size() >= 13; }));
     EXPECT_EQ(printer.VariableValues, QByteArray("Ivan I\r\n123\r\n"));
+}
+
+// Restoring the minimised window is no new opening: an upload held by the printer's XOFF goes on
+// after XON, and the printer gets all of it.
+TEST_F(DirectPrintWindow, RestoringTheWindowLetsAnUploadGoOn)
+{
+    const std::vector<UploadCase> cases = {
+        {"firmware", [&] { return startFirmware(); }, QStringLiteral("Firmware sent")},
+        {"form upload", [&] { return startFormUpload(); }, QString::fromUtf16(direct::kReady)},
+    };
+    for (const UploadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        printer.clearReceived();
+        printer.XoffAfter = 3000;
+        const QByteArray expected = c.start();
+        ASSERT_TRUE(waitUntil([&] { return printer.holding(); }));
+
+        window->setWindowState(Qt::WindowMinimized);
+        window->setWindowState(Qt::WindowNoState);
+        EXPECT_TRUE(window->Port().isOpen());
+        EXPECT_EQ(statusText(), QString::fromUtf16(direct::kSending));
+        EXPECT_LT(printer.received().size(), expected.size());
+
+        printer.sendXon();
+        ASSERT_TRUE(statusIs(c.done)) << statusText().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return printer.received().size() >= expected.size(); }));
+        EXPECT_EQ(printer.received(), expected);
+        EXPECT_FALSE(statusInRed());
+    }
+    EXPECT_EQ(printer.Firmware, everyByte(20021));
+    EXPECT_TRUE(printer.Forms.contains("L"));
+    EXPECT_EQ(prompts.log.filter(QStringLiteral("error")), QStringList{});
+}
+
+// Closing the window or changing its port while an upload is held stops it: the window says so in
+// red and in a message, and nothing after it claims the upload done.
+TEST_F(DirectPrintWindow, AStoppedUploadSaysSo)
+{
+    struct Case {
+        const char* what;
+        std::function<QByteArray()> start;
+        std::function<void()> stop;
+        QString stopped;
+    };
+    const std::vector<Case> cases = {
+        {"firmware, window closed", [&] { return startFirmware(); }, [&] { window->reject(); },
+         QStringLiteral("Firmware download stopped!")},
+        {"form upload, port changed", [&] { return startFormUpload(); }, [&] { child<QSpinBox>("PortNo")->setValue(4); },
+         QStringLiteral("Form upload stopped!")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.log.clear();
+        printer.clearReceived();
+        printer.XoffAfter = 3000;
+        c.start();
+        ASSERT_TRUE(waitUntil([&] { return printer.holding(); }));
+
+        c.stop();
+        EXPECT_EQ(statusText(), c.stopped);
+        EXPECT_TRUE(statusInRed());
+        ASSERT_EQ(prompts.log.filter(QStringLiteral("error")).size(), 1) << prompts.log.join(u'|').toStdString();
+        EXPECT_TRUE(prompts.log.filter(QStringLiteral("error")).first().startsWith(QStringLiteral("error: ") + c.stopped));
+
+        printer.sendXon();
+        EXPECT_FALSE(waitUntil([&] { return statusText() != c.stopped; }, 1000)) << statusText().toStdString();
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->Port().isOpen(); }));
+    }
 }
 
 } // namespace
