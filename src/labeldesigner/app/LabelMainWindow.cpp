@@ -756,7 +756,6 @@ void TForma1::ImportEplText(const QString& fileName, int fromPrinter)
 {
     EplImportOptions options;
     options.FromPrinter = fromPrinter != 0;
-    options.CodePage = CyrCodePage;
     options.EditLoadedForm = EditLoadedForm != 0;
     options.ImageFileName = QFile::encodeName(ImageFileName);
     try {

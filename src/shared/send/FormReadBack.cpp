@@ -2,6 +2,7 @@
 
 #include "shared/core/UserError.h"
 #include "shared/link/ScaleReply.h"
+#include "shared/printer/FormCodePage.h"
 #include "shared/send/FormObject.h"
 
 #include <algorithm>
@@ -55,7 +56,12 @@ QByteArray FormReadBack::partReads(char cmd, qsizetype objectLength)
     return reads;
 }
 
-std::optional<QByteArray> FormReadBack::ProcessReply(const ScaleReply& reply, TCyrCodePage codePage)
+QByteArray FormReadBack::FileBytes(TCyrCodePage fallback) const
+{
+    return m_kind == Kind::Image ? m_bytes : DosFormToWin(m_bytes, fallback);
+}
+
+std::optional<QByteArray> FormReadBack::ProcessReply(const ScaleReply& reply)
 {
     if (reply.cmd() == '<' || m_expected.empty()) {
         return std::nullopt;
@@ -71,13 +77,8 @@ std::optional<QByteArray> FormReadBack::ProcessReply(const ScaleReply& reply, TC
     }
     m_expected.pop_front();
     if (!asked.header) {
-        for (qsizetype i = 0; i < data.size(); ++i) {
-            if (asked.offset + i < kObjectHeaderSize) {
-                continue;
-            }
-            const auto c = static_cast<unsigned char>(data[i]);
-            m_bytes.append(char(asked.cmd == cmdImage ? c : DosToWin(c, codePage)));
-        }
+        const qsizetype skipped = std::clamp<qsizetype>(kObjectHeaderSize - asked.offset, 0, data.size());
+        m_bytes.append(QByteArrayView(data).sliced(skipped));
         return std::nullopt;
     }
 

@@ -14,8 +14,8 @@ class ScaleReply;
 
 // Reading a label (its form part, then its execute part), an execute part alone (numbers above 90)
 // or a logo back from a scale's memory. Each part is asked for its 3-byte header first; the length
-// in it decides the data reads. The bytes after each part's header are kept, through DosToWin
-// except for logos, until the read ends and the window writes them whole.
+// in it decides the data reads. The bytes after each part's header are kept as the scale sent them
+// until the read ends and the window writes them whole (FileBytes).
 class FormReadBack {
 public:
     enum class Kind { Label, Image };
@@ -27,7 +27,7 @@ public:
     // (the window sends them with the closing TransferClose after them), or none when the queue
     // goes on as it is. A reply that does not answer the read outstanding (its address or count),
     // or a header whose length would not fit the upload buffer, throws the UserError to show.
-    std::optional<QByteArray> ProcessReply(const ScaleReply& reply, TCyrCodePage codePage);
+    std::optional<QByteArray> ProcessReply(const ScaleReply& reply);
 
     // A header announced data: from now on the read has something to keep.
     bool Open() const { return m_open; }
@@ -36,7 +36,11 @@ public:
     int ReadPhase() const { return m_phase; }
     Kind kind() const { return m_kind; }
     std::uint8_t number() const { return m_number; }
+    // The bytes as the scale sent them.
     const QByteArray& Bytes() const { return m_bytes; }
+    // What the read-back file holds: a logo as it came, a label in the Windows code page, converted
+    // here once, in the code page its code-page line names (`fallback` for an execute part alone).
+    QByteArray FileBytes(TCyrCodePage fallback) const;
 
     // The read ended, or failed: nothing more is kept.
     void Reset();

@@ -298,7 +298,7 @@ void TSendZUKForm::LoadBtnClick()
 
 void TSendZUKForm::ProcessReply(const ScaleReply& reply)
 {
-    if (const std::optional<QByteArray> queue = m_read.ProcessReply(reply, CyrCodePage)) {
+    if (const std::optional<QByteArray> queue = m_read.ProcessReply(reply)) {
         m_link.startTransfer(*queue, true, 2);
     }
 }
@@ -314,7 +314,7 @@ void TSendZUKForm::TransferCloseReply()
     const bool label = m_read.kind() == FormReadBack::Kind::Label;
     const int number = m_read.number();
     try {
-        WriteWholeFile(m_readPath, m_read.Bytes());
+        WriteWholeFile(m_readPath, m_read.FileBytes(CyrCodePage));
     } catch (const UserError& e) {
         m_read.Reset();
         m_prompts->error(e.text());

@@ -39,23 +39,27 @@ TEST(FormReadBackTest, ALabelIsReadFormFirstThenItsExecutePart)
     EXPECT_FALSE(read.Open());
 
     // L = 35: reads at 0, 16 and 32 of 16, 16 and 6 bytes, then the execute header.
-    const std::optional<QByteArray> queue = read.ProcessReply(header('>', 35), kCyrMik);
+    const std::optional<QByteArray> queue = read.ProcessReply(header('>', 35));
     ASSERT_TRUE(queue.has_value());
     EXPECT_EQ(*queue, byteList({6, '>', 1, 7, 0, 0, 16, 6, '>', 1, 7, 16, 0, 16, 6, '>', 1, 7, 32, 0, 6,
                              6, '?', 1, 7, 0, 0, 3}));
     EXPECT_EQ(read.ReadPhase(), 2);
     EXPECT_TRUE(read.Open());
 
-    // The object's own 3 header bytes are skipped; the rest goes through DosToWin (MIK 0x80 = 'А').
-    EXPECT_FALSE(read.ProcessReply(dataReply('>', 0, byteList({0xAA, 35, 0, '^', 'R', '1', 0x80, 0xF8, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'})), kCyrMik));
-    EXPECT_FALSE(read.ProcessReply(dataReply('>', 16, QByteArray(16, 'x')), kCyrMik));
-    EXPECT_FALSE(read.ProcessReply(dataReply('>', 32, QByteArray(6, 'y')), kCyrMik));
-    const std::optional<QByteArray> execute = read.ProcessReply(header('?', 2), kCyrMik);
+    // The object's own 3 header bytes are skipped; the rest is kept as the scale sent it.
+    EXPECT_FALSE(read.ProcessReply(dataReply('>', 0, byteList({0xAA, 35, 0, '^', 'R', '1', 0x80, 0xF8, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'}))));
+    EXPECT_FALSE(read.ProcessReply(dataReply('>', 16, QByteArray(16, 'x'))));
+    EXPECT_FALSE(read.ProcessReply(dataReply('>', 32, QByteArray(6, 'y'))));
+    const std::optional<QByteArray> execute = read.ProcessReply(header('?', 2));
     ASSERT_TRUE(execute.has_value());
     EXPECT_EQ(*execute, byteList({6, '?', 1, 7, 0, 0, 5}));
     EXPECT_EQ(read.ReadPhase(), 3);
-    EXPECT_FALSE(read.ProcessReply(dataReply('?', 0, byteList({0xAA, 2, 0, 'P', '1'})), kCyrMik));
-    EXPECT_EQ(read.Bytes(), "^R1" + byteList({0xC0, 0xB0}) + "abcdefgh" + QByteArray(16, 'x') + QByteArray(6, 'y') + "P1");
+    EXPECT_FALSE(read.ProcessReply(dataReply('?', 0, byteList({0xAA, 2, 0, 'P', '1'}))));
+    EXPECT_EQ(read.Bytes(), "^R1" + byteList({0x80, 0xF8}) + "abcdefgh" + QByteArray(16, 'x') + QByteArray(6, 'y') + "P1");
+    // The file gets them once through DosToWin, in the code page the window hands in when the form
+    // names none (MIK 0x80 = 'А').
+    EXPECT_EQ(read.FileBytes(kCyrMik),
+              "^R1" + byteList({0xC0, 0xB0}) + "abcdefgh" + QByteArray(16, 'x') + QByteArray(6, 'y') + "P1");
 }
 
 TEST(FormReadBackTest, NumbersAbove90ReadOnlyTheExecutePart)
@@ -63,7 +67,7 @@ TEST(FormReadBackTest, NumbersAbove90ReadOnlyTheExecutePart)
     FormReadBack read;
     EXPECT_EQ(read.Start(FormReadBack::Kind::Label, 95), byteList({6, '?', 1, 95, 0, 0, 3}));
     EXPECT_EQ(read.ReadPhase(), 2);
-    EXPECT_EQ(read.ProcessReply(header('?', 13), kCyrNone), byteList({6, '?', 1, 95, 0, 0, 16}));
+    EXPECT_EQ(read.ProcessReply(header('?', 13)), byteList({6, '?', 1, 95, 0, 0, 16}));
     EXPECT_EQ(read.ReadPhase(), 3);
 }
 
@@ -71,9 +75,10 @@ TEST(FormReadBackTest, ImagesAreKeptAsTheyAre)
 {
     FormReadBack read;
     EXPECT_EQ(read.Start(FormReadBack::Kind::Image, 2), byteList({6, 'G', 1, 2, 0, 0, 3}));
-    EXPECT_EQ(read.ProcessReply(header('G', 2), kCyrMik), byteList({6, 'G', 1, 2, 0, 0, 5}));
-    read.ProcessReply(dataReply('G', 0, byteList({0xBB, 2, 0, 0x80, 0xF8})), kCyrMik);
+    EXPECT_EQ(read.ProcessReply(header('G', 2)), byteList({6, 'G', 1, 2, 0, 0, 5}));
+    read.ProcessReply(dataReply('G', 0, byteList({0xBB, 2, 0, 0x80, 0xF8})));
     EXPECT_EQ(read.Bytes(), byteList({0x80, 0xF8}));
+    EXPECT_EQ(read.FileBytes(kCyrMik), byteList({0x80, 0xF8}));
 }
 
 TEST(FormReadBackTest, AHeaderWithHighByte8OrMoreQueuesNoReads)
@@ -81,7 +86,7 @@ TEST(FormReadBackTest, AHeaderWithHighByte8OrMoreQueuesNoReads)
     for (const int length : {0x0800, 0xFFFF}) {
         FormReadBack read;
         read.Start(FormReadBack::Kind::Label, 1);
-        EXPECT_EQ(read.ProcessReply(header('>', length), kCyrNone), QByteArray());
+        EXPECT_EQ(read.ProcessReply(header('>', length)), QByteArray());
         EXPECT_FALSE(read.Open());
     }
 }
@@ -100,11 +105,11 @@ TEST(FormReadBackTest, RepliesThatDoNotAnswerTheReadAreRefused)
     for (const Case& c : cases) {
         FormReadBack read;
         read.Start(FormReadBack::Kind::Label, 1);
-        EXPECT_THROW(read.ProcessReply(c.reply, kCyrNone), UserError) << c.what;
+        EXPECT_THROW(read.ProcessReply(c.reply), UserError) << c.what;
     }
     // The longest object a header can announce: 0x7FF + 3 bytes, read in 129 pieces and the
     // execute header.
     FormReadBack read;
     read.Start(FormReadBack::Kind::Label, 1);
-    EXPECT_EQ(read.ProcessReply(header('>', 0x07FF), kCyrNone)->size(), 130 * 7);
+    EXPECT_EQ(read.ProcessReply(header('>', 0x07FF))->size(), 130 * 7);
 }

@@ -3,6 +3,7 @@
 #include "labeldesigner/app/direct/DirectCommands.h"
 #include "shared/core/UserError.h"
 #include "shared/core/WholeFile.h"
+#include "shared/printer/FormCodePage.h"
 #include "shared/text/Cp1251.h"
 #include "shared/widgets/Prompts.h"
 
@@ -379,7 +380,9 @@ void DirectPrintSession::readFormInformation()
         text = ReadWholeFile(m_readTextPath, kReplyBufferSize);
         text.chop(1); // the form's commands follow its variables over their last byte
     }
-    WriteWholeFile(m_readTextPath, text + reply());
+    // The printer keeps its forms in a DOS code page; the file for the import is converted here,
+    // once, in the page the form's code-page line names.
+    WriteWholeFile(m_readTextPath, DosFormToWin(text + reply(), CodePage));
     EditLoadedForm = true;
     ReadFileName = m_readTextPath;
     if (const std::optional<QByteArray> graphic = GraphicNamedInForm(reply())) {

@@ -91,6 +91,9 @@ int DefPromptPos(QByteArrayView line)
 QByteArray DefinitionSample(QByteArrayView definition)
 {
     const int dataAt = DefDataPos(definition);
+    if (dataAt == 0) {
+        return {};
+    }
     const int promptAt = DefPromptPos(definition);
     QByteArray sample = promptAt > 0 ? definition.sliced(dataAt, promptAt - 1 - dataAt).toByteArray()
                                      : definition.sliced(dataAt).toByteArray();

@@ -133,12 +133,8 @@ void writeDataRefDefinitions(const TPLBarCode& element, CommandSink& sink)
         if (!sink.DefineLabelVariable(parts, barCodeName(element))) {
             continue;
         }
-        if (parts.FormPart.isEmpty()) {
-            sink.FormLine(*ref); // a definition without default data
-        } else {
-            sink.FormLine(parts.FormPart);
-            sink.ExecuteLine(QByteArray(parts.ExecutePart).replace('"', QByteArray()));
-        }
+        sink.FormLine(parts.FormPart);
+        sink.ExecuteLine(QByteArray(parts.ExecutePart).replace('"', QByteArray()));
     }
 }
 

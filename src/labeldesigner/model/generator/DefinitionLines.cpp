@@ -35,10 +35,12 @@ DefinitionLineParts SplitDefinitionLine(QByteArrayView line)
     }
     const int dataAt = DefDataPos(line);
     DefinitionLineParts parts;
-    parts.FormPart = dataAt > 0 ? line.first(dataAt - 1).toByteArray() : QByteArray();
+    // A definition without data (as a printer may report it) is the whole line, and its value
+    // line is empty: each definition of the form keeps exactly one value line.
+    parts.FormPart = dataAt > 0 ? line.first(dataAt - 1).toByteArray() : line.toByteArray();
     parts.Letter = line[0];
     parts.Number = (line[1] - '0') * 10 + (line[2] - '0');
-    parts.ExecutePart = line.sliced(dataAt).toByteArray();
+    parts.ExecutePart = dataAt > 0 ? line.sliced(dataAt).toByteArray() : QByteArray();
     return parts;
 }
 

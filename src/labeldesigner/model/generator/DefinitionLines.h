@@ -17,8 +17,8 @@ struct DefinitionLineParts {
     QByteArray ExecutePart;
 };
 
-// Splits at the data comma (DefDataPos). The number is the two digits after the letter; a line
-// without them is refused.
+// Splits at the data comma (DefDataPos); a line without data is all definition, with empty data.
+// The number is the two digits after the letter; a line without them is refused.
 DefinitionLineParts SplitDefinitionLine(QByteArrayView line);
 
 // Marks the variable ('V') or counter (any other letter) of the line as defined in this save's form

@@ -107,8 +107,8 @@ void writeEpl(CommandSink& sink, const TPLAddText& element, const FieldCodeParts
     } else {
         data += variable.Tail;
     }
-    sink.FormLine(EplTextHead(element, name) + '"' + EscapeQuotes(PrintableBytes(parts.Prefix)) + '"' +
-                  PrintableBytes(data) + '"' + EscapeQuotes(PrintableBytes(parts.Suffix)) + '"');
+    sink.FormLine(EplTextHead(element, name) + EplQuotedText(PrintableBytes(parts.Prefix), name, QStringLiteral("prefix")) +
+                  PrintableBytes(data) + EplQuotedText(PrintableBytes(parts.Suffix), name, QStringLiteral("suffix")));
     if (variable.Defined) {
         sink.ExecuteLine(PrintableBytes(code));
     }

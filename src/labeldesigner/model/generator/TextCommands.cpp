@@ -14,7 +14,7 @@ void WriteTextCommands(CommandSink& sink, const TPLText& element)
     const QString name = PrinterTextName("text", element.Text);
     switch (sink.Language()) {
     case PrinterLanguage::Epl:
-        sink.FormLine(EplTextHead(element, name) + '"' + EscapeQuotes(printed) + '"');
+        sink.FormLine(EplTextHead(element, name) + EplQuotedText(printed, name, QStringLiteral("text")));
         break;
     case PrinterLanguage::Samsung:
         sink.FormLine(SamsungTextHead(element, name) + '\'' + printed + '\'');

@@ -13,12 +13,16 @@
 #include "labeldesigner/model/geometry/WinColor.h"
 #include "labeldesigner/model/settings/PictureLoader.h"
 #include "shared/core/UserError.h"
+#include "shared/printer/FormCodePage.h"
+#include "shared/text/Cp1251.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace lc {
 
@@ -58,6 +62,42 @@ constexpr int kHighestFont = 99;
     throw UserError(QStringLiteral("line %1: %2").arg(lineNo).arg(what));
 }
 
+// A token of the text as a message quotes it: its first few dozen bytes (a damaged file may hold a
+// line of megabytes), with control bytes such as NUL shown by their value.
+QString quotedToken(QByteArrayView token)
+{
+    constexpr qsizetype kQuotedBytes = 40;
+    QString quoted;
+    for (const char c : token.first(std::min(token.size(), kQuotedBytes))) {
+        const auto byte = static_cast<unsigned char>(c);
+        quoted += byte < 0x20 || byte == 0x7F ? QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'))
+                                             : cp1251::decode(QByteArrayView(&c, 1));
+    }
+    return token.size() > kQuotedBytes ? quoted + QStringLiteral("...") : quoted;
+}
+
+// A whole number as the command writer writes it: an optional minus and decimal digits, nothing
+// else (no sign, space or NUL byte that a looser reading would skip or stop at).
+std::optional<int> strictNumber(QByteArrayView text)
+{
+    const qsizetype start = text.startsWith('-') ? 1 : 0;
+    if (text.size() == start || text.size() - start > 10) {
+        return std::nullopt;
+    }
+    qint64 value = 0;
+    for (const char c : text.sliced(start)) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    value = start == 1 ? -value : value;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
 class LineReader {
 public:
     LineReader(int lineNo, QList<QByteArray> params) : m_lineNo(lineNo), m_params(std::move(params)) {}
@@ -87,14 +127,13 @@ public:
     // A length, thickness or height in dots.
     int length(qsizetype index) const { return number(index, 0, kMostDots); }
 
-    int toNumber(const QByteArray& value) const
+    int toNumber(QByteArrayView value) const
     {
-        bool ok = false;
-        const int n = value.toInt(&ok);
-        if (!ok) {
-            fail(m_lineNo, QStringLiteral("'%1' is not a valid integer value").arg(QString::fromLatin1(value)));
+        const std::optional<int> n = strictNumber(value);
+        if (!n) {
+            fail(m_lineNo, QStringLiteral("'%1' is not a valid integer value").arg(quotedToken(value)));
         }
-        return n;
+        return *n;
     }
 
     int byteNumber(qsizetype index) const { return number(index, 0, 255); }
@@ -193,29 +232,26 @@ public:
     }
 
 private:
-    // Every line after the "?" line but comments is a value line, the n-th for the n-th definition
-    // of the form. An empty line is the empty value of its variable (a set element on a label
-    // without sets writes one) and keeps its place, so that the later variables keep theirs.
+    // The lines after the "?" line are the values by their place, the n-th for the n-th definition
+    // of the form, as the printer takes them: whatever a line begins with, a ";" or nothing at all
+    // (the empty value of a set element on a label without sets, or of a variable without data),
+    // it is the value of its variable. Lines past the last value (the print command, a comment)
+    // belong to no variable.
     void collectValues()
     {
-        bool inValues = false;
-        for (const QByteArray& line : m_lines) {
-            if (!inValues) {
-                inValues = line.startsWith('?');
-                continue;
-            }
-            if (!line.startsWith(';')) {
-                m_values.append(line);
-            }
+        const auto question = std::find_if(m_lines.begin(), m_lines.end(), [](const QByteArray& line) {
+            return line.startsWith('?');
+        });
+        if (question != m_lines.end()) {
+            m_values = QList<QByteArray>(question + 1, m_lines.end());
         }
     }
 
     void command(int lineNo, const QByteArray& line)
     {
         const char first = line[0];
-        const auto params = [&](qsizetype skip, bool convert) {
-            const QByteArrayView rest = QByteArrayView(line).sliced(skip);
-            return LineReader(lineNo, SplitEplParams(convert ? StrDosToWin(rest, m_options.CodePage) : rest.toByteArray()));
+        const auto params = [&](qsizetype skip) {
+            return LineReader(lineNo, SplitEplParams(QByteArrayView(line).sliced(skip)));
         };
         switch (first) {
         case 'I':
@@ -223,25 +259,25 @@ private:
             break;
         case 'L':
             if (line.size() >= 2 && line[1] != 'S' && std::isalpha(static_cast<unsigned char>(line[1]))) {
-                addLine(line[1], params(2, true));
+                addLine(line[1], params(2));
             }
             break;
         case 'X':
-            addBox(params(1, true));
+            addBox(params(1));
             break;
         case 'V':
         case 'C':
             definition(lineNo, line);
             break;
         case 'Q': {
-            const LineReader p = params(1, true);
+            const LineReader p = params(1);
             if (!p.text(0).startsWith('A')) {
                 m_result.Height = dotsToMm(p.length(0));
             }
             break;
         }
         case 'q':
-            m_result.Width = dotsToMm(params(1, true).length(0));
+            m_result.Width = dotsToMm(params(1).length(0));
             break;
         case 'D': {
             const int density = LineReader(lineNo, {}).toNumber(line.sliced(1));
@@ -259,46 +295,27 @@ private:
             break;
         case 'G':
             if (line.startsWith("GG") && m_options.EditLoadedForm) {
-                addImage(params(2, true));
+                addImage(params(2));
             }
             break;
         case 'A':
-            addText(params(1, true));
+            addText(params(1));
             break;
         case 'B':
-            addBarCode(params(1, false));
+            addBarCode(params(1));
             break;
         default:
             break;
         }
     }
 
-    // "I" + a table number; the three-part form "I8,x,001" of the Zebra and Daisy printers names
-    // the printer's code page, which stands for a table: "10" (DOS 866) for table 2, a letter for a
-    // Windows page. "C" is written for tables 1, 3, 4, 6 and 8 alike and reads as 8; "1" reads like
-    // the "10" it begins.
     void codePage(int lineNo, const QByteArray& text)
     {
-        static const std::array<std::pair<QByteArray, int>, 9> kByPrinterPage = {
-            {{"0", 0}, {"10", 2}, {"1", 2}, {"B", 5}, {"A", 7}, {"D", 9}, {"E", 10}, {"F", 11}, {"C", 8}}};
-        if (text.contains(',')) {
-            const QList<QByteArray> parts = text.split(',');
-            if (parts.size() >= 2) {
-                for (const auto& [page, table] : kByPrinterPage) {
-                    if (parts.at(1) == page) {
-                        m_result.CodeTable = table;
-                        return;
-                    }
-                }
-            }
-            fail(lineNo, QStringLiteral("unknown code page '%1'").arg(QString::fromLatin1(text)));
+        const std::optional<int> table = CodeTableOfPageLine(text);
+        if (!table) {
+            fail(lineNo, QStringLiteral("unknown code page '%1'").arg(quotedToken(text)));
         }
-        bool ok = false;
-        const int table = text.toInt(&ok);
-        if (!ok || text.size() > 2 || table < 0 || table > 11) {
-            fail(lineNo, QStringLiteral("unknown code page '%1'").arg(QString::fromLatin1(text)));
-        }
-        m_result.CodeTable = table;
+        m_result.CodeTable = *table;
     }
 
     void addLine(char kind, const LineReader& p)
@@ -366,8 +383,9 @@ private:
         int dataPos = 0;
         try {
             dataPos = DefDataPos(line);
-        } catch (const UserError& error) {
-            fail(lineNo, error.text());
+        } catch (const UserError&) {
+            fail(lineNo, QStringLiteral("the definition '%1' is too long: its data does not begin within 255 characters")
+                             .arg(quotedToken(line)));
         }
         if (dataPos > 0) {
             kept = line.first(dataPos - 1) + withoutQuotes(QByteArrayView(line).sliced(dataPos - 1));
@@ -375,7 +393,7 @@ private:
         if (line[0] == 'V') {
             m_result.Defs.VariableDefs.Add(kept);
         } else {
-            m_result.Defs.CounterDefs.Add(StrDosToWin(kept, m_options.CodePage));
+            m_result.Defs.CounterDefs.Add(kept);
         }
         addFormDefinition(kept);
     }
@@ -394,6 +412,19 @@ private:
         return at >= 0 && at < m_values.size() ? m_values.at(at) : QByteArray();
     }
 
+    // The form defines the name as one of the label's own variables or counters, whose empty data is
+    // still a value. The scale's variables, which an empty value leaves with nothing to print, are
+    // all prompted "ZUK...".
+    bool isLabelVariable(QByteArrayView reference) const
+    {
+        const QByteArray* line = FindDefinition(reference, m_formDefs);
+        if (line == nullptr) {
+            return false;
+        }
+        const qsizetype prompt = CommaPosition(*line, line->startsWith('C') ? 4 : 3);
+        return prompt > 0 && !line->sliced(prompt).startsWith("\"ZUK");
+    }
+
     // The label's definition of the variable or counter a reference names, as a text file holds it:
     // the form's definition line and, after its data comma, the value line of the variable. Empty
     // when the form defines no such name.
@@ -404,7 +435,12 @@ private:
             return {};
         }
         const bool hasData = DefinitionCommaPosition(*line, DefinitionComma::Data) > 0;
-        return hasData ? *line : *line + ',' + valueOf(reference);
+        if (hasData) {
+            return *line;
+        }
+        // A variable without data is written with an empty value.
+        const QByteArray value = valueOf(reference);
+        return value.isEmpty() ? *line : *line + ',' + value;
     }
 
     // A scale parameter's reference: "D00", the modifier written after the variable's name, and the
@@ -506,13 +542,9 @@ private:
         element->HMul = static_cast<std::uint8_t>(hMul);
         element->VMul = static_cast<std::uint8_t>(vMul);
         element->Rotation = rotation;
-        try {
-            const EplPointMm at = EplTextPosToMm(x, y, rotation, length, vMul, hMul, font - 1);
-            element->X1 = at.X;
-            element->Y1 = at.Y;
-        } catch (const UserError& error) {
-            fail(p.lineNo(), error.text());
-        }
+        const EplPointMm at = EplTextPosToMm(x, y, rotation, length, vMul, hMul, font - 1);
+        element->X1 = at.X;
+        element->Y1 = at.Y;
         m_result.Elements.push_back(std::move(element));
     }
 
@@ -530,7 +562,7 @@ private:
             return true;
         }
         const QByteArray value = valueOf(outside);
-        if (value.isEmpty()) {
+        if (value.isEmpty() && !isLabelVariable(outside)) {
             return false;
         }
         qsizetype k = value.indexOf('^');
@@ -585,7 +617,7 @@ private:
         }
         const QByteArray& narrowText = p.text(4);
         if (narrowText.isEmpty() || narrowText[0] < '0' || narrowText[0] > '9') {
-            fail(p.lineNo(), QStringLiteral("'%1' is not a valid integer value").arg(QString::fromLatin1(narrowText)));
+            fail(p.lineNo(), QStringLiteral("'%1' is not a valid integer value").arg(quotedToken(narrowText)));
         }
         int narrow = narrowText[0] - '0';
         // Code 128 and CODE93 are written one step wider than their module.
@@ -789,11 +821,9 @@ EplPointMm EplTextPosToMm(int x, int y, int rotation, int length, int vMul, int 
     static constexpr std::array<std::pair<int, int>, 5> kCells = {{{10, 13}, {12, 17}, {14, 21}, {16, 25}, {34, 49}}};
     const auto [cellWidth, cellHeight] =
         fontIndex >= 0 && fontIndex < 5 ? kCells.at(static_cast<std::size_t>(fontIndex)) : kCells.at(0);
+    // Every multiplier a byte holds: the largest cell (font 5 at 255) is far within an int.
     const int w = cellWidth * hMul;
     const int h = cellHeight * vMul;
-    if (w >= 256 || h >= 256) {
-        throw RangeError(QStringLiteral("a character cell of %1 by %2 dots is too large").arg(w).arg(h));
-    }
     const qint64 run = static_cast<qint64>(w) * length;
     const auto mm = [](qint64 dots) { return static_cast<float>(dots) / 8.0f; };
     switch (rotation) {
@@ -811,8 +841,13 @@ EplPointMm EplTextPosToMm(int x, int y, int rotation, int length, int vMul, int 
 ParamCode ParseParamCode(QByteArrayView code)
 {
     ParamCode out;
+    // The KZ code is a "^" alone: at the end of the line, or before the "^y" of a "##" suffix.
+    if (code == "^" || code.startsWith("^^")) {
+        out.FieldIndex = fieldIndex(kKzField, 0);
+        out.Length = 1;
+        return out;
+    }
     if (code.size() < 2 || code[0] != '^') {
-        out.FieldIndex = code == "^" ? fieldIndex(kKzField, 0) : 0;
         out.Length = code.size();
         return out;
     }

@@ -2,7 +2,6 @@
 
 #include "labeldesigner/model/data/DefinitionList.h"
 #include "labeldesigner/model/elements/TPLElement.h"
-#include "shared/text/CyrCodePage.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -19,14 +18,14 @@ namespace lc {
 class LabelDocument;
 class PictureLoader;
 
-// What the import needs besides the text.
+// What the import needs besides the text. The text is in the Windows code page, as every source
+// hands it over: a file the program saved is written in it, and the read-backs of the send dialog
+// and of direct printing convert what the device kept in its DOS code page on their way in.
 struct EplImportOptions {
     // 1 for a form read back from a label printer: fields keep their variable and counter
     // references and the form's definitions are imported. 0 for a text file or a label read back
     // from a scale: fields take their kind from the value lines after the "?" line.
     bool FromPrinter = false;
-    // The DOS code page the text's letters are in.
-    TCyrCodePage CodePage = kCyrNone;
     // Stored graphics ("GG") become images only while a read-back form is edited, and then take
     // the picture read back last.
     bool EditLoadedForm = false;
@@ -82,8 +81,7 @@ struct EplQuotedParts {
 EplQuotedParts SplitEplQuoted(QByteArrayView parameter);
 
 // The top-left corner in mm of a printer-font text placed at (x, y) dots with the given rotation
-// (0, 90, 180, 270), length, multipliers and font index 0..4. Throws RangeError when a character
-// cell reaches 256 dots.
+// (0, 90, 180, 270), length, multipliers and font index 0..4 (any other index takes font 0's cell).
 struct EplPointMm {
     float X = 0;
     float Y = 0;

@@ -73,6 +73,28 @@ TEST(DirectReplies, TransitNeedsAGoodFrameWithStatusZero)
     EXPECT_FALSE(TransitAccepted("OK\r\n"));
 }
 
+// The printer keeps its forms in a DOS code page: the read-back file is converted once, in the code
+// page that the form's code-page line names (here cp866, where 0x80 is "А" and 0xE0 is "р"), not in
+// the window's (MIK).
+TEST(DirectReplies, AFormReadBackIsConvertedOnceInTheCodePageItNames)
+{
+    RecordingIo io;
+    lc::testing::ScriptedPrompts prompts;
+    DirectPrintSession session(io, prompts, {.ReplyQuietMs = 5, .LateReplyMs = 15, .FormReadPauseMs = 1});
+    session.CodePage = kCyrMik;
+    session.AskFormsList();
+    session.Collect("1\r\nFORMA1\r\n");
+    session.DisplayResults();
+    session.EditSelected(0);
+    session.Collect("V00,5,N,\"\x80\",\"x\"\r\n");
+    session.DisplayResults();
+    session.Collect("I2\r\nA1,\"\xE0\xF8\"\r\n");
+    session.DisplayResults();
+    EXPECT_TRUE(session.EditLoadedForm);
+    EXPECT_EQ(lc::testing::readFileBytes(session.ReadTextPath()),
+              QByteArray("V00,5,N,\"\xC0\",\"x\"\rI2\r\nA1,\"\xF0\xB0\"\r\n"));
+}
+
 // A form whose information names a graphic asks for it in capitals and stays open until it is saved.
 TEST(DirectReplies, FormReadBackAsksForItsGraphic)
 {

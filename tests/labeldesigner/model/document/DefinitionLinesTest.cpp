@@ -54,8 +54,9 @@ TEST(DefinitionLines, SplitTable)
         {"V05,5,N,\"P\",7", "V05,5,N,\"P\"", 5, "7"},
         {"V99,5,N,\"P\",", "V99,5,N,\"P\"", 99, ""},
         {"C00,1,N,+1,\"P\",0,x,y", "C00,1,N,+1,\"P\"", 0, "0,x,y"},
-        // Too few commas: nothing before the data, all of it after.
-        {"V07,5,N", "", 7, "V07,5,N"},
+        // No data: the whole line is the definition, and its value line is empty.
+        {"V07,5,N", "V07,5,N", 7, ""},
+        {"V90,5,N,\"Name\"", "V90,5,N,\"Name\"", 90, ""},
     };
     for (const Case& c : cases) {
         const DefinitionLineParts parts = SplitDefinitionLine(c.line);

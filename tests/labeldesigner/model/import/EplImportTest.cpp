@@ -22,6 +22,17 @@ EplImport importText(QByteArrayView text, bool fromPrinter = false)
     return ImportEplLines(SplitEplText(text), options);
 }
 
+// The import stops with this message.
+void expectRefused(const QByteArray& text, const char* message, bool fromPrinter = false)
+{
+    try {
+        importText(text, fromPrinter);
+        ADD_FAILURE() << text.constData();
+    } catch (const UserError& error) {
+        EXPECT_EQ(error.text(), QString::fromUtf8(message)) << text.constData();
+    }
+}
+
 template <class T>
 const T& only(const EplImport& import)
 {
@@ -152,20 +163,30 @@ TEST(EplImport, CodePageLinesOfEveryPrinterModel)
     EXPECT_EQ(daisy.CodeTable, 2);
 }
 
-// A value line belongs to the variable defined at its place: an empty one (a set element on a label
-// without sets) leaves out its own field and no other.
-TEST(EplImport, AnEmptyValueLineLeavesOutOnlyItsOwnField)
+// A value line belongs to the variable defined at its place, whatever it begins with: an empty one
+// (a set element on a label without sets) leaves out its own field and no other, and one that
+// begins with ";" is a value, not a comment.
+TEST(EplImport, AValueLineBelongsToTheVariableAtItsPlace)
 {
     const QByteArray text = "V00,63,N,\"ZUK00\"\r\nA0,0,0,1,1,1,N,\"a\"V00\"b\"\r\n"
                             "V01,63,N,\"ZUK01\"\r\nA0,40,0,1,1,1,N,\"c\"V01\"d\"\r\n"
                             "V02,12,N,\"ZUK02\"\r\nB0,80,0,E30,2,4,80,B,V02\r\n"
-                            "FE\r\n; --- end form ---\r\n\r\nFR\"L\"\r\n?\r\n\r\n^W1\r\n^p2^W1\r\nP1,1\r\n\r\n";
+                            "V03,63,N,\"ZUK03\"\r\nA0,120,0,1,1,1,N,\"\"V03\"\"\r\n"
+                            "V04,12,N,\"ZUK04\"\r\nB0,160,0,E30,2,4,80,B,V04\r\n"
+                            "V05,63,N,\"ZUK05\"\r\nA0,200,0,1,1,1,N,\"\"V05\"\"\r\n"
+                            "FE\r\n; --- end form ---\r\n\r\nFR\"L\"\r\n?\r\n\r\n^W1\r\n^p2^W1\r\n;x^p0\r\n;21^p2\r\n^W0\r\n"
+                            "P1,1\r\n\r\n";
     const EplImport import = importText(text);
-    ASSERT_EQ(import.Elements.size(), 2u);
+    ASSERT_EQ(import.Elements.size(), 5u);
     const auto& field = dynamic_cast<const TPLAddText&>(*import.Elements.at(0));
     EXPECT_EQ(field.FieldIndex, 0x0101);
     EXPECT_EQ(field.Prefix, "c");
     EXPECT_EQ(dynamic_cast<const TPLBarCode&>(*import.Elements.at(1)).DataCode, "^p2^W1");
+    const auto& price = dynamic_cast<const TPLAddText&>(*import.Elements.at(2));
+    EXPECT_EQ(price.FieldIndex, 0x0000);
+    EXPECT_EQ(price.Prefix, ";x");
+    EXPECT_EQ(dynamic_cast<const TPLBarCode&>(*import.Elements.at(3)).DataCode, ";21^p2");
+    EXPECT_EQ(dynamic_cast<const TPLAddText&>(*import.Elements.at(4)).FieldIndex, 0x0100);
 }
 
 // Texts, fixed texts of fields and barcode data hold double quotes written as /" and commas; the
@@ -403,7 +424,6 @@ TEST(EplImport, MalformedInputNamesItsLine)
     const std::vector<Case> cases = {
         {"q448\nLO8,x,80,4\n", "line 2: 'x' is not a valid integer value"},
         {"A10,20,0,3,1\n", "line 1: the line has 5 parameters, 6 are needed"},
-        {"N\nA10,20,0,5,8,1,N,\"AB\"\n", "line 2: a character cell of 272 by 49 dots is too large"},
         {"X1,2,3,4\n", "line 1: the line has 4 parameters, 5 are needed"},
         {"I8,Q,001\n", "line 1: unknown code page '8,Q,001'"},
         {"I123\n", "line 1: unknown code page '123'"},
@@ -427,11 +447,102 @@ TEST(EplImport, MalformedInputNamesItsLine)
         {"A0,0,0,1,1,1,N,\"A\"\nA0,0,0,1,99999999999,1,N,\"A\"\n", "line 2: '99999999999' is not a valid integer value"},
     };
     for (const Case& c : cases) {
+        expectRefused(c.text, c.message);
+    }
+}
+
+// A text, a prefix and a suffix in the Windows code page come back byte for byte: the import reads
+// the text in the page it is in and converts nothing ("ш" is 0xF8, the DOS degree sign).
+TEST(EplImport, TheWholeWindowsCyrillicRangeComesBackAsItIs)
+{
+    QByteArray range;
+    for (int c = 0x80; c <= 0xFF; ++c) {
+        range += char(c);
+    }
+    const EplImport text = importText("A0,0,0,1,1,1,N,\"" + range + "\"\r\n");
+    EXPECT_EQ(only<TPLText>(text).Text, range);
+    const EplImport field =
+        importText("V00,63,N,\"ZUK00\"\r\nA0,0,0,1,1,1,N,\"" + range.first(64) + "\"V00\"" + range.sliced(64) + "\"\r\n?\r\n^p0\r\n");
+    EXPECT_EQ(only<TPLAddText>(field).Prefix, range.first(64));
+    EXPECT_EQ(only<TPLAddText>(field).Suffix, range.sliced(64));
+    // A printer's definitions keep their letters too.
+    const EplImport printer = importText("C01,6,L,+1,\"\xD8\xF8\xB0\",1\r\nV02,5,N,\"\xA8\xB8\",\"\xB9\"\r\n", true);
+    EXPECT_EQ(printer.Defs.CounterDefs.Lines(), QList<QByteArray>{"C01,6,L,+1,\"\xD8\xF8\xB0\",1"});
+    EXPECT_EQ(printer.Defs.VariableDefs.Lines(), QList<QByteArray>{"V02,5,N,\"\xA8\xB8\",\xB9"});
+}
+
+// The KZ field's code is a "^" alone; a "##" suffix follows it as "^y1...^z1...^OA".
+TEST(EplImport, AKzFieldWithAlternativeTextsOnEitherSide)
+{
+    struct Case {
+        QByteArray value;
+        QByteArray prefix;
+        QByteArray suffix;
+    };
+    for (const Case& c : std::vector<Case>{{"^", "", ""},
+                                           {"^^y1kg^z1pcs^OA", "", "kg##pcs"},
+                                           {"^y1kg^z1pcs^", "kg##pcs", ""},
+                                           {"^y1a^z1b^^y1c^z1d^OA", "a##b", "c##d"}}) {
+        const EplImport import = importText("V00,63,N,\"ZUK00\"\r\nA0,0,0,1,1,1,N,\"\"V00\"\"\r\n?\r\n" + c.value + "\r\n");
+        const auto& field = only<TPLAddText>(import);
+        EXPECT_EQ(field.FieldIndex, kKzField << 8) << c.value.constData();
+        EXPECT_EQ(field.Prefix, c.prefix) << c.value.constData();
+        EXPECT_EQ(field.Suffix, c.suffix) << c.value.constData();
+    }
+}
+
+// Font 5 has cells of 34 by 49 dots; with the dialogs' multipliers up to 8 a cell reaches 392 dots.
+TEST(EplImport, TheLargestFontWithTheLargestMultipliersIsRead)
+{
+    const EplImport tallImport = importText("A80,400,2,5,1,6,N,\"AB\"\r\n");
+    const TPLText& tall = only<TPLText>(tallImport);
+    EXPECT_EQ(tall.VMul, 6);
+    EXPECT_FLOAT_EQ(tall.X1, (80 - 2 * 34) / 8.0f);
+    EXPECT_FLOAT_EQ(tall.Y1, (400 - 6 * 49) / 8.0f);
+    const EplImport wideImport = importText("A800,40,3,5,8,8,N,\"AB\"\r\n");
+    const TPLText& wide = only<TPLText>(wideImport);
+    EXPECT_EQ(wide.HMul, 8);
+    EXPECT_FLOAT_EQ(wide.Y1, (40 - 2 * 8 * 34) / 8.0f);
+}
+
+// A number is an optional minus and digits: a NUL or any other byte inside it is an error of its
+// line, where a looser reading would stop at it or skip it and take another number.
+TEST(EplImport, AnyByteInANumberThatIsNoDigitNamesItsLine)
+{
+    struct Case {
+        QByteArray text;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {QByteArray("N\nQ0\0" "999,20\n", 12), "line 2: '0\\x00999' is not a valid integer value"},
+        {QByteArray("A16\0" "77,24,0,1,1,1,N,\"X\"\n", 24), "line 1: '16\\x0077' is not a valid integer value"},
+        {"q 448\n", "line 1: ' 448' is not a valid integer value"},
+        {"q448 \n", "line 1: '448 ' is not a valid integer value"},
+        {"q+448\n", "line 1: '+448' is not a valid integer value"},
+        {"q0x1C0\n", "line 1: '0x1C0' is not a valid integer value"},
+        {"q4\t48\n", "line 1: '4\\x0948' is not a valid integer value"},
+        {"LO8,1\xB0,80,4\n", "line 1: '1\xC2\xB0' is not a valid integer value"},
+        {"D1-2\n", "line 1: '1-2' is not a valid integer value"},
+        {"X0,0,1,-,1\n", "line 1: '-' is not a valid integer value"},
+        {"q\n", "line 1: '' is not a valid integer value"},
+        {QByteArray("V0\0,8,L,\"N\",x\n", 15), "line 1: '0\\x00' is not a valid integer value"},
+    };
+    for (const Case& c : cases) {
+        expectRefused(c.text, c.message, true);
+    }
+}
+
+// A message quotes a token's first 40 bytes and "...", however long the token is.
+TEST(EplImport, AnErrorQuotesAtMostAFewDozenBytesOfAToken)
+{
+    const QByteArray token(1 << 20, 'x');
+    for (const QByteArray& text : {"q" + token, "I" + token, "B0,0,0,E30," + token + ",4,80,B,\"1\"", "V01" + token + ",1,N,\"P\",1"}) {
         try {
-            importText(c.text);
-            ADD_FAILURE() << c.text.constData();
+            importText(text, true);
+            ADD_FAILURE() << text.first(12).constData();
         } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), QString::fromUtf8(c.message)) << c.text.constData();
+            EXPECT_LT(error.text().size(), 200) << text.first(12).constData();
+            EXPECT_TRUE(error.text().contains(QString(37, u'x') + QStringLiteral("...'"))) << error.text().first(100).toStdString();
         }
     }
 }

@@ -9,9 +9,11 @@
 #include "labeldesigner/model/barcode/BarCodePatterns.h"
 #include "labeldesigner/model/generator/LineCommands.h"
 #include "labeldesigner/model/import/EplImport.h"
+#include "shared/core/UserError.h"
 #include "shared/text/Cp1251.h"
 #include "support/TestFiles.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -144,6 +146,8 @@ QByteArray cyr(const char* utf8)
 // colour and a rectangle. Every position lies on a whole dot.
 class DesignedLabel {
 public:
+    // The label above. Its texts, fields and barcodes take the running numbers 0 to 89, below the
+    // label's own variables V95 and V97.
     DesignedLabel(LabelDocument& doc, int setElementCount) : m_doc(doc)
     {
         TPLMeasure::Fields settings;
@@ -169,7 +173,7 @@ public:
         TPLText& wide = text(cyr("Цена, лв"), 2, 11);
         wide.HMul = 2;
         wide.VMul = 3;
-        text("1/2/", 2, 16);
+        text("1/2/3", 2, 16);
         // Turned texts: the command holds the corner the printer starts from, and the text's extent
         // (font 3: cells of 14 by 21 dots) leads back to the top-left corner.
         turned(90, 40, 10, 40 + 21 / 8.0f, 10 + 28 / 8.0f);
@@ -180,7 +184,7 @@ public:
             field(static_cast<std::uint16_t>(kind << 8 | formatFor(kind)), kind == 11 ? "L" : "__ ", " __");
         }
         field(0x0002, "a\",b", "c\",d");
-        field(0x0000, cyr("Цена лв/"), "/");
+        field(0x0000, cyr("Цена/лв"), "/1");
         field(0x0108, cyr("кг##бр"), " __");
         field(0x0100, "__ ", "kg##pcs");
         field(0x0003, "", "", "D00,8,R,\"ZUK00\"");
@@ -210,7 +214,30 @@ public:
         doc.Elements.Add(std::move(rect));
     }
 
+    // A label of the values a printer may leave odd: a variable without data, as a printer reports
+    // one, data that begins with ";", and KZ fields with "##" texts on either side, each followed by
+    // fields whose values must stay in place.
+    static void OddValues(LabelDocument& doc)
+    {
+        doc.Defs.VariableDefs.Add("V90,5,N,\"Name\"");
+        doc.Defs.VariableDefs.Add("V91,4,L,\"Semi\",;x");
+        DesignedLabel label(doc);
+        label.field(0x4000, "", "", "V90,5,N,\"Name\"");
+        label.field(0x0100, cyr("Нето "), " kg");
+        label.field(0x4000, "<", ">", "V91,4,L,\"Semi\",;x");
+        label.field(0x0002, "", "");
+        label.barcode(btEan13, ";21^p2", 0.375f);
+        label.field(0x0100, "", "");
+        label.field(0x3F00, cyr("кг##бр"), " __");
+        label.field(0x3F00, "__ ", "kg##pcs");
+        label.field(0x0000, "", " lv");
+        label.field(0x3F00, "a##b", "c##d");
+        label.field(0x0101, "", "");
+    }
+
 private:
+    explicit DesignedLabel(LabelDocument& doc) : m_doc(doc) {}
+
     static int formatFor(int kind)
     {
         switch (kind) {
@@ -393,6 +420,140 @@ TEST(EplRoundTrip, EveryElementComesBackFromTheTextOfEachEplPrinter)
             EXPECT_EQ(back.Density, code == ptQAX ? std::nullopt : std::optional<int>(12));
             const bool condensedLine = code != ptZebraLP2824 && code != ptDaisy;
             EXPECT_EQ(back.CondensedPrint, condensedLine ? std::optional<bool>(true) : std::nullopt);
+        }
+    }
+}
+
+namespace {
+
+EplImport savedAndImported(LabelDocument& doc, const QString& path, TPrinterType code)
+{
+    const CommandFileSet files = SaveWithPrinterFiles(doc, path, code);
+    return ImportEplLines(SplitEplText(files.Combined), EplImportOptions{});
+}
+
+} // namespace
+
+// A variable without data is written as its whole definition with an empty value line, so every
+// later value stays with its field.
+TEST(EplRoundTrip, AVariableWithoutDataKeepsTheLaterValuesInPlace)
+{
+    QTemporaryDir dir;
+    FakeSettingsOwner owner;
+    LabelDocument doc(owner);
+    doc.Defs.VariableDefs.Add("V90,5,N,\"Name\"");
+    const std::vector<FieldCase> fields = {{0x4000, "V90,5,N,\"Name\""}, {0x0002, {}}, {0x0100, {}}};
+    for (const FieldCase& c : fields) {
+        auto field = std::make_unique<TPLAddText>();
+        field->FieldIndex = c.FieldIndex;
+        field->DataRef = c.DataRef;
+        field->Text = "1";
+        doc.Elements.Add(std::move(field));
+    }
+    const CommandFileSet files = SaveWithPrinterFiles(doc, dir.filePath(QStringLiteral("nodata.eti")), ptKW);
+    EXPECT_TRUE(files.Form.contains("\r\nV90,5,N,\"Name\"\r\n")) << files.Form.constData();
+    const EplImport back = ImportEplLines(SplitEplText(files.Combined), EplImportOptions{});
+    ASSERT_EQ(back.Elements.size(), fields.size()) << files.Combined.constData();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto& field = dynamic_cast<const TPLAddText&>(*back.Elements.at(i));
+        EXPECT_EQ(field.FieldIndex, fields.at(i).FieldIndex) << i;
+        EXPECT_EQ(field.DataRef, fields.at(i).DataRef) << i;
+    }
+}
+
+// Every font with every multiplier the text dialog offers (1 to 8) is saved and read back.
+TEST(EplRoundTrip, EveryFontWithEveryMultiplierOfTheDialog)
+{
+    QTemporaryDir dir;
+    FakeSettingsOwner owner;
+    LabelDocument doc(owner);
+    TPLMeasure::Fields settings;
+    settings.Width = 100;
+    settings.Height = 100;
+    doc.Settings.Measure.loadFields(settings);
+    for (int font = 0; font <= 4; ++font) {
+        for (int multiplier = 1; multiplier <= 8; ++multiplier) {
+            auto text = std::make_unique<TPLText>();
+            text->Text = "Ab";
+            text->Size = static_cast<float>(font);
+            text->HMul = static_cast<std::uint8_t>(multiplier);
+            text->VMul = static_cast<std::uint8_t>(9 - multiplier);
+            text->X1 = static_cast<float>(font * 10);
+            text->Y1 = static_cast<float>(multiplier * 10);
+            doc.Elements.Add(std::move(text));
+        }
+    }
+    const EplImport back = savedAndImported(doc, dir.filePath(QStringLiteral("fonts.eti")), ptKW);
+    ASSERT_EQ(static_cast<qsizetype>(back.Elements.size()), doc.Elements.Count());
+    for (qsizetype i = 0; i < doc.Elements.Count(); ++i) {
+        SCOPED_TRACE(i);
+        expectSameElement(*back.Elements.at(std::size_t(i)), doc.Elements.at(i));
+    }
+}
+
+// The language cannot write a "/" right before a closing quote (the printer reads the two as a
+// quote), so a text, prefix or suffix ending in "/" stops an EPL save with a message naming it.
+// The other languages quote otherwise and save it.
+TEST(EplRoundTrip, ASlashBeforeAClosingQuoteStopsTheSaveNamingTheElement)
+{
+    QTemporaryDir dir;
+    FakeSettingsOwner owner;
+    struct Case {
+        QByteArray text;
+        QByteArray prefix;
+        QByteArray suffix;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"1/2/", {}, {}, "The text \"1/2/\" cannot be saved: its text ends in \"/\""},
+        {{}, "kg/", ", incl. VAT", "The field \"kg/1, incl. VAT\" cannot be saved: its prefix ends in \"/\""},
+        {{}, "", "kg/", "The field \"1kg/\" cannot be saved: its suffix ends in \"/\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        LabelDocument doc(owner);
+        if (!c.text.isEmpty()) {
+            auto text = std::make_unique<TPLText>();
+            text->Text = c.text;
+            doc.Elements.Add(std::move(text));
+        } else {
+            auto field = std::make_unique<TPLAddText>();
+            field->FieldIndex = 0x0000;
+            field->Prefix = c.prefix;
+            field->Suffix = c.suffix;
+            field->Text = "1";
+            doc.Elements.Add(std::move(field));
+        }
+        const QString path = dir.filePath(QStringLiteral("slash.eti"));
+        try {
+            SaveWithPrinterFiles(doc, path, ptKW);
+            ADD_FAILURE() << "saved";
+        } catch (const UserError& error) {
+            EXPECT_TRUE(error.text().startsWith(QString::fromUtf8(c.message))) << error.text().toStdString();
+            EXPECT_TRUE(error.text().endsWith(QStringLiteral("Nothing was saved."))) << error.text().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_NO_THROW(SaveWithPrinterFiles(doc, path, ptLpq58Tspl));
+        QFile::remove(path);
+    }
+}
+
+// The odd values come back from the ".txt" of each printer of the EPL family, and the fields after
+// them keep their kinds.
+TEST(EplRoundTrip, OddValuesComeBackFromTheTextOfEachEplPrinter)
+{
+    QTemporaryDir dir;
+    FakeSettingsOwner owner;
+    for (const TPrinterType code : {ptDatecsLP50M, ptDatecsLP1000, ptZebraLP2824, ptKW, ptDaisy, ptQAX}) {
+        SCOPED_TRACE("printer code " + std::to_string(code));
+        LabelDocument doc(owner);
+        DesignedLabel::OddValues(doc);
+        const CommandFileSet files = SaveWithPrinterFiles(doc, dir.filePath(QStringLiteral("odd.eti")), code);
+        const EplImport back = ImportEplLines(SplitEplText(files.Combined), EplImportOptions{});
+        ASSERT_EQ(static_cast<qsizetype>(back.Elements.size()), doc.Elements.Count()) << files.Combined.constData();
+        for (qsizetype i = 0; i < doc.Elements.Count(); ++i) {
+            SCOPED_TRACE("element " + std::to_string(i));
+            expectSameElement(*back.Elements.at(std::size_t(i)), doc.Elements.at(i));
         }
     }
 }

@@ -1,6 +1,7 @@
 lc_add_test(labelmodel_import_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/EplImportTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/EplRoundTripTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/EplReadBackTest.cpp
   LIBS lc_labelmodel
   LABELS import)
 
