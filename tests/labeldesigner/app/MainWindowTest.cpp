@@ -1,6 +1,7 @@
 #include "labeldesigner/app/MainWindowFixture.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/elements/TPLRect.h"
+#include "labeldesigner/model/elements/TPLText.h"
 #include "support/TestFiles.h"
 
 #include <QApplication>
@@ -410,6 +411,25 @@ TEST_F(MainWindowTest, OpenTxtMakesANewLabelFromPrinterText)
     main.ImportEplFile(text, 0);
     EXPECT_EQ(main.PLLab1->Elements().Count(), 2);
     EXPECT_TRUE(prompts.log.contains(u"reported: line 2: 'x' is not a valid integer value"_s)) << prompts.log.join(u'|').toStdString();
+}
+
+// A ".txt" is read in the Windows code page it was saved in, whatever code page the last upload
+// left: "Шоколад шунка Ёлка ёж №5 «Мир» 25°" comes back as it was with MIK in place.
+TEST_F(MainWindowTest, OpenTxtReadsTheWindowsCodePageWhateverTheLastUpload)
+{
+    const QByteArray saved = "\xD8\xEE\xEA\xEE\xEB\xE0\xE4 \xF8\xF3\xED\xEA\xE0 \xA8\xEB\xEA\xE0 \xB8\xE6 \xB9"
+                             "5 \xAB\xCC\xE8\xF0\xBB 25\xB0";
+    const QString text = path("cyr.txt");
+    lc::testing::writeFileBytes(text, "A10,20,0,3,1,1,N,\"" + saved + "\"\r\n?\r\nP1,1\r\n");
+    const TCyrCodePage before = CyrCodePage;
+    CyrCodePage = kCyrMik;
+    main.show();
+    prompts.files = {text};
+    main.TXT1Click();
+    CyrCodePage = before;
+    ASSERT_TRUE(main.LabelOpen());
+    ASSERT_EQ(main.PLLab1->Elements().Count(), 1);
+    EXPECT_EQ(dynamic_cast<const TPLText&>(main.PLLab1->Elements().at(0)).Text, saved);
 }
 
 TEST_F(MainWindowTest, APrinterReadBackKeepsItsVariables)
