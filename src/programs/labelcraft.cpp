@@ -5,12 +5,16 @@
 
 #include <QApplication>
 
+#include <optional>
+
 int main(int argc, char* argv[])
 {
     if (lc::TellMissingDisplay("labelcraft", argc, argv)) {
         return 1;
     }
+    std::optional<lc::DisplayConnectionGuard> connecting(std::in_place, "labelcraft");
     QApplication app(argc, argv);
+    connecting.reset();
     lc::setUpApplication(app, QStringLiteral("Label editor"));
 
     lc::LabelcraftWindows windows;

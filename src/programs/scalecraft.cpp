@@ -5,12 +5,16 @@
 
 #include <QApplication>
 
+#include <optional>
+
 int main(int argc, char* argv[])
 {
     if (lc::TellMissingDisplay("scalecraft", argc, argv)) {
         return 1;
     }
+    std::optional<lc::DisplayConnectionGuard> connecting(std::in_place, "scalecraft");
     QApplication app(argc, argv);
+    connecting.reset();
     lc::setUpApplication(app, QStringLiteral("Parameter Editor"));
 
     lc::ScalecraftWindows windows;

@@ -5,14 +5,15 @@
 #include "scaleparams/editors/TEdCountersForm.h"
 #include "scaleparams/editors/TEdForm.h"
 #include "scaleparams/editors/TEdFormQAX.h"
-#include "scaleparams/editors/TFormTotals.h"
-#include "scaleparams/editors/TFormTotalsJV.h"
 #include "scaleparams/editors/TEdKZForm.h"
 #include "scaleparams/editors/TEdMonthform.h"
 #include "scaleparams/editors/TFormQAXActivate.h"
-#include "shared/forms/FormUploadSend.h"
+#include "scaleparams/editors/TFormTotals.h"
+#include "scaleparams/editors/TFormTotalsJV.h"
 #include "scaleparams/records/ArticleTextFormat.h"
+#include "shared/app/ApplicationSetup.h"
 #include "shared/core/UserError.h"
+#include "shared/forms/FormUploadSend.h"
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/lang/ProgramLanguage.h"
 #include "shared/text/Cp1251.h"
@@ -353,7 +354,7 @@ void TFormLabelEditor::RunConverter(FormConverter converter)
     try {
         SendFormUpload(ConvertFormSource(converter, source), *m_windows.FormSend);
     } catch (const UserError& error) {
-        QMessageBox::critical(this, QApplication::applicationDisplayName(), error.text());
+        QMessageBox::critical(this, ApplicationTitle(), error.text());
     }
 }
 

@@ -1,6 +1,9 @@
 #include "labeldesigner/app/LabelMainWindow.h"
 #include "scaleparams/ScaleMainWindow.h"
 #include "scaleparams/ScalecraftWindows.h"
+#include "shared/app/ApplicationSetup.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -18,4 +21,13 @@ TEST(Startup, BothMainWindowsBuildAndShowOffscreen)
     scaleWindow.show();
     EXPECT_EQ(scaleWindow.windowTitle(), QStringLiteral("Параметри везни ZUK и JOV"));
     EXPECT_TRUE(scaleWindow.isVisible());
+}
+
+TEST(Startup, TheProgramsTitleCaptionsMessageBoxesAndNoWindowTitle)
+{
+    setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()), QStringLiteral("Parameter Editor"));
+    EXPECT_EQ(ApplicationTitle(), QStringLiteral("Parameter Editor"));
+    // The window system adds an application's display name to every window title (" — Parameter
+    // Editor"); the programs give none, so titles read as the windows set them.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 }

@@ -1,6 +1,7 @@
 #include "programs/WindowTexts.h"
 
 #include "scaleparams/widgets/TDataGrid.h"
+#include "shared/widgets/ElidedLabel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -149,8 +151,19 @@ private:
         if (indent > 0 && (label.alignment() & (Qt::AlignLeft | Qt::AlignRight)) != 0) {
             room.setWidth(room.width() - indent);
         }
-        const int flags = label.wordWrap() ? Qt::TextWordWrap : 0;
-        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text);
+        if (const auto* elided = qobject_cast<const ElidedLabel*>(&label)) {
+            // Shortened on purpose, whole in its tooltip; its one line must still show.
+            const QSize needed(metrics.horizontalAdvance(elided->shownText()), metrics.height());
+            Fits(label, elided->shownText(), needed, room.size());
+            return;
+        }
+        if (label.wordWrap()) {
+            // Broken into lines the way the label breaks them, at words or anywhere in a long one.
+            const int needed = label.heightForWidth(label.width());
+            Fits(label, text, QSize(label.width(), needed), label.size());
+            return;
+        }
+        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), 0, text);
         Fits(label, text, needed.size(), room.size());
     }
 
@@ -344,6 +357,26 @@ QStringList CutTexts(QWidget& window)
     }
     check.faults.removeDuplicates();
     return check.faults;
+}
+
+QStringList OversizedWindow(const QWidget& window, const QSize& room)
+{
+    QStringList faults;
+    const qreal ratio = window.devicePixelRatioF();
+    const auto check = [&](const char* which, const QSize& size) {
+        const QSize onScreen(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+        if (onScreen.width() > room.width() || onScreen.height() > room.height()) {
+            faults << QStringLiteral("%1: %2 size %3 x %4 px does not fit %5 x %6")
+                          .arg(window.objectName(), QString::fromLatin1(which))
+                          .arg(onScreen.width())
+                          .arg(onScreen.height())
+                          .arg(room.width())
+                          .arg(room.height());
+        }
+    };
+    check("least", window.minimumSize().expandedTo(window.minimumSizeHint()));
+    check("opening", window.size());
+    return faults;
 }
 
 QStringList WhileModal(const std::function<void()>& open, const std::function<void(QWidget&)>& look)

@@ -2,6 +2,7 @@
 
 // What a user sees of a window's texts: whether each one is shown whole.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,10 @@ namespace lc::testing {
 // column a title and show every column without scrolling sideways. Each page of a tab widget is
 // looked at in turn.
 QStringList CutTexts(QWidget& window);
+
+// The least size of the shown window and the size it opened at, in the screen's pixels, against the
+// room that the screen leaves beside a title bar and a panel: one line for each that does not fit.
+QStringList OversizedWindow(const QWidget& window, const QSize& room);
 
 // Runs `open`, which shows modal windows (the program's own way, through a menu command or a
 // dialog's exec); every modal window that comes up is handed to `look` and then closed, so that

@@ -1,11 +1,16 @@
 // Every window of both programs, opened the way the programs open them, at the size it comes up
-// with, in the programs' built-in (Bulgarian) texts and with their fonts: no text is cut short.
+// with, in the programs' built-in (Bulgarian) texts and with their fonts: no text is cut short, and
+// the window fits the screen. The screen is the offscreen platform's (a laptop's 1366 x 768 at the
+// default font, or 1920 x 1080 with the fonts at 120 dpi, see programs.cmake); LC_WINDOW_ROOM is
+// the room it leaves beside a title bar and a panel.
 
 #include "programs/WindowTexts.h"
 
 #include "labeldesigner/app/LabelMainWindow.h"
 #include "labeldesigner/app/LabelcraftWindows.h"
 #include "labeldesigner/app/TPLLab.h"
+#include "labeldesigner/app/TProIma.h"
+#include "labeldesigner/app/TPropLab.h"
 #include "labeldesigner/app/TSelPrnForm.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/elements/TPLBarCode.h"
@@ -18,16 +23,23 @@
 #include "scaleparams/ScaleMainWindow.h"
 #include "scaleparams/ScalecraftWindows.h"
 #include "scaleparams/editors/MemoryLayoutDialog.h"
+#include "scaleparams/editors/TEdCountersForm.h"
 #include "shared/app/ApplicationSetup.h"
 #include "shared/forms/FormUploadSend.h"
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/settings/SettingsTestSupport.h"
+#include "shared/widgets/ElidedLabel.h"
 #include "shared/widgets/PortSettingsDialog.h"
+#include "shared/widgets/ScaleLinkPanel.h"
 #include "shared/widgets/TFormDirectEdit.h"
 #include "shared/widgets/TSendZUKForm.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TestFiles.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,9 +47,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace lc;
 using lc::testing::CutTexts;
+using lc::testing::fixtureBytes;
+using lc::testing::OversizedWindow;
 using lc::testing::WhileModal;
+using lc::testing::writeFileBytes;
 
 namespace {
 
@@ -56,11 +73,43 @@ protected:
     }
 
     // Looks at a window that is up.
-    void look(QWidget& window) { m_cut << CutTexts(window); }
-    // Runs what opens modal windows, looks at each and closes it; keeps their names.
+    void look(QWidget& window)
+    {
+        m_cut << CutTexts(window);
+        m_oversized << OversizedWindow(window, room());
+    }
+    // Runs what opens modal windows, looks at each (after what `m_filling` does to the windows of
+    // its names) and closes it; keeps their names.
     void open(const std::function<void()>& command)
     {
-        m_opened << WhileModal(command, [this](QWidget& window) { look(window); });
+        m_opened << WhileModal(command, [this](QWidget& window) {
+            look(window);
+            if (const auto fill = m_filling.find(window.objectName()); fill != m_filling.end()) {
+                fill->second(window);
+                look(window);
+            }
+        });
+    }
+    // The status line shows the text whole, and the window keeps its least size.
+    static void expectStatusShownInPlace(QWidget& window, QLabel* status, const QString& text)
+    {
+        auto* line = qobject_cast<ElidedLabel*>(status);
+        ASSERT_NE(line, nullptr) << window.objectName().toStdString();
+        const QSize least = window.minimumSizeHint();
+        line->setText(text);
+        QApplication::processEvents();
+        EXPECT_EQ(window.minimumSizeHint(), least) << window.objectName().toStdString() << ": " << text.toStdString();
+        EXPECT_EQ(line->shownText(), text) << window.objectName().toStdString();
+    }
+    static QSize room()
+    {
+        const QStringList sides = qEnvironmentVariable("LC_WINDOW_ROOM", QStringLiteral("1366x700")).split(u'x');
+        return sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+    }
+    void expectAllShownAndFitting()
+    {
+        EXPECT_TRUE(m_cut.isEmpty()) << m_cut.join(u'\n').toStdString();
+        EXPECT_TRUE(m_oversized.isEmpty()) << m_oversized.join(u'\n').toStdString();
     }
     static void trigger(QWidget& window, const char* action)
     {
@@ -72,7 +121,10 @@ protected:
     QTemporaryDir m_dir;
     test::ConfigDirOverride m_config{m_dir.path()};
     QStringList m_cut;
+    QStringList m_oversized;
     QStringList m_opened;
+    // What a user does in a window before looking again: a file chosen, a check box checked.
+    std::map<QString, std::function<void(QWidget&)>> m_filling;
 };
 
 } // namespace
@@ -102,6 +154,25 @@ TEST_F(WindowTextsTest, EveryLabelcraftWindowShowsItsTextsWhole)
     lab.AddElement(std::make_unique<TPLImage>());
     lab.AddElement(std::make_unique<TPLSymbol>());
     lab.AddElement(std::make_unique<TPLParagraph>());
+    // Pictures where shops keep them: deep in folders with long names.
+    const QString folder = m_dir.filePath(QStringLiteral("Магазин Централен/Етикети и логотипи за везните/2026/"
+                                                         "Щанд месо и колбаси/черно-бели логотипи"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString logo = folder + QStringLiteral("/логотип на магазина за етикетите.bmp");
+    writeFileBytes(logo, fixtureBytes(QStringLiteral("bmp/mono-1bit.bmp")));
+    m_filling[QStringLiteral("ProIma")] = [&](QWidget& window) {
+        prompts.files << logo;
+        static_cast<TProIma&>(window).BitBtnImageClick();
+    };
+    m_filling[QStringLiteral("PropLab")] = [&](QWidget& window) {
+        prompts.files << logo;
+        static_cast<TPropLab&>(window).BitBtnOpenImageClick();
+    };
+    // A status line takes what the printer link says without widening the window.
+    m_filling[QStringLiteral("FormDIRPrint")] = [](QWidget& window) {
+        expectStatusShownInPlace(window, window.findChild<QLabel*>(QStringLiteral("StatusText")),
+                                 QStringLiteral("No connection ..."));
+    };
     for (int element = 0; element < lab.Elements().Count(); ++element) {
         lab.SelectElement(element);
         open([&] { lab.EditSelectedProps(); });
@@ -130,7 +201,7 @@ TEST_F(WindowTextsTest, EveryLabelcraftWindowShowsItsTextsWhole)
               "SendZUKForm FormDIRPrint FormAbout FormLabs "
               "PropText ProAddText PropCoBar ProLin ProRect ProIma PropSym PropPara FormObjList FormVarables "
               "PropLab PlPrw SelPrnForm FormComport FormDirectEdit");
-    EXPECT_TRUE(m_cut.isEmpty()) << m_cut.join(u'\n').toStdString();
+    expectAllShownAndFitting();
 }
 
 TEST_F(WindowTextsTest, EveryScalecraftWindowShowsItsTextsWhole)
@@ -139,6 +210,20 @@ TEST_F(WindowTextsTest, EveryScalecraftWindowShowsItsTextsWhole)
     TFormLabelEditor& main = *windows.FormLabelEditor;
     main.show();
     look(main);
+    // A port that another program holds, said in the counters window's status line.
+    m_filling[QStringLiteral("EdCountersForm")] = [](QWidget& window) {
+        expectStatusShownInPlace(window, static_cast<TEdCountersForm&>(window).LinkPanel->Statuslabel,
+                                 QStringLiteral("/dev/ttyS0 is in use by another program"));
+    };
+    // The article editors at their largest: offline, with the command panel shown.
+    for (const char* editor : {"EdForm", "EdFormQAX"}) {
+        m_filling[QString::fromLatin1(editor)] = [](QWidget& window) {
+            auto* offline = window.findChild<QCheckBox*>(QStringLiteral("WorkOffLine"));
+            ASSERT_NE(offline, nullptr);
+            offline->click();
+            ASSERT_TRUE(window.findChild<QWidget*>(QStringLiteral("Panel3"))->isVisible());
+        };
+    }
 
     // Every command of the menu that opens a window; the converters start with a file dialog.
     const QStringList notWindows = {QStringLiteral("N1"), QStringLiteral("N3"), QStringLiteral("N5"),
@@ -167,5 +252,5 @@ TEST_F(WindowTextsTest, EveryScalecraftWindowShowsItsTextsWhole)
               "EdForm EdCountersForm EdAggform EdMonthform EdCountersForm EdCountersForm EdCountersForm FormTotals "
               "FormTotalsJV FormComport EdFormQAX FormQAXActivate EdAggform EdAggform EdKZForm FormTotalsJV FormAbout "
               "FormJVRazpr SendZUKForm FormDirectEdit");
-    EXPECT_TRUE(m_cut.isEmpty()) << m_cut.join(u'\n').toStdString();
+    expectAllShownAndFitting();
 }

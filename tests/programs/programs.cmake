@@ -8,7 +8,16 @@ lc_add_test(window_texts_tests
           ${CMAKE_CURRENT_LIST_DIR}/WindowTexts.cpp
           ${CMAKE_CURRENT_LIST_DIR}/WindowTexts.h
   LIBS lc_labelapp lc_scaleparams
-  LABELS mainwindow scalecraft qaxservice)
+  LABELS mainwindow scalecraft qaxservice qaxeditor elementdialogs)
+# Every window on a laptop's screen at the default font, and on a desktop's with the fonts at
+# 120 dpi and the windows not scaled as a whole (a scale factor of 1.25 rounded to 1, the harder
+# case for a window's size): each against the room left beside a title bar and a panel.
+set_tests_properties(window_texts_tests PROPERTIES ENVIRONMENT
+  "${LC_TEST_ENV};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/screens/laptop-1366x768.json;LC_WINDOW_ROOM=1366x700")
+add_test(NAME window_texts_120dpi_tests COMMAND window_texts_tests)
+set_tests_properties(window_texts_120dpi_tests PROPERTIES
+  LABELS "mainwindow;scalecraft;qaxservice;qaxeditor;elementdialogs" TIMEOUT 300 ENVIRONMENT
+  "${LC_TEST_ENV};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/screens/desktop-1920x1080-120dpi.json;QT_SCALE_FACTOR_ROUNDING_POLICY=Round;LC_WINDOW_ROOM=1920x1020")
 
 lc_add_test(display_check_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/DisplayCheckTest.cpp

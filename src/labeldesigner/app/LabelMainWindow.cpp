@@ -482,6 +482,8 @@ void TForma1::CloseLabelClick()
     PLLab1->hide();
     PLLab1->Document().Defs = DataDefinitions();
     Modified = false;
+    // The closed label's name stays for the next save question, not on the status bar.
+    StatusPanel1->clear();
 }
 
 void TForma1::LabelSettingsClick()

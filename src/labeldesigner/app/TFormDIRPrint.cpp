@@ -3,7 +3,9 @@
 #include "shared/core/UserError.h"
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/lang/ApplyLanguage.h"
+#include "shared/widgets/ElidedLabel.h"
 #include "shared/widgets/MessageBoxPrompts.h"
+#include "shared/widgets/NamedWidget.h"
 #include "shared/widgets/NamedWidgets.h"
 #include "shared/widgets/PortSettingsDialog.h"
 #include "shared/widgets/RadioGroup.h"
@@ -46,7 +48,8 @@ TFormDIRPrint::TFormDIRPrint(QWidget* parent, Prompts* prompts, DirectTimings ti
     Label5 = NamedLabel(this, "Label5", QStringLiteral("F9 - send to printer"));
     Label6 = NamedLabel(this, "Label6", QString());
     Label7 = NamedLabel(this, "Label7", QString());
-    StatusText = NamedLabel(this, "StatusText", QStringLiteral("ГОТОВ!"));
+    StatusText = named<ElidedLabel>(this, "StatusText", Qt::ElideRight);
+    StatusText->setText(QStringLiteral("ГОТОВ!"));
     SpinEdit2 = NamedSpin(this, "SpinEdit2", 0, 5, 1);
     PortNo = NamedSpin(this, "PortNo", 1, 255, 1);
     SpeedGroup = new TRadioGroup(QStringLiteral("Скорост на обмен"),
@@ -176,8 +179,9 @@ TFormDIRPrint::TFormDIRPrint(QWidget* parent, Prompts* prompts, DirectTimings ti
     grid->addWidget(NamedLabel(this, "Label10", QStringLiteral("Сериен порт №")), row, 0);
     grid->addWidget(PortNo, row, 1);
     grid->addWidget(SetportBtn, row, 2);
-    grid->addWidget(SpeedButton1, row, 3);
-    grid->addWidget(StatusText, row++, 4);
+    grid->addWidget(SpeedButton1, row++, 3);
+    // The status line spans the window: a longer message neither widens it nor is cut short.
+    grid->addWidget(StatusText, row++, 0, 1, 5);
 
     if (LangIni) {
         ApplyLanguage({this}, *LangIni);

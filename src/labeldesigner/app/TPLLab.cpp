@@ -11,6 +11,7 @@
 #include "labeldesigner/model/generator/SaveWithPrinterFiles.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
 #include "labeldesigner/model/settings/MainWindowDefaults.h"
+#include "shared/app/ApplicationSetup.h"
 #include "shared/core/UserError.h"
 #include "shared/globals/ProgramGlobals.h"
 
@@ -81,7 +82,7 @@ TPLLab::TPLLab(QWidget* parent)
     viewport()->setMouseTracking(true);
 
     m_reportError = [this](const lc::UserError& error) {
-        QMessageBox::critical(this, QApplication::applicationDisplayName(), error.text());
+        QMessageBox::critical(this, ApplicationTitle(), error.text());
     };
 
     applyGeometry(zm200, true);

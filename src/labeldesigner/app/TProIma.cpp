@@ -6,6 +6,8 @@
 #include "labeldesigner/model/imaging/StoredPictureName.h"
 #include "shared/core/UserError.h"
 #include "shared/text/Cp1251.h"
+#include "shared/widgets/ElidedLabel.h"
+#include "shared/widgets/NamedWidget.h"
 #include "shared/widgets/NamedWidgets.h"
 #include "shared/widgets/Prompts.h"
 #include "shared/widgets/TSpinEditFloat.h"
@@ -37,8 +39,8 @@ TProIma::TProIma(TPLLab& lab, Prompts& prompts, TPLImage& element)
     QGroupBox* pointGroup = PointGroup(this, "GroupBox1", QStringLiteral("Начална точка : "), SpEdFloatX1, SpEdFloatY1);
 
     QGroupBox* imageGroup = NamedGroup(this, "GroupBox2", QStringLiteral("Изображение : "));
-    LabFile = NamedLabel(imageGroup, "LabFile", QString());
-    LabFile->setWordWrap(true);
+    // A picture's path is one line whatever its length: shortened in the middle, whole in the tooltip.
+    LabFile = named<ElidedLabel>(imageGroup, "LabFile", Qt::ElideMiddle);
     BitBtnImage = NamedButton(imageGroup, "BitBtnImage", QStringLiteral("Отвори файл"));
     auto* imageLayout = new QVBoxLayout(imageGroup);
     imageLayout->addWidget(LabFile);

@@ -6,6 +6,7 @@
 #include "labeldesigner/model/geometry/PaperTypes.h"
 #include "labeldesigner/model/settings/QPrinterGeometry.h"
 #include "shared/text/Cp1251.h"
+#include "shared/widgets/ElidedLabel.h"
 #include "shared/widgets/Prompts.h"
 #include "shared/widgets/TSpinEditFloat.h"
 
@@ -304,7 +305,9 @@ void TPropLab::buildBackPage()
     GpBoxImage = NamedGroup(TabBack, "GpBoxImage", QString());
     CheckBackImage = NamedCheckBox(GpBoxImage, "CheckBackImage", QString());
     BitBtnOpenImage = named<QPushButton>(GpBoxImage, "BitBtnOpenImage");
-    LabImageFile = named<QLabel>(GpBoxImage, "LabImageFile");
+    // The picture's path is one line whatever its length: shortened in the middle, whole in the tooltip.
+    LabImageFile = new ElidedLabel(Qt::ElideMiddle, GpBoxImage);
+    LabImageFile->setObjectName(QStringLiteral("LabImageFile"));
     auto* image = new QVBoxLayout(GpBoxImage);
     image->addWidget(CheckBackImage);
     image->addWidget(BitBtnOpenImage);

@@ -9,6 +9,7 @@
 #include "shared/widgets/NamedWidget.h"
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/ScaleLinkPanel.h"
+#include "shared/widgets/ScrollingBody.h"
 #include "shared/widgets/TSpinEditFloat.h"
 
 #include <QAbstractButton>
@@ -83,16 +84,22 @@ void ArticleEditorWindow<ArticleModel>::buildLinkPanel()
 }
 
 template <typename ArticleModel>
-QVBoxLayout* ArticleEditorWindow<ArticleModel>::pluColumn()
+void ArticleEditorWindow<ArticleModel>::layOut(QLayout* body)
 {
-    auto* navigation = new QHBoxLayout;
+    auto* inReach = new QHBoxLayout;
     for (QWidget* w : {BitBtn12, BitBtn1, BitBtn11}) {
-        navigation->addWidget(w);
+        inReach->addWidget(w, 0, Qt::AlignTop);
     }
+    inReach->addStretch();
+    inReach->addWidget(LinkPanel);
+    inReach->addWidget(BitBtn3, 0, Qt::AlignBottom);
     auto* column = new QVBoxLayout;
-    column->addWidget(GroupBox1);
-    column->addLayout(navigation);
-    return column;
+    column->addWidget(new ScrollingBody(body, this), 1);
+    column->addLayout(inReach);
+    auto* all = new QHBoxLayout(this);
+    all->addWidget(DisplayBox);
+    all->addLayout(column, 1);
+    OpenWithinScreen(this);
 }
 
 template <typename ArticleModel>

@@ -14,6 +14,7 @@ class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -96,8 +97,10 @@ protected:
     void buildPluFields();         // DisplayBox, GroupBox1, Price, deadload, NameA..Parameter5A
     void buildNavigationButtons(); // BitBtn1, BitBtn12, BitBtn11, BitBtn3
     void buildLinkPanel();
-    // GroupBox1 over the row of PREV, Установи, NEXT.
-    QVBoxLayout* pluColumn();
+    // The window's layout: the PLU list on the left; beside it `body`, scrolling where the screen
+    // is short, over the row that stays in reach: PREV, Установи, NEXT, the link's controls with
+    // the status line, and Затвори.
+    void layOut(QLayout* body);
     void connectSharedHandlers();
 
     // The model's StorePlu with the fields' values.

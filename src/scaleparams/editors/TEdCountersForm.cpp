@@ -264,11 +264,12 @@ void TEdCountersForm::BuildLinkPanel()
     CloseBtn = button(Panel2, "CloseBtn", QStringLiteral("Край"));
 
     auto* grid = new QGridLayout(Panel2);
-    grid->addWidget(NamedLabel(Panel2, "Label15", QStringLiteral("Стаутс:")), 0, 0);
-    grid->addWidget(LinkPanel, 0, 1, 1, 2);
-    grid->addWidget(MaxPlu, 1, 0, 1, 2);
-    grid->addWidget(CheckPLUBtn, 1, 2);
-    grid->addWidget(CloseBtn, 2, 2);
+    // The link's controls under their caption, with the window's width for the status line.
+    grid->addWidget(NamedLabel(Panel2, "Label15", QStringLiteral("Стаутс:")), 0, 0, 1, 3);
+    grid->addWidget(LinkPanel, 1, 0, 1, 3);
+    grid->addWidget(MaxPlu, 2, 0, 1, 2);
+    grid->addWidget(CheckPLUBtn, 2, 2);
+    grid->addWidget(CloseBtn, 3, 2);
 
     connect(CheckPLUBtn, &QPushButton::clicked, this, &TEdCountersForm::CheckPLUBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -141,27 +141,28 @@ void TEdForm::buildControls()
 
     buildLinkPanel();
 
-    QVBoxLayout* middle = pluColumn();
     auto* right = new QVBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(MaxPlu), static_cast<QWidget*>(Label12), static_cast<QWidget*>(WorkOffLine),
-                       static_cast<QWidget*>(Panel3), static_cast<QWidget*>(RadioCyrBox), static_cast<QWidget*>(BitBtn3)}) {
+                       static_cast<QWidget*>(Panel3), static_cast<QWidget*>(RadioCyrBox)}) {
         right->addWidget(w);
     }
+    right->addStretch();
     auto* top = new QHBoxLayout;
-    top->addWidget(DisplayBox);
-    top->addLayout(middle);
+    top->addWidget(GroupBox1, 0, Qt::AlignTop);
     top->addLayout(right);
     auto* commands = new QVBoxLayout;
     for (QWidget* w : {BitBtn8, RazprBtn, SendBtn, LoadBtn, StopcomBtn, ReportbitBtn, BitBtn10}) {
         commands->addWidget(w);
     }
+    commands->addStretch();
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(GroupBox3);
+    bottom->addWidget(GroupBox3, 0, Qt::AlignTop);
     bottom->addLayout(commands);
-    bottom->addWidget(LinkPanel);
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(top);
-    all->addLayout(bottom);
+    bottom->addStretch();
+    auto* body = new QVBoxLayout;
+    body->addLayout(top);
+    body->addLayout(bottom);
+    layOut(body);
 
     connectSharedHandlers();
     const std::pair<QPushButton*, void (TEdForm::*)()> handlers[] = {

@@ -165,17 +165,16 @@ void TEdFormQAX::buildControls()
     // This window always codes in escape; its PlatformCheck stays hidden and checked.
     LinkPanel->PlatformCheck->setText(QStringLiteral("QAX/JOV/ZUK ver4P30"));
 
-    QVBoxLayout* middle = pluColumn();
     auto* right = new QVBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(MaxPlu), static_cast<QWidget*>(WorkOffLine), static_cast<QWidget*>(RadioCyrBox),
-                       static_cast<QWidget*>(BitBtn8), static_cast<QWidget*>(Label12), static_cast<QWidget*>(Panel3),
-                       static_cast<QWidget*>(LinkPanel), static_cast<QWidget*>(BitBtn3)}) {
+                       static_cast<QWidget*>(BitBtn8), static_cast<QWidget*>(Label12), static_cast<QWidget*>(Panel3)}) {
         right->addWidget(w);
     }
-    auto* all = new QHBoxLayout(this);
-    all->addWidget(DisplayBox);
-    all->addLayout(middle);
-    all->addLayout(right);
+    right->addStretch();
+    auto* body = new QHBoxLayout;
+    body->addWidget(GroupBox1, 0, Qt::AlignTop);
+    body->addLayout(right);
+    layOut(body);
 
     connectSharedHandlers();
     const std::pair<QPushButton*, void (TEdFormQAX::*)()> handlers[] = {

@@ -10,4 +10,7 @@ namespace lc {
 // names under which their settings are found.
 void setUpApplication(QApplication& app, const QString& title);
 
+// The program's title ("Label editor", "Parameter Editor"): the caption of its message boxes.
+QString ApplicationTitle();
+
 } // namespace lc

@@ -1,5 +1,6 @@
 #include "shared/lang/ProgramLanguage.h"
 
+#include "shared/app/ApplicationSetup.h"
 #include "shared/core/UserError.h"
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/lang/ApplyLanguage.h"
@@ -16,7 +17,7 @@ void LoadProgramLanguage(QWidget* mainWindow)
         LangIni = LoadLanguage(0);
     } catch (const UserError& error) {
         LangIni.reset();
-        QMessageBox::warning(mainWindow, QApplication::applicationDisplayName(), error.text());
+        QMessageBox::warning(mainWindow, ApplicationTitle(), error.text());
     }
 }
 

@@ -3,7 +3,10 @@
 #include "shared/link/FrameCodec.h"
 #include "shared/link/ScaleReply.h"
 
+#include <QFile>
+
 #include <termios.h>
+#include <unistd.h>
 
 namespace lc {
 
@@ -24,11 +27,29 @@ SerialTransport::SerialTransport(QObject* parent) : LinkTransport(parent)
     connect(&m_port, &QSerialPort::readyRead, this, &SerialTransport::readPending);
 }
 
+namespace {
+
+QString SerialOpenError(const QSerialPort& port, const QString& device)
+{
+    // Qt words a port that another program holds (its lock file, or the device refusing a second
+    // open) as a permission error; the device's own permissions tell which of the two it is.
+    if (port.error() == QSerialPort::PermissionError) {
+        const QString path = device.startsWith(u'/') ? device : QStringLiteral("/dev/") + device;
+        if (::access(QFile::encodeName(path).constData(), R_OK | W_OK) == 0) {
+            return QStringLiteral("%1 is in use by another program").arg(device);
+        }
+        return QStringLiteral("No permission to use serial port %1").arg(device);
+    }
+    return QStringLiteral("Cannot open serial port %1: %2").arg(device, port.errorString());
+}
+
+} // namespace
+
 QString openSerialPort(QSerialPort& port, const QString& device, qint32 baudRate, QSerialPort::FlowControl flow)
 {
     port.setPortName(device);
     if (!port.open(QIODevice::ReadWrite)) {
-        return QStringLiteral("Cannot open serial port %1: %2").arg(device, port.errorString());
+        return SerialOpenError(port, device);
     }
     const bool configured = port.setBaudRate(baudRate) && port.setDataBits(QSerialPort::Data8) &&
                             port.setParity(QSerialPort::NoParity) && port.setStopBits(QSerialPort::OneStop) &&

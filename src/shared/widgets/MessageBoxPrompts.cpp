@@ -1,5 +1,7 @@
 #include "shared/widgets/MessageBoxPrompts.h"
 
+#include "shared/app/ApplicationSetup.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -12,7 +14,7 @@ namespace {
 
 QString title()
 {
-    return QApplication::applicationDisplayName();
+    return ApplicationTitle();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shared/widgets/PortSettingsDialog.h"
 
+#include "shared/app/ApplicationSetup.h"
 #include "shared/core/UserError.h"
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/lang/ProgramLanguage.h"
@@ -40,7 +41,7 @@ static_assert(std::size(kBaudRateNotes) == lc::kBaudRates.size());
 // A box that does not hold up the window whose activation or closing raised it.
 void tellUser(const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, QApplication::applicationDisplayName(), text,
+    auto* box = new QMessageBox(QMessageBox::Warning, ApplicationTitle(), text,
                                 QMessageBox::Ok, QApplication::activeWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

@@ -1,6 +1,7 @@
 #include "shared/widgets/ScaleLinkPanel.h"
 
 #include "shared/link/LinkConnection.h"
+#include "shared/widgets/ElidedLabel.h"
 #include "shared/widgets/PieGauge.h"
 #include "shared/widgets/ShowHideSlot.h"
 
@@ -39,7 +40,7 @@ ScaleLinkPanel::ScaleLinkPanel(ScaleLink& link, LinkConnection& connection, QWid
       NDButton(new QToolButton(this)),
       NDCombo(new QComboBox(this)),
       PlatformCheck(new QCheckBox(this)),
-      Statuslabel(new QLabel(this)),
+      Statuslabel(new ElidedLabel(Qt::ElideRight, this)),
       Gauge1(new PieGauge(this)),
       m_link(link),
       m_connection(connection)
@@ -82,10 +83,14 @@ ScaleLinkPanel::ScaleLinkPanel(ScaleLink& link, LinkConnection& connection, QWid
     grid->addWidget(NDButton, 1, 1);
     grid->addWidget(NDCombo, 1, 2);
     grid->addWidget(PlatformCheck, 2, 0, 1, 3);
-    grid->addWidget(Statuslabel, 3, 0, 1, 2);
+    // The status line has the panel's width for what the link says (a port's error names its
+    // device); the gauge comes up at its right end only while a transfer runs, whose status is short.
+    grid->addWidget(Statuslabel, 3, 0, 1, 3);
     // The gauge is shown and hidden at every transfer: from a slot that keeps its place, that
     // repaints only the gauge, not the whole window laid out anew around it.
-    grid->addWidget(new ShowHideSlot(Gauge1, this), 3, 2);
+    auto* gaugeSlot = new ShowHideSlot(Gauge1, this);
+    gaugeSlot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    grid->addWidget(gaugeSlot, 3, 2);
 
     connect(ScaleNo, &QSpinBox::valueChanged, this, &ScaleLinkPanel::ScaleNoChange);
     connect(PortNo, &QSpinBox::valueChanged, this, &ScaleLinkPanel::PortNoChange);

@@ -1,5 +1,6 @@
 #include "shared/widgets/TFormDirectEdit.h"
 
+#include "shared/app/ApplicationSetup.h"
 #include "shared/core/AtomicFileSet.h"
 #include "shared/core/UserError.h"
 #include "shared/core/WholeFile.h"
@@ -43,7 +44,7 @@ QByteArray readCommandFile(const QString& path)
 
 void tellUser(QWidget* parent, const QString& text)
 {
-    QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
+    QMessageBox::warning(parent, ApplicationTitle(), text);
 }
 
 } // namespace

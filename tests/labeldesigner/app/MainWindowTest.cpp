@@ -73,6 +73,8 @@ TEST_F(MainWindowTest, CommandsAreEnabledByWhetherALabelIsOpen)
                 << row.name << (open ? " with a label" : " without a label");
         }
         EXPECT_EQ(main.PLLab1->isVisible(), open);
+        // The status bar names the open label, and no label once it is closed.
+        EXPECT_EQ(main.StatusPanel1->text().trimmed().isEmpty(), !open) << main.StatusPanel1->text().toStdString();
     };
     main.show();
     check(false);

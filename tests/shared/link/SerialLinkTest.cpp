@@ -130,6 +130,21 @@ TEST(SerialLinkTest, XonXoffIsStrictOnlyWhenThePolicyAsksForIt)
     }
 }
 
+TEST(SerialLinkTest, APortThatAnotherProgramHoldsIsSaidToBeInUse)
+{
+    SerialRig rig(sim::answeredPolicy(LinkWindow::SendZuk));
+    if (rig.device.isEmpty()) {
+        GTEST_SKIP() << sim::kNoPseudoTerminal;
+    }
+    ASSERT_EQ(rig.transport.open(rig.device, 9600, false), QString());
+    SerialTransport second;
+    EXPECT_EQ(second.open(rig.device, 9600, false),
+              QStringLiteral("%1 is in use by another program").arg(rig.device));
+    // Once the first lets it go, the port opens.
+    rig.transport.close();
+    EXPECT_EQ(second.open(rig.device, 9600, false), QString());
+}
+
 TEST(SerialLinkTest, AMissingPortSaysSoAndSendsNothing)
 {
     SerialTransport transport;

@@ -1,0 +1,75 @@
+#include "shared/widgets/ScrollingBody.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace lc {
+
+namespace {
+
+// The least height of a body: a few of its rows stay in sight.
+constexpr int kLeastLines = 8;
+// What a title bar and a panel take off a screen's height, where the screen does not say.
+constexpr int kTitleAndPanel = 68;
+
+int scrollBarExtent(const QWidget& area)
+{
+    return area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
+}
+
+class ScreenFit : public QObject {
+public:
+    explicit ScreenFit(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            auto* window = static_cast<QWidget*>(watched);
+            window->removeEventFilter(this);
+            if (const QScreen* screen = window->screen()) {
+                const QSize room = screen->availableGeometry().size() - QSize(0, kTitleAndPanel);
+                window->resize(window->sizeHint().boundedTo(room).expandedTo(window->minimumSizeHint()));
+            }
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+ScrollingBody::ScrollingBody(QLayout* body, QWidget* parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* page = new QWidget;
+    page->setLayout(body);
+    body->setContentsMargins(0, 0, 0, 0);
+    setWidget(page);
+}
+
+QSize ScrollingBody::sizeHint() const
+{
+    const QSize page = widget()->sizeHint();
+    const int frame = 2 * frameWidth();
+    return {page.width() + frame + scrollBarExtent(*this), page.height() + frame};
+}
+
+QSize ScrollingBody::minimumSizeHint() const
+{
+    const QSize page = widget()->minimumSizeHint();
+    const int frame = 2 * frameWidth();
+    const int least = std::min(page.height(), fontMetrics().height() * kLeastLines);
+    return {page.width() + frame + scrollBarExtent(*this), least + frame};
+}
+
+void OpenWithinScreen(QWidget* window)
+{
+    new ScreenFit(window);
+}
+
+} // namespace lc
