@@ -33,7 +33,9 @@
 #include "shared/widgets/ScaleLinkPanel.h"
 #include "shared/widgets/TFormDirectEdit.h"
 #include "shared/widgets/TSendZUKForm.h"
+#include "peers/PseudoTerminal.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SerialPortsIni.h"
 #include "support/TestFiles.h"
 
 #include <QAction>
@@ -70,7 +72,14 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_EQ(LangIni, nullptr) << "the built-in texts are the ones looked at";
+        // The windows that open their port on start open the test's pseudo-terminal.
+        QString port = sim::OpenRawPseudoTerminal(m_master, m_slave);
+        if (port.isEmpty()) {
+            port = m_dir.filePath(QStringLiteral("no-port"));
+        }
+        lc::testing::writeFileBytes(m_dir.filePath(QStringLiteral("Label.INI")), lc::testing::everyComPortOn(port));
     }
+    void TearDown() override { sim::ClosePseudoTerminal(m_master, m_slave); }
 
     // Looks at a window that is up.
     void look(QWidget& window)
@@ -120,6 +129,8 @@ protected:
 
     QTemporaryDir m_dir;
     test::ConfigDirOverride m_config{m_dir.path()};
+    int m_master = -1;
+    int m_slave = -1;
     QStringList m_cut;
     QStringList m_oversized;
     QStringList m_opened;

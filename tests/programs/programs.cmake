@@ -7,7 +7,7 @@ lc_add_test(window_texts_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/WindowTextsTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/WindowTexts.cpp
           ${CMAKE_CURRENT_LIST_DIR}/WindowTexts.h
-  LIBS lc_labelapp lc_scaleparams
+  LIBS lc_labelapp lc_scaleparams lc_sim_scale
   LABELS mainwindow scalecraft qaxservice qaxeditor elementdialogs)
 # Every window on a laptop's screen at the default font, and on a desktop's with the fonts at
 # 120 dpi and the windows not scaled as a whole (a scale factor of 1.25 rounded to 1, the harder

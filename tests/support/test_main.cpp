@@ -1,11 +1,31 @@
 // One main for every test program: widget tests need an application object, and every test runs
-// without a display.
+// without a display and away from the machine's serial devices.
+#include "support/HostDeviceGuard.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
+static_assert(O_CREAT == lc::testing::kOpenCreate);
+static_assert((O_TMPFILE & lc::testing::kOpenTmpFileBit) != 0);
+static_assert(AT_FDCWD == lc::testing::kAtCurrentDirectory);
+
+namespace lc::testing {
+
+void HostSerialDeviceRefused(const char* path)
+{
+    ADD_FAILURE() << "The test reached " << path
+                  << ", a serial device of this machine or its lock. Give the window a pseudo-terminal of the "
+                     "test, or a Label.INI whose [Serial port] DeviceN names no device.";
+}
+
+} // namespace lc::testing
+
 int main(int argc, char* argv[])
 {
+    lc::testing::ArmHostDeviceGuard();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

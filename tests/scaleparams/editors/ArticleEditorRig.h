@@ -3,6 +3,8 @@
 #include "scaleparams/editors/TEdForm.h"
 #include "scaleparams/editors/TEdFormQAX.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SerialPortsIni.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 
@@ -13,12 +15,13 @@
 namespace lc::testing {
 
 // An article editor offscreen, with its prompts answered by the test and Label.INI in a folder
-// of its own.
+// of its own, where the serial port that the editor opens on start names no device.
 template <typename Form>
 struct EditorRig {
     explicit EditorRig(LinkPolicy policy)
     {
         qputenv("LABELCRAFT_CONFIG_DIR", dir.path().toLocal8Bit());
+        writeFileBytes(dir.filePath(QStringLiteral("Label.INI")), everyComPortOn(dir.filePath(QStringLiteral("no-port"))));
         form = std::make_unique<Form>(nullptr, std::move(policy), &prompts);
     }
     ~EditorRig()
