@@ -7,6 +7,11 @@ set(LC_TEST_ENV
     "QT_QPA_PLATFORM=offscreen"
     "LC_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures")
 
+# A test's time limit only ends a hang. Tests that keep a core busy (drawing, the barcode readers'
+# processes) run several times longer on a machine whose every core has other work, so the limit
+# leaves room for that.
+set(LC_TEST_TIMEOUT 900)
+
 # lc_add_test(name SOURCES ... LIBS ... LABELS ...)
 function(lc_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -15,7 +20,7 @@ function(lc_add_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   # One ctest entry per test program; run the binary with --gtest_filter to pick single cases.
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${LC_TEST_ENV}" TIMEOUT 300)
+  set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${LC_TEST_ENV}" TIMEOUT ${LC_TEST_TIMEOUT})
 endfunction()
 
 # lc_add_fuzzer(name SOURCES ... LIBS ... CORPUS dirs-or-files... SECONDS n LABELS ...)
@@ -62,5 +67,5 @@ function(lc_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} lc_sanitizer_defaults benchmark::benchmark lc_options)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/bench)
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01)
-  set_tests_properties(${name} PROPERTIES LABELS "bench" ENVIRONMENT "${LC_TEST_ENV}" TIMEOUT 300)
+  set_tests_properties(${name} PROPERTIES LABELS "bench" ENVIRONMENT "${LC_TEST_ENV}" TIMEOUT ${LC_TEST_TIMEOUT})
 endfunction()

@@ -1,7 +1,10 @@
 #include "peers/EventLoopWait.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 namespace lc::sim {
 
@@ -25,6 +28,18 @@ bool waitUntil(const std::function<bool()>& condition, int guardMs)
     guard.start(guardMs);
     loop.exec();
     return condition();
+}
+
+bool waitUntilPainted(QWidget& window, int guardMs)
+{
+    const bool exposed = waitUntil(
+        [&] { return window.isVisible() && window.windowHandle() != nullptr && window.windowHandle()->isExposed(); },
+        guardMs);
+    if (exposed) {
+        window.repaint();
+        QCoreApplication::processEvents();
+    }
+    return exposed;
 }
 
 } // namespace lc::sim

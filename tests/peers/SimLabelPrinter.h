@@ -10,6 +10,15 @@
 
 namespace lc::sim {
 
+// A printer's reply ends only once the line has been quiet for a while, so a test whose printer
+// answers waits this long after every reply. The printer answers at once, but from the test's own
+// event loop, and the kernel passes the answer through the pseudo-terminal in a worker of its own:
+// a loaded machine can hold back either for a long time. Shorter quiet times are for printers that
+// stay silent or answer late.
+inline constexpr int kAnsweredQuietMs = 1000;
+// The same where a window shows the replies: its repaints hold a loaded machine's event loop longer.
+inline constexpr int kWindowAnsweredQuietMs = 3000;
+
 // An EPL label printer on a pseudo-terminal: the window opens the device that open() returns. It
 // keeps forms, graphics, variables and a clock, answers the direct-printing commands and records
 // every byte it received. It can hold the sender with XOFF, stay silent or refuse the transit frame.

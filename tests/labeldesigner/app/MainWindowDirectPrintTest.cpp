@@ -20,11 +20,12 @@ namespace {
 
 using lc::sim::waitUntil;
 
-// Runs the action inside the window's modal loop, once the window is shown.
+// Runs the action inside the window's modal loop, once the window is shown and has painted.
 void whenShown(QWidget& window, const std::function<void()>& action)
 {
     QTimer::singleShot(0, &window, [&window, action] {
         if (window.isVisible()) {
+            sim::waitUntilPainted(window);
             action();
         } else {
             whenShown(window, action);
@@ -76,7 +77,9 @@ TEST_F(MainWindowDirectPrint, TheMenuItemOpensTheWindowOnTheComPortOfLabelIni)
 // it later saves it for the printer model chosen, and the numbers of its imported definitions go.
 TEST_F(MainWindowDirectPrint, AFormReadBackBecomesANewLabelNamedAfterTheActiveForm)
 {
-    TFormDIRPrint window(&main, &prompts, {.ReplyQuietMs = 150, .LateReplyMs = 450, .FormReadPauseMs = 20});
+    TFormDIRPrint window(&main, &prompts,
+                         {.ReplyQuietMs = sim::kWindowAnsweredQuietMs, .LateReplyMs = 3 * sim::kWindowAnsweredQuietMs,
+                          .FormReadPauseMs = 20});
     windows.FormDIRPrint = &window;
     printer.VariablesReply = "V00,5,N,\"Name\",\"x\"\r\n";
     // Its first line joins the last line of the variables, which ended in CR alone.

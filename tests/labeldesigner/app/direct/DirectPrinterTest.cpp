@@ -57,9 +57,18 @@ protected:
     qint64 kernelQueued() const override { return kernelHolds >= 0 ? kernelHolds : PrinterSerialPort::kernelQueued(); }
 };
 
-// The session on a serial port whose other end is the simulated printer.
+// The session on a serial port whose other end is the simulated printer, which answers at once:
+// every reply is waited for as long as a loaded machine may take to pass it on.
 class DirectPrinter : public ::testing::Test {
 protected:
+    explicit DirectPrinter(DirectTimings timings = {.ReplyQuietMs = sim::kAnsweredQuietMs,
+                                                    .LateReplyMs = 3 * sim::kAnsweredQuietMs,
+                                                    .FormReadPauseMs = 100,
+                                                    .OutputPollMs = 10})
+        : timings(timings)
+    {
+    }
+
     void SetUp() override
     {
         const QString device = printer.open();
@@ -122,8 +131,20 @@ protected:
     sim::SimLabelPrinter printer;
     KernelQueuePort port;
     lc::testing::ScriptedPrompts prompts;
-    const DirectTimings timings{.ReplyQuietMs = 150, .LateReplyMs = 450, .FormReadPauseMs = 100, .OutputPollMs = 10};
+    const DirectTimings timings;
     DirectPrintSession session{port, prompts, timings};
+};
+
+// A printer that stays silent or answers only after the quiet time: the time-outs under test run
+// short, and a late answer is still heard as long as the machine may hold it back.
+class UnansweredDirectPrinter : public DirectPrinter {
+protected:
+    static constexpr int kQuietMs = 150;
+    UnansweredDirectPrinter()
+        : DirectPrinter({.ReplyQuietMs = kQuietMs, .LateReplyMs = 2 * kQuietMs + sim::kAnsweredQuietMs,
+                         .FormReadPauseMs = 100, .OutputPollMs = 10})
+    {
+    }
 };
 
 TEST_F(DirectPrinter, FormUploadArrivesByteForByteInTheLabelsCodePage)
@@ -380,7 +401,7 @@ TEST_F(DirectPrinter, SilenceIsNoConnection)
 
 // A printer that answers later than the quiet time: every command ends with "No connection ...",
 // and what comes late is shown for none of them, nor taken for the next command's reply.
-TEST_F(DirectPrinter, ALatePrinterLeavesEachCommandWithNoConnectionAndNothingStale)
+TEST_F(UnansweredDirectPrinter, ALatePrinterLeavesEachCommandWithNoConnectionAndNothingStale)
 {
     printer.Graphics = {{"LOGO1", "a"}, {"LOGO2", "b"}};
     printer.Forms = {{"FORMA1", "N\r\n"}};
@@ -502,7 +523,7 @@ TEST_F(DirectPrinter, CommandsHeldForAQuietLineEachGetTheirOwnReply)
 
         // A printer that answers after the quiet time: the clock read ends "No connection ...", and
         // its late answer is still to come while the next commands are given.
-        printer.ReplyDelayMs = 3 * timings.ReplyQuietMs;
+        printer.ReplyDelayMs = 2 * timings.ReplyQuietMs;
         session.ReadClock();
         ASSERT_TRUE(statusIs(QString::fromUtf16(direct::kNoConnection)));
         printer.ReplyDelayMs = 0;
@@ -521,7 +542,7 @@ TEST_F(DirectPrinter, CommandsHeldForAQuietLineEachGetTheirOwnReply)
 }
 
 // A command held for a quiet line does not go out once the window has closed.
-TEST_F(DirectPrinter, ACommandHeldForAQuietLineDiesWithTheWindow)
+TEST_F(UnansweredDirectPrinter, ACommandHeldForAQuietLineDiesWithTheWindow)
 {
     printer.Silent = true;
     session.ReadClock();
@@ -578,7 +599,7 @@ TEST(ChatteringPrinter, CommandsHeldForAQuietLineAreGivenUpAfterTheLimit)
 }
 
 // F9 with no variable in the grid sends nothing and says so, where it once claimed "Success...".
-TEST_F(DirectPrinter, F9WithoutVariablesHasNothingToSend)
+TEST_F(UnansweredDirectPrinter, F9WithoutVariablesHasNothingToSend)
 {
     session.SendVariableValues();
     EXPECT_EQ(prompts.log, QStringList{QStringLiteral("error: Nothing to send!")});
@@ -646,9 +667,11 @@ protected:
                        "[Serial port]\r\nCom number=3\r\nBaudRate=9600\r\nDevice3=" + QFile::encodeName(device) +
                            "\r\nDevice4=" + QFile::encodeName(device) + "\r\n");
         // Every reply here comes at once: the quiet time only has to outlast a busy test machine.
-        const DirectTimings timings{.ReplyQuietMs = 1000, .LateReplyMs = 3000, .FormReadPauseMs = 20};
+        const DirectTimings timings{.ReplyQuietMs = sim::kWindowAnsweredQuietMs,
+                                    .LateReplyMs = 3 * sim::kWindowAnsweredQuietMs, .FormReadPauseMs = 20};
         window = std::make_unique<TFormDIRPrint>(nullptr, &prompts, timings);
         window->show();
+        sim::waitUntilPainted(*window);
     }
     void TearDown() override
     {

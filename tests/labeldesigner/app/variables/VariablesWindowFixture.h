@@ -4,6 +4,7 @@
 // simulated label printer's pseudo-terminal (or on no device at all where none can be opened).
 
 #include "labeldesigner/app/TFormVarables.h"
+#include "peers/EventLoopWait.h"
 #include "peers/SimLabelPrinter.h"
 #include "shared/settings/SettingsTestSupport.h"
 #include "shared/widgets/RadioGroup.h"
@@ -34,6 +35,7 @@ protected:
     {
         window.RadioGroup1->SetItemIndex(kind);
         window.show();
+        sim::waitUntilPainted(window);
     }
     void select(int row) { window.ListVar->setCurrentRow(row); }
     QStringList items() const
@@ -51,7 +53,7 @@ protected:
     QString device;
     ScriptedPrompts prompts;
     DataDefinitions defs;
-    TFormVarables window{nullptr, &prompts, {.ReplyQuietMs = 150}};
+    TFormVarables window{nullptr, &prompts, {.ReplyQuietMs = sim::kWindowAnsweredQuietMs}};
 };
 
 } // namespace lc::testing
