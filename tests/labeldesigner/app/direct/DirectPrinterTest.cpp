@@ -568,8 +568,9 @@ TEST(ChatteringPrinter, CommandsHeldForAQuietLineAreGivenUpAfterTheLimit)
     ASSERT_EQ(port.open(device, 9600), QString());
     lc::testing::ScriptedPrompts prompts;
     // Only the limit is short: the chatter never leaves the line quiet for the quiet time, however
-    // busy the machine.
-    DirectPrintSession session{port, prompts, {.ReplyQuietMs = 1000, .LateReplyMs = 60000, .LateReplyLimitMs = 500}};
+    // busy the machine (it outlasts the longest stall of a loaded machine's event loop).
+    DirectPrintSession session{port, prompts,
+                               {.ReplyQuietMs = 3 * sim::kAnsweredQuietMs, .LateReplyMs = 60000, .LateReplyLimitMs = 500}};
     ConnectPort(port, session);
     const auto statusIs = [&](const QString& status) { return waitUntil([&] { return session.view().Status == status; }); };
 
