@@ -77,7 +77,7 @@ protected:
         if (port.isEmpty()) {
             port = m_dir.filePath(QStringLiteral("no-port"));
         }
-        lc::testing::writeFileBytes(m_dir.filePath(QStringLiteral("Label.INI")), lc::testing::everyComPortOn(port));
+        writeFileBytes(m_dir.filePath(QStringLiteral("Label.INI")), lc::testing::everyComPortOn(port));
     }
     void TearDown() override { sim::ClosePseudoTerminal(m_master, m_slave); }
 

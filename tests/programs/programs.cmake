@@ -16,7 +16,7 @@ set_tests_properties(window_texts_tests PROPERTIES ENVIRONMENT
   "${LC_TEST_ENV};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/screens/laptop-1366x768.json;LC_WINDOW_ROOM=1366x700")
 add_test(NAME window_texts_120dpi_tests COMMAND window_texts_tests)
 set_tests_properties(window_texts_120dpi_tests PROPERTIES
-  LABELS "mainwindow;scalecraft;qaxservice;qaxeditor;elementdialogs" TIMEOUT 300 ENVIRONMENT
+  LABELS "mainwindow;scalecraft;qaxservice;qaxeditor;elementdialogs" TIMEOUT ${LC_TEST_TIMEOUT} ENVIRONMENT
   "${LC_TEST_ENV};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/screens/desktop-1920x1080-120dpi.json;QT_SCALE_FACTOR_ROUNDING_POLICY=Round;LC_WINDOW_ROOM=1920x1020")
 
 lc_add_test(display_check_tests
