@@ -60,6 +60,13 @@ QString SimLabelPrinter::open()
     return device;
 }
 
+void SimLabelPrinter::hangUp()
+{
+    m_chatter.stop();
+    m_notifier.reset();
+    ClosePseudoTerminal(m_master, m_slave);
+}
+
 void SimLabelPrinter::chatter(const QByteArray& line, int everyMs)
 {
     m_chatterLine = line;

@@ -55,6 +55,8 @@ public:
     // ends it.
     void chatter(const QByteArray& line, int everyMs);
     void stopChatter() { m_chatter.stop(); }
+    // The printer goes away, as a cable pulled: its end of the line closes.
+    void hangUp();
 
     const QByteArray& received() const { return m_received; }
     void clearReceived() { m_received.clear(); }

@@ -3,6 +3,7 @@
 #include "shared/link/SerialTransport.h"
 #include "shared/settings/SerialDevice.h"
 
+#include <poll.h>
 #include <sys/ioctl.h>
 
 namespace lc {
@@ -19,6 +20,27 @@ PrinterSerialPort::PrinterSerialPort(QObject* parent) : QObject(parent)
         // After drained(), whose handler may have written more.
         checkSent();
     });
+    connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        // QSerialPort reports a passing EAGAIN as a resource error too: only a line that has hung up
+        // (the device went away) is a failure.
+        if (error != QSerialPort::ResourceError || m_failing || !m_port.isOpen() || !hungUp()) {
+            return;
+        }
+        m_failing = true;
+        // Once QSerialPort is through with the error it reports; a close meanwhile says nothing.
+        QTimer::singleShot(0, this, [this] {
+            if (m_failing) {
+                emit failed();
+                close();
+            }
+        });
+    });
+}
+
+bool PrinterSerialPort::hungUp() const
+{
+    pollfd line{m_port.handle(), 0, 0};
+    return ::poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 qint64 PrinterSerialPort::kernelQueued() const
@@ -65,6 +87,7 @@ QString PrinterSerialPort::openCom(int comNumber, qint32 baudRate)
 
 void PrinterSerialPort::close()
 {
+    m_failing = false;
     m_outputPoll.stop();
     if (m_port.isOpen()) {
         m_port.close();

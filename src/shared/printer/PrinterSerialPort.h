@@ -57,6 +57,9 @@ signals:
     void drained();
     // Everything written has left for the line: our buffer and the kernel's queue are empty.
     void sent();
+    // The device failed (it went away, or reading or writing it fails). Sent while the port is still
+    // open, so what it had not yet sent can be asked; the port closes right after.
+    void failed();
 
 protected:
     // The bytes the kernel still holds for the line.
@@ -64,9 +67,12 @@ protected:
 
 private:
     void checkSent();
+    // The other end has gone: the device was removed or the line hung up.
+    bool hungUp() const;
 
     QSerialPort m_port;
     QTimer m_outputPoll;
+    bool m_failing = false;
 };
 
 } // namespace lc

@@ -678,6 +678,8 @@ void ConnectPort(PrinterSerialPort& port, DirectPrintSession& session)
     QObject::connect(&port, &PrinterSerialPort::bytesArrived, &session, [&port, &session] { session.Collect(port.readAll()); });
     QObject::connect(&port, &PrinterSerialPort::drained, &session, &DirectPrintSession::OutputDrained);
     QObject::connect(&port, &PrinterSerialPort::sent, &session, &DirectPrintSession::OutputSent);
+    QObject::connect(&port, &PrinterSerialPort::failed, &session,
+                     [&port, &session] { session.PortClosing(port.outputPending()); });
     port.setOutputPollMs(session.Timings().OutputPollMs);
 }
 } // namespace lc

@@ -204,6 +204,6 @@ inline constexpr qsizetype kReplyBufferSize = 65536;
 } // namespace lc
 
 namespace lc {
-// Hands what the port receives, its draining and its end of output to the session.
+// Hands what the port receives, its draining, its end of output and its failure to the session.
 void ConnectPort(PrinterSerialPort& port, DirectPrintSession& session);
 } // namespace lc

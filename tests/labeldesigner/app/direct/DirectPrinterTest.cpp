@@ -289,6 +289,33 @@ TEST_F(DirectPrinter, UploadsEndOnlyOnceTheKernelHoldsNothingMore)
     EXPECT_EQ(prompts.log.filter(QStringLiteral("error")), QStringList{});
 }
 
+// A printer that goes away while it holds an upload stops the upload, and the session says so; the
+// port is closed.
+TEST_F(DirectPrinter, APrinterGoneMidTransferStopsItAndSaysSo)
+{
+    const std::vector<UploadCase> cases = {
+        {"firmware", [&] { return startFirmware(256 * 1024); }, QStringLiteral("Firmware download stopped!")},
+        {"form upload", [&] { return startFormUpload(everyByte(256 * 1024)); }, QStringLiteral("Form upload stopped!")},
+    };
+    for (const UploadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::SimLabelPrinter other;
+        const QString device = other.open();
+        ASSERT_EQ(port.open(device, 9600), QString());
+        prompts.log.clear();
+        other.XoffAfter = 4096;
+        c.start();
+        ASSERT_TRUE(waitUntil([&] { return other.holding(); }));
+
+        other.hangUp();
+        ASSERT_TRUE(statusIs(c.done)) << session.view().Status.toStdString();
+        EXPECT_TRUE(session.view().StatusFailed);
+        EXPECT_FALSE(session.view().Busy);
+        EXPECT_FALSE(port.isOpen());
+        EXPECT_EQ(prompts.log.filter(QStringLiteral("error")).size(), 1) << prompts.log.join(u'|').toStdString();
+    }
+}
+
 TEST_F(DirectPrinter, FullReadBackGivesIdenticalFiles)
 {
     const QByteArray variables = "V00,5,N,\"Name\",\"x\"\r\n";
