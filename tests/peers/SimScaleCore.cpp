@@ -21,6 +21,16 @@ QByteArray memoryMessage(char cmd, std::uint8_t dir, std::uint8_t slot, std::uin
     return scaleMessage(cmd, body + data);
 }
 
+// The FrameSum of the bytes a frame carries before its sum.
+char sumOf(QByteArrayView bytes)
+{
+    unsigned sum = 0;
+    for (const char c : bytes) {
+        sum += static_cast<std::uint8_t>(c);
+    }
+    return static_cast<char>(sum);
+}
+
 } // namespace
 
 QByteArray memoryWriteMessage(char cmd, std::uint8_t slot, std::uint16_t offset, const QByteArray& data)
@@ -171,8 +181,13 @@ std::optional<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
         answer = QByteArray(1, static_cast<char>(status)) + body;
     }
     SimAnswer sent{{}, m_delayMs};
-    std::uint8_t replyAddress = address;
-    char replyCmd = cmd;
+    if (fault && fault->kind == ReplyFault::Kind::NoData) {
+        answer = QByteArray(1, '\0');
+    }
+    // Address, Cmd, the answer and the sum, as the frame carries them.
+    QByteArray reply;
+    reply.append(static_cast<char>(address)).append(cmd).append(answer);
+    reply.append(sumOf(reply));
     if (fault) {
         switch (fault->kind) {
         case ReplyFault::Kind::Duplicate:
@@ -181,27 +196,24 @@ std::optional<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
         case ReplyFault::Kind::Late:
             sent.delayMs = fault->delayMs;
             break;
-        case ReplyFault::Kind::NoData:
-            answer = QByteArray(1, '\0');
-            break;
         case ReplyFault::Kind::ChangeByte:
-            if (fault->byte == 0) {
-                ++replyAddress;
-            } else if (fault->byte == 1) {
-                ++replyCmd;
-            } else if (fault->byte - 2 < answer.size()) {
-                answer[fault->byte - 2] = static_cast<char>(answer[fault->byte - 2] + 1);
+        case ReplyFault::Kind::LineNoise:
+            if (fault->byte < reply.size()) {
+                reply[fault->byte] = static_cast<char>(reply[fault->byte] + 1);
+            }
+            if (fault->kind == ReplyFault::Kind::ChangeByte) {
+                reply.back() = sumOf(reply.chopped(1));
             }
             break;
+        case ReplyFault::Kind::NoData:
         case ReplyFault::Kind::Drop:
             break;
         }
     }
-    sent.frame = encodeFrame(coding, replyAddress, scaleMessage(replyCmd, answer));
     if (m_corruptSums) {
-        // The sum is the last coded byte before the end byte; nudging it keeps the frame valid.
-        sent.frame[sent.frame.size() - 2] = static_cast<char>(sent.frame[sent.frame.size() - 2] ^ 0x01);
+        reply.back() = static_cast<char>(reply.back() ^ 0x01);
     }
+    sent.frame = encodeFrameBytes(coding, reply);
     return sent;
 }
 

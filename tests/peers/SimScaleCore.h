@@ -35,7 +35,11 @@ struct ReplyFault {
         Duplicate,  // the answer comes twice, the copy `delayMs` after it
         Drop,       // no answer
         Late,       // the answer comes `delayMs` late
-        ChangeByte, // the reply's byte `byte` (0 = the address) is one more than it should be
+        // The reply's byte `byte` (0 = the address, the last one the sum) is one more than it
+        // should be: with the sum made to match (a scale that sends a wrong value), or with the
+        // sum left as it was (noise on the line).
+        ChangeByte,
+        LineNoise,
         NoData,     // status 0 and nothing after it, as if a write had been acknowledged
     };
     Kind kind = Kind::Drop;

@@ -34,9 +34,11 @@ std::uint8_t FrameSum(std::uint8_t address, QByteArrayView message)
     return static_cast<std::uint8_t>(sum);
 }
 
-QByteArray EscapeCoding(std::uint8_t address, QByteArrayView message)
+namespace {
+
+// Writes the address, the payload and the sum as they stand, each in the coding's form.
+QByteArray escapeFrame(std::uint8_t address, QByteArrayView payload, std::uint8_t sum)
 {
-    const QByteArrayView payload = payloadOf(message);
     // Start, the offset mark and the address, a byte and a mark for each payload byte and the sum
     // at most, then the end: written in place, then cut to what was written.
     QByteArray out(2 * payload.size() + 6, Qt::Uninitialized);
@@ -59,10 +61,35 @@ QByteArray EscapeCoding(std::uint8_t address, QByteArrayView message)
     for (char c : payload) {
         put(static_cast<std::uint8_t>(c));
     }
-    put(FrameSum(address, message));
+    put(sum);
     *to++ = frame::kEnd;
     out.truncate(to - begin);
     return out;
+}
+
+QByteArray nibbleFrame(std::uint8_t address, QByteArrayView payload, std::uint8_t sum)
+{
+    QByteArray out;
+    out.reserve(2 * payload.size() + 6);
+    out.append(frame::kNibbleStart);
+    auto put = [&](std::uint8_t b) {
+        out.append(static_cast<char>((b & 0x0F) | 0x40));
+        out.append(static_cast<char>((b >> 4) | 0x50));
+    };
+    put(address);
+    for (char c : payload) {
+        put(static_cast<std::uint8_t>(c));
+    }
+    put(sum);
+    out.append(frame::kEnd);
+    return out;
+}
+
+} // namespace
+
+QByteArray EscapeCoding(std::uint8_t address, QByteArrayView message)
+{
+    return escapeFrame(address, payloadOf(message), FrameSum(address, message));
 }
 
 bool fitsCoding(FrameCoding coding, QByteArrayView message)
@@ -81,27 +108,29 @@ void requireFitsCoding(FrameCoding coding, QByteArrayView message)
 
 QByteArray NibbleCoding(std::uint8_t address, QByteArrayView message)
 {
-    const QByteArrayView payload = payloadOf(message);
     requireFitsCoding(FrameCoding::Nibble, message);
-    QByteArray out;
-    out.reserve(2 * payload.size() + 6);
-    out.append(frame::kNibbleStart);
-    auto put = [&](std::uint8_t b) {
-        out.append(static_cast<char>((b & 0x0F) | 0x40));
-        out.append(static_cast<char>((b >> 4) | 0x50));
-    };
-    put(address);
-    for (char c : payload) {
-        put(static_cast<std::uint8_t>(c));
-    }
-    put(FrameSum(address, message));
-    out.append(frame::kEnd);
-    return out;
+    return nibbleFrame(address, payloadOf(message), FrameSum(address, message));
 }
 
 QByteArray encodeFrame(FrameCoding coding, std::uint8_t address, QByteArrayView message)
 {
     return coding == FrameCoding::Escape ? EscapeCoding(address, message) : NibbleCoding(address, message);
+}
+
+QByteArray encodeFrameBytes(FrameCoding coding, QByteArrayView bytes)
+{
+    if (bytes.size() < 2) {
+        throw RangeError(QStringLiteral("A frame needs at least its address and its sum"));
+    }
+    const auto address = static_cast<std::uint8_t>(bytes.front());
+    const auto sum = static_cast<std::uint8_t>(bytes.back());
+    const QByteArrayView payload = bytes.sliced(1, bytes.size() - 2);
+    if (coding == FrameCoding::Escape) {
+        return escapeFrame(address, payload, sum);
+    }
+    // The address stands where a message's Len byte would: the same number of bytes travel.
+    requireFitsCoding(FrameCoding::Nibble, bytes.first(bytes.size() - 1));
+    return nibbleFrame(address, payload, sum);
 }
 
 } // namespace lc

@@ -6,8 +6,8 @@ namespace {
 
 const QString kScalecraftPlatform = QStringLiteral("JOV/QAX/ZUK ver4P30");
 
-// The Scalecraft editors share most of their differences from the send dialog: no sum test, a
-// refusal stops the transfer without closing it, no pause before "Ready ...".
+// The Scalecraft editors share most of their differences from the send dialog: a reply with a bad
+// sum is no reply, a refusal stops the transfer without closing it, no pause before "Ready ...".
 LinkPolicy scalecraftEditor(LinkWindow window, QString windowClass)
 {
     LinkPolicy p;
@@ -17,7 +17,7 @@ LinkPolicy scalecraftEditor(LinkWindow window, QString windowClass)
     p.timings.readyPause = 0;
     p.coding = CodingRule::EscapeOnly;
     p.wrapper = TransferWrapper::Plain;
-    p.testSum = false;
+    p.badSum = BadSumRule::NotReceived;
     p.refusal = RefusalRule::StopAndEmpty;
     p.names.ethernetCheck = QStringLiteral("UDPCB");
     return p;
@@ -92,7 +92,12 @@ std::array<LinkPolicy, kLinkWindowCount> buildPolicies()
     abbreviations.buttonsStayEnabled = true;
     abbreviations.names.platformCaption = kScalecraftPlatform;
 
-    return {sendZuk, zukJov, qax, service, kz, common, totalsZuk, totalsJv, counters, abbreviations};
+    std::array<LinkPolicy, kLinkWindowCount> rows{sendZuk, zukJov,   qax,       service,  kz,
+                                                  common,  totalsZuk, totalsJv, counters, abbreviations};
+    for (LinkPolicy& row : rows) {
+        row.timings.quietAfterResend = row.timings.replyTimeout;
+    }
+    return rows;
 }
 
 } // namespace

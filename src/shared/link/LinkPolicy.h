@@ -44,6 +44,16 @@ enum class RefusalRule {
     StopAndEmpty,  // "Error ..." alone; the queue is emptied and nothing more is sent
 };
 
+// What a reply whose FrameSum does not match does.
+enum class BadSumRule {
+    EndTransfer, // "CKS Error ..." ends the transfer
+    // The reply counts as not received: the frame's time-out rule runs (a resend, or "No
+    // connection ..."). Where a frame is sent again, a reply that repeats byte for byte the one
+    // the previous send got, wrong sum and all, is taken: line noise seldom changes the same byte
+    // the same way twice, while a scale that sums its own way always does.
+    NotReceived,
+};
+
 // What the status line says while a frame is out.
 enum class SendingStatus {
     Unchanged,
@@ -64,6 +74,10 @@ struct LinkTimings {
     int replyTimeout = 2000;       // Comport1Timer
     int pauseAfterOpen = 1000;     // Timer1 after the TransferOpen reply, and before a repeated frame
     int readyPause = 500;          // before "Ready ..." at the end of a transfer
+    // After a frame that had to be sent again is answered, the line is left this long before the
+    // next frame, and any further answer to the frame is dropped: a late answer to its first send
+    // must not stand for the next frame's when that frame is lost. One reply time-out in every row.
+    int quietAfterResend = 2000;
     int discoveryWindow = 1000;    // Timer1 while discovering: quiet time that ends a step
     int secondDiscoveryStep = 1500; // Timer2
     // However many answers arrive, discovery ends after this long.
@@ -106,7 +120,7 @@ struct LinkPolicy {
     bool recomputeCodingOnRead = false;
     TransferWrapper wrapper = TransferWrapper::ResetFirst;
 
-    bool testSum = true;
+    BadSumRule badSum = BadSumRule::EndTransfer;
     RefusalRule refusal = RefusalRule::CloseWithCode;
     // A refused TransferOpen ends the transfer; elsewhere the frames after it go out regardless.
     bool refusedOpenStops = false;

@@ -18,21 +18,19 @@ inline QString replyFault(const QString& name, const QString& fault)
     return name.isEmpty() ? QStringLiteral("The scale's reply %1").arg(fault)
                           : QStringLiteral("The scale's reply %1 %2").arg(name, fault);
 }
-inline QString noByte(qsizetype byte, qsizetype held)
+// Bytes are counted, never numbered, in these texts: from the address up to the sum, the sum not
+// included.
+inline QString tooFewBytes(qsizetype needed, qsizetype held)
 {
-    return QStringLiteral("has no byte %1 (it holds %2)").arg(byte).arg(held);
+    return QStringLiteral("needs %1 bytes before its sum, it holds %2").arg(needed).arg(held);
 }
 inline QString announcedData(qsizetype announced, qsizetype carried)
 {
     return QStringLiteral("announces %1 data bytes but carries %2").arg(announced).arg(carried);
 }
-inline QString otherCount(int carried, int asked)
-{
-    return QStringLiteral("carries %1 data bytes, not the %2 asked for").arg(carried).arg(asked);
-}
 inline QString otherStatus(int status, int expected)
 {
-    return QStringLiteral("has %1 in byte 2, not %2").arg(status).arg(expected);
+    return QStringLiteral("has %1 in its status byte, not %2").arg(status).arg(expected);
 }
 
 } // namespace lc::linktext

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace lc {
 
 namespace {
@@ -61,13 +63,16 @@ QString shownValue(const EchoedField& field, int value)
 
 bool echoesMessage(const ReplyExpectation& expected, QByteArrayView message, const ScaleReply& reply)
 {
-    for (const EchoedField& field : expected.echoes) {
+    const auto differs = [&](const EchoedField& field) {
         const bool compared = inMessage(field, message) && inReply(field, reply);
-        if (compared && replyValue(field, reply) != messageValue(field, message)) {
-            return false;
-        }
+        return compared && replyValue(field, reply) != messageValue(field, message);
+    };
+    // A memory read is told from another read of the same address (the send dialog's header read
+    // and its first data read) only by its count.
+    if (expected.count && differs(*expected.count)) {
+        return false;
     }
-    return true;
+    return std::none_of(expected.echoes.begin(), expected.echoes.end(), differs);
 }
 
 std::optional<QString> replyMisfit(const ReplyExpectation& expected, QByteArrayView message, const ScaleReply& reply)
@@ -80,17 +85,14 @@ std::optional<QString> replyMisfit(const ReplyExpectation& expected, QByteArrayV
         needed = std::max(needed, expected.count->replyAt + 1);
     }
     if (reply.lastIndex() < needed) {
-        return linktext::noByte(needed - 1, reply.lastIndex());
+        return linktext::tooFewBytes(needed, reply.lastIndex());
     }
     if (expected.status && reply.status() != *expected.status) {
         return linktext::otherStatus(reply.status(), *expected.status);
     }
+    // The count is the one asked for (echoesMessage); the data it announces must all be there.
     if (expected.count && inMessage(*expected.count, message)) {
         const int carried = replyValue(*expected.count, reply);
-        const int asked = messageValue(*expected.count, message);
-        if (carried != asked) {
-            return linktext::otherCount(carried, asked);
-        }
         const qsizetype held = reply.lastIndex() - (expected.count->replyAt + 1);
         if (held < carried) {
             return linktext::announcedData(carried, held);

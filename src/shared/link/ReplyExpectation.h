@@ -28,8 +28,8 @@ struct EchoedField {
 // the transfer, since the scale did answer and waiting for another answer would only hide that.
 struct ReplyExpectation {
     std::vector<EchoedField> echoes;
-    // The count a memory read asked for, standing in the reply's Count byte; the data bytes it
-    // announces must all be there.
+    // The count a memory read asked for, standing in the reply's Count byte: a reply with another
+    // count answers another read; the data bytes it announces must all be there.
     std::optional<EchoedField> count;
     // Bytes before the sum that the layout needs (0: the reply carries nothing for the window).
     qsizetype minBytes = 0;
@@ -37,13 +37,16 @@ struct ReplyExpectation {
     std::optional<std::uint8_t> status;
 
     bool carriesData() const { return minBytes > 0 || count.has_value(); }
+    // The reply repeats more of the message than its letter.
+    bool echoesMore() const { return !echoes.empty() || count.has_value(); }
 };
 
-// Whether the reply echoes the message in every echoed byte it holds. A byte the reply is too
-// short to hold cannot tell another message's reply apart; replyMisfit finds it missing.
+// Whether the reply echoes the message in every echoed byte it holds, the count of a memory read
+// included. A byte the reply is too short to hold cannot tell another message's reply apart;
+// replyMisfit finds it missing.
 bool echoesMessage(const ReplyExpectation& expected, QByteArrayView message, const ScaleReply& reply);
 // What keeps a reply that answers the message from fitting its layout, in the words that follow
-// the reply's name ("has no byte 12 (it holds 10)"), or none when it fits.
+// the reply's name ("needs 13 bytes before its sum, it holds 10"), or none when it fits.
 std::optional<QString> replyMisfit(const ReplyExpectation& expected, QByteArrayView message, const ScaleReply& reply);
 // The reply as the user is told of it: its letter and what the message asked for ("'L' for PLU 5,
 // field 5").

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <utility>
 
 namespace lc {
 
@@ -93,6 +94,9 @@ void ScaleLink::SendPayload(std::uint8_t flags)
     m_stopRequested = false;
     m_refusalShown = false;
     m_sends = 0;
+    m_headResent = false;
+    m_quietFirst = false;
+    forgetBadSumReply();
     recomputeCoding();
     transmitOrFinish();
 }
@@ -118,8 +122,10 @@ void ScaleLink::TransmitFrame()
     }
     m_stopped = false;
     m_awaiting = true;
+    m_quietFirst = false;
     m_badReplySeen = false;
     ++m_sends;
+    ++m_framesSent;
     armReplyTimer();
     switch (m_policy.sendingStatus) {
     case SendingStatus::Unchanged:
@@ -170,11 +176,8 @@ void ScaleLink::ReceiveData(const QByteArray& raw)
     }
     const ScaleReply& reply = *decoded.reply;
     // A damaged frame from the scale the frame went to may be the awaited answer with a damaged
-    // command byte: where sums are tested it ends the transfer at once, before any other check.
-    if (m_policy.testSum && !reply.sumMatches()) {
-        m_replyTimer.stop();
-        m_awaiting = false;
-        fail(linktext::sumError(), TransferOutcome::SumError);
+    // command byte: it is dealt with before any other check.
+    if (!reply.sumMatches() && !takeDespiteItsSum(reply)) {
         return;
     }
     const char cmd = outstandingCmd();
@@ -200,6 +203,11 @@ void ScaleLink::ReceiveData(const QByteArray& raw)
     m_awaiting = false;
     m_queue.remove(0, message.size());
     m_sends = 0;
+    forgetBadSumReply();
+    // A frame sent again may yet get the answer to its earlier send. Where answers echo nothing
+    // but their letter, that answer would stand for the next frame's if the next frame were lost:
+    // the line is left quiet first, so that it comes while nothing is awaited.
+    m_quietFirst = std::exchange(m_headResent, false) && !expected.echoesMore();
     updateProgress();
     // The scale answered this read, but not in its layout: nothing of it is stored, and the
     // transfer ends with what is wrong rather than "Ready ..." with a field missing.
@@ -211,7 +219,9 @@ void ScaleLink::ReceiveData(const QByteArray& raw)
     }
 
     if (cmd == cmdTransferOpen && (ok || !m_policy.refusedOpenStops)) {
-        m_pauseTimer.start(m_policy.timings.pauseAfterOpen);
+        const LinkTimings& t = m_policy.timings;
+        m_pauseTimer.start(std::exchange(m_quietFirst, false) ? std::max(t.pauseAfterOpen, t.quietAfterResend)
+                                                              : t.pauseAfterOpen);
         return;
     }
     try {
@@ -253,12 +263,38 @@ void ScaleLink::accept(const ScaleReply& reply)
     sendNextOrFinish();
 }
 
+bool ScaleLink::takeDespiteItsSum(const ScaleReply& reply)
+{
+    if (m_policy.badSum == BadSumRule::EndTransfer) {
+        m_replyTimer.stop();
+        m_awaiting = false;
+        fail(linktext::sumError(), TransferOutcome::SumError);
+        return false;
+    }
+    // The same bytes, wrong sum and all, in answer to an earlier send of this frame and to this
+    // one: the scale's own habit, not the line's noise.
+    if (m_badSumSend != 0 && m_badSumSend < m_framesSent && reply.bytes() == m_badSumReply) {
+        return true;
+    }
+    m_badSumReply = reply.bytes();
+    m_badSumSend = m_framesSent;
+    return false;
+}
+
+void ScaleLink::forgetBadSumReply()
+{
+    m_badSumReply.clear();
+    m_badSumSend = 0;
+}
+
 void ScaleLink::sendNextOrFinish()
 {
-    if (!m_queue.isEmpty()) {
-        TransmitFrame();
-    } else {
+    if (m_queue.isEmpty()) {
         finishQueue();
+    } else if (std::exchange(m_quietFirst, false)) {
+        m_pauseTimer.start(m_policy.timings.quietAfterResend);
+    } else {
+        TransmitFrame();
     }
 }
 
@@ -350,6 +386,7 @@ void ScaleLink::onReplyTimer()
 void ScaleLink::onReplyTimeout()
 {
     m_awaiting = false;
+    m_headResent = true; // unless the transfer ends below, when it no longer matters
     if (m_sends < m_policy.maxSends) {
         m_pauseTimer.start(m_policy.timings.pauseAfterOpen);
         return;
@@ -363,8 +400,9 @@ void ScaleLink::onReplyTimeout()
         m_pauseTimer.start(m_policy.timings.pauseAfterOpen);
         return;
     }
-    // Windows that test no sums know no "CKS Error ...": what they dropped is no reply at all.
-    if (m_badReplySeen && m_policy.testSum) {
+    // Windows that take a bad sum for no reply know no "CKS Error ...": what they dropped is no
+    // reply at all.
+    if (m_badReplySeen && m_policy.badSum == BadSumRule::EndTransfer) {
         fail(linktext::sumError(), TransferOutcome::BadReply);
         return;
     }

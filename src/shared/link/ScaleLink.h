@@ -118,6 +118,9 @@ private:
     void onPauseElapsed();
     void accept(const ScaleReply& reply);
     void refuse(const ScaleReply& reply, char cmd);
+    // A reply whose sum does not match: true when it is taken all the same.
+    bool takeDespiteItsSum(const ScaleReply& reply);
+    void forgetBadSumReply();
     void sendNextOrFinish();
     void transmitOrFinish();
     void finishQueue();
@@ -148,6 +151,13 @@ private:
     bool m_refusalShown = false;   // the closing TransferClose of a refused transfer is out
     bool m_badReplySeen = false;   // something undecodable came while the frame was out
     int m_sends = 0;               // sends of the frame at the head of the queue
+    bool m_headResent = false;     // the frame at the head of the queue went out more than once
+    bool m_quietFirst = false;     // the line is left quiet before the next frame
+    qint64 m_framesSent = 0;       // every frame this link sent
+    // The last reply with a bad sum to the frame at the head of the queue, and the send it came
+    // during (0: none).
+    QByteArray m_badSumReply;
+    qint64 m_badSumSend = 0;
     QString m_failureText;
 
     QTimer m_replyTimer; // Comport1Timer

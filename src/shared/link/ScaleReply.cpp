@@ -59,7 +59,7 @@ bool frameSumMatches(QByteArrayView bytes)
 std::uint8_t ScaleReply::byte(qsizetype k) const
 {
     if (k < 0 || k >= lastIndex()) {
-        throw ReplyTooShortError(linktext::noByte(k, lastIndex()));
+        throw ReplyTooShortError(linktext::tooFewBytes(k + 1, lastIndex()));
     }
     return at(k);
 }

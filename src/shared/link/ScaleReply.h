@@ -13,7 +13,8 @@
 namespace lc {
 
 // A reply read past its end or announcing more than it carries. The link tells the user with the
-// reply's name in front of the fault ("The scale's reply 'L' for PLU 5, field 5 has no byte 12").
+// reply's name in front of the fault ("The scale's reply 'L' for PLU 5, field 5 needs 13 bytes
+// before its sum, it holds 10").
 class ReplyTooShortError : public ShortReadError {
 public:
     explicit ReplyTooShortError(QString fault);

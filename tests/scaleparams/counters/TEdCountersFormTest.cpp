@@ -380,9 +380,9 @@ INSTANTIATE_TEST_SUITE_P(
         CountersReadFault{"otherPlu", {sim::ReplyFault::Kind::ChangeByte, 5, 0, 3}, TransferOutcome::NoConnection,
                           nullptr},
         CountersReadFault{"otherStatus", {sim::ReplyFault::Kind::ChangeByte, 5, 0, 2}, TransferOutcome::BadReply,
-                          "The scale's reply '\\' for PLU 4 has 2 in byte 2, not 1"},
+                          "The scale's reply '\\' for PLU 4 has 2 in its status byte, not 1"},
         CountersReadFault{"withoutData", {sim::ReplyFault::Kind::NoData, 5}, TransferOutcome::BadReply,
-                          "The scale's reply '\\' for PLU 4 has no byte 5 (it holds 3)"}),
+                          "The scale's reply '\\' for PLU 4 needs 6 bytes before its sum, it holds 3"}),
     [](const ::testing::TestParamInfo<CountersReadFault>& info) { return std::string(info.param.name); });
 
 // A scale that acknowledges the clock read with status 0 and nothing after it: the read ends with
@@ -395,7 +395,7 @@ TEST_F(CountersFormTest, AClockReadAnsweredWithoutDataIsToldAndChangesNothing)
     scale.core().addFault({sim::ReplyFault::Kind::NoData, scale.core().framesReceived() + 2});
     EXPECT_FALSE(click(form->BitBtn2));
     EXPECT_EQ(*outcome, TransferOutcome::BadReply);
-    EXPECT_EQ(status().toStdString(), "The scale's reply 'Z' for item B has no byte 9 (it holds 3)");
+    EXPECT_EQ(status().toStdString(), "The scale's reply 'Z' for item B needs 10 bytes before its sum, it holds 3");
     EXPECT_EQ(form->TimeEdit->text(), QStringLiteral("11:22"));
     EXPECT_EQ(form->DateEdit->date(), QDate(2020, 1, 1));
 

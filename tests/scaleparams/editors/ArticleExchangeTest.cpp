@@ -333,8 +333,18 @@ void PrintTo(const ArticleFault& c, std::ostream* os)
 
 // Six PLUs in MODE 2: per PLU a 'J' read and eight 'L' reads. The read's frames are [1,'<'],
 // [1,'6'], then PLU p's 'J' at 3 + 9 (p - 1) and its field f at 4 + 9 (p - 1) + f: PLU 5's
-// Parameter5 (field 5) is frame 45, its Name4 (field 3) frame 43.
+// Parameter5 (field 5) is frame 45, its Name4 (field 3) frame 43, its price frame 39.
 constexpr int kPlu5Parameter5 = 45;
+constexpr int kPlu5Price = 39;
+// The bytes of an 'L' reply: address, 'L', status, PLU low and high, field, length, characters;
+// then the sum, after the eight characters of Parameter5.
+constexpr qsizetype kLetterByte = 1;
+constexpr qsizetype kStatusByte = 2;
+constexpr qsizetype kPluByte = 3;
+constexpr qsizetype kFieldByte = 5;
+constexpr qsizetype kLengthByte = 6;
+constexpr qsizetype kFirstCharacter = 7;
+constexpr qsizetype kParameter5Sum = kFirstCharacter + 8;
 using Kind = sim::ReplyFault::Kind;
 
 class ArticleReadFaultTest : public ::testing::TestWithParam<ArticleFault> {};
@@ -417,7 +427,125 @@ INSTANTIATE_TEST_SUITE_P(
         ArticleFault{"otherField", {{Kind::ChangeByte, kPlu5Parameter5, 0, 5}}, TransferOutcome::Ready, ""},
         // The length byte announces one character more than came.
         ArticleFault{"longerThanItCarries", {{Kind::ChangeByte, kPlu5Parameter5, 0, 6}}, TransferOutcome::BadReply,
-                     "The scale's reply 'L' for PLU 5, field 5 has no byte 15 (it holds 15)"},
+                     "The scale's reply 'L' for PLU 5, field 5 needs 16 bytes before its sum, it holds 15"},
         ArticleFault{"withoutData", {{Kind::NoData, kPlu5Parameter5}}, TransferOutcome::BadReply,
-                     "The scale's reply 'L' for PLU 5, field 5 has no byte 6 (it holds 3)"}),
+                     "The scale's reply 'L' for PLU 5, field 5 needs 7 bytes before its sum, it holds 3"},
+        // Noise on the line changes a byte and leaves the sum as it was: the reply counts as not
+        // received, and the field is asked for again, wherever the byte stands.
+        ArticleFault{"noiseInTheText", {{Kind::LineNoise, kPlu5Parameter5, 0, kFirstCharacter}},
+                     TransferOutcome::Ready, ""},
+        ArticleFault{"noiseInTheLength", {{Kind::LineNoise, kPlu5Parameter5, 0, kLengthByte}},
+                     TransferOutcome::Ready, ""},
+        ArticleFault{"noiseInThePlu", {{Kind::LineNoise, kPlu5Parameter5, 0, kPluByte}}, TransferOutcome::Ready, ""},
+        ArticleFault{"noiseInTheField", {{Kind::LineNoise, kPlu5Parameter5, 0, kFieldByte}},
+                     TransferOutcome::Ready, ""},
+        ArticleFault{"noiseInTheStatus", {{Kind::LineNoise, kPlu5Parameter5, 0, kStatusByte}},
+                     TransferOutcome::Ready, ""},
+        ArticleFault{"noiseInTheLetter", {{Kind::LineNoise, kPlu5Parameter5, 0, kLetterByte}},
+                     TransferOutcome::Ready, ""},
+        ArticleFault{"noiseInTheSum", {{Kind::LineNoise, kPlu5Parameter5, 0, kParameter5Sum}},
+                     TransferOutcome::Ready, ""},
+        ArticleFault{"noiseInThePrice", {{Kind::LineNoise, kPlu5Price, 0, 5}}, TransferOutcome::Ready, ""},
+        // Two sends, each garbled in another byte, then a good one.
+        ArticleFault{"noiseTwiceUnlike",
+                     {{Kind::LineNoise, kPlu5Parameter5, 0, kFirstCharacter},
+                      {Kind::LineNoise, kPlu5Parameter5 + 1, 0, kFirstCharacter + 1}},
+                     TransferOutcome::Ready, ""},
+        // The garbled reply's resend is lost: the field is asked a third time.
+        ArticleFault{"noiseThenLost",
+                     {{Kind::LineNoise, kPlu5Parameter5, 0, kFirstCharacter}, {Kind::Drop, kPlu5Parameter5 + 1}},
+                     TransferOutcome::Ready, ""}),
     [](const ::testing::TestParamInfo<ArticleFault>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The write of PLU 5 in MODE 2: [1,'<'], [1,'6'], its price and tare 'J' (frame 3), its fields
+// 0..7 (frames 4..11), [1,'<']. Parameter5 is frame 9; when it goes again (frame 10), Name5 is
+// frame 11.
+constexpr int kWritePlu5Parameter5 = 9;
+
+struct WriteFault {
+    const char* name;
+    QList<sim::ReplyFault> faults; // frame numbers counted from the write's first frame
+};
+
+void PrintTo(const WriteFault& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ArticleWriteFaultTest : public ::testing::TestWithParam<WriteFault> {};
+
+// A field as its 'L' write carries it: the stored length, the characters, zeros up to the size.
+QByteArray writtenText(const QByteArray& characters, qsizetype size)
+{
+    return static_cast<char>(characters.size()) + characters + QByteArray(size - characters.size(), '\0');
+}
+
+} // namespace
+
+// One acknowledgement of the write of a PLU goes wrong. An acknowledgement echoes nothing but its
+// letter, so the write must not take one for another, nor a garbled one for a refusal: it ends
+// with every field on the scale as its message carries it.
+TEST_P(ArticleWriteFaultTest, EndsWithEveryFieldOnTheScale)
+{
+    const WriteFault& c = GetParam();
+    LinkPolicy policy = sim::testPolicy(LinkWindow::ArticlesZukJov);
+    policy.timings.replyTimeout = 400;
+    policy.timings.quietAfterResend = 400;
+    ExchangeRig rig(policy);
+    rig.articles.MaxPlu = 6;
+    ASSERT_TRUE(rig.run(rig.form->BitBtn8));
+    ASSERT_EQ(rig.form->Model().ScaleMode, 2);
+    const ArticleFields f = rig.table().Plu(5).Fields(PluLayout::B);
+    f.SetName(1, "Milk 5");
+    f.SetName(2, "Fresh");
+    f.SetName(4, "1 l");
+    f.SetName(5, "Five");
+    f.SetName(6, "Six");
+    f.SetShelfLife(1, 12);
+    f.SetParameter5("ART-5");
+    f.SetPriceAmount(250);
+    rig.form->AllSend->setChecked(true);
+    rig.form->SendAll->setChecked(false);
+    rig.form->WithNameCB->setChecked(false);
+    rig.form->Model().CurrentPlu = 4;
+    rig.form->DisplayBox->clearSelection();
+
+    const int first = rig.scale.core().framesReceived();
+    for (sim::ReplyFault fault : c.faults) {
+        fault.frame += first;
+        fault.delayMs = fault.kind == Kind::Late ? sim::lateWhileTheNextReadIsLost(policy.timings) : 0;
+        rig.scale.core().addFault(fault);
+    }
+    ASSERT_TRUE(rig.run(rig.form->SendBtn));
+    // Each request is sent again until it is acknowledged, so every case ends "Ready ...".
+    ASSERT_EQ(*rig.probe.outcome, TransferOutcome::Ready) << rig.status().toStdString();
+    EXPECT_EQ(rig.articles.field(5, 0), writtenText("Milk 5", 31));
+    EXPECT_EQ(rig.articles.field(5, 1), writtenText("Fresh", 31));
+    EXPECT_EQ(rig.articles.field(5, 2), writtenText("", 31));
+    EXPECT_EQ(rig.articles.field(5, 3), writtenText("1 l", 31));
+    EXPECT_EQ(rig.articles.field(5, 4), byteList({2, 1, 12}));
+    EXPECT_EQ(rig.articles.field(5, 5), writtenText("ART-5", 8));
+    EXPECT_EQ(rig.articles.field(5, 6), writtenText("Five", 31));
+    EXPECT_EQ(rig.articles.field(5, 7), writtenText("Six", 31));
+    // Bytes 204..209 of the record, price then tare.
+    const PluRecord& record = rig.table().Plu(5);
+    EXPECT_EQ(rig.articles.price(5), QByteArray(record.Bytes.data() + 204, 6));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ArticleWriteFaultTest,
+    ::testing::Values(
+        WriteFault{"lostAcknowledgement", {{Kind::Drop, kWritePlu5Parameter5}}},
+        // The acknowledgement of Parameter5 comes late, after its resend has been acknowledged, and
+        // Name5's write is lost: the late one must not pass for Name5's.
+        WriteFault{"lateAcknowledgementThenLostWrite",
+                   {{Kind::Late, kWritePlu5Parameter5}, {Kind::Drop, kWritePlu5Parameter5 + 2}}},
+        WriteFault{"noiseInTheStatus", {{Kind::LineNoise, kWritePlu5Parameter5, 0, kStatusByte}}},
+        WriteFault{"noiseInTheLetter", {{Kind::LineNoise, kWritePlu5Parameter5, 0, kLetterByte}}},
+        WriteFault{"noiseInTheSum", {{Kind::LineNoise, kWritePlu5Parameter5, 0, 3}}},
+        WriteFault{"noiseThenLateAcknowledgement",
+                   {{Kind::LineNoise, kWritePlu5Parameter5, 0, kStatusByte}, {Kind::Late, kWritePlu5Parameter5 + 1},
+                    {Kind::Drop, kWritePlu5Parameter5 + 3}}}),
+    [](const ::testing::TestParamInfo<WriteFault>& info) { return std::string(info.param.name); });

@@ -269,3 +269,80 @@ TEST(QaxArticleEditor, OffLineEditsGoToTheTextFileAndTheCloseQuestion)
     EXPECT_EQ(rig.form->DisplayBox->item(0)->text(), QStringLiteral(" 1.Хляб"));
     rig.form->reject();
 }
+
+namespace {
+
+// Three PLUs with every box checked: per PLU a 'J' read and twenty 'L' reads (fields 0..7, 10..12,
+// 14..22). The read's frames are [1,'<'], [1,'6'], then PLU p's 'J' at 3 + 21 (p - 1) and its i-th
+// field at 4 + 21 (p - 1) + i: PLU 2's price is frame 24, its Parameter5 frame 30, its group
+// (field 10) frame 33.
+constexpr int kPlu2Price = 24;
+constexpr int kPlu2Parameter5 = 30;
+constexpr int kPlu2Group = 33;
+// An 'L' reply: address, 'L', status, PLU low and high, field, length (or the number of fields
+// 10..12), then the characters.
+constexpr qsizetype kLengthByte = 6;
+constexpr qsizetype kFirstCharacter = 7;
+
+struct QaxReadFault {
+    const char* name;
+    QList<sim::ReplyFault> faults; // frame numbers counted from the read's first frame
+};
+
+void PrintTo(const QaxReadFault& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class QaxArticleReadFaultTest : public ::testing::TestWithParam<QaxReadFault> {};
+
+using Kind = sim::ReplyFault::Kind;
+
+} // namespace
+
+// A reply of a read garbled on the line counts as not received: the request goes again, and the
+// read ends with the scale's records, never with a changed byte in them.
+TEST_P(QaxArticleReadFaultTest, EndsWithTheScalesRecords)
+{
+    LinkPolicy policy = sim::testPolicy(LinkWindow::ArticlesQax);
+    policy.timings.replyTimeout = 400;
+    policy.timings.quietAfterResend = 400;
+    QaxRig rig(policy);
+    rig.articles.MaxPlu = 3;
+    rig.open();
+    ASSERT_TRUE(rig.run(rig.form->BitBtn8));
+    fillTable(rig.table());
+    const QaxPluTable onTheScale = rig.table();
+    rig.form->SendAll->click();
+    rig.form->BitBtn4->click();
+    rig.form->WithNameCB->setChecked(false);
+    ASSERT_TRUE(rig.run(rig.form->SendBtn));
+    ASSERT_EQ(rig.status(), linktext::ready());
+    rig.form->BitBtn6->click();
+    rig.form->SendAll->click();
+
+    const int first = rig.scale.core().framesReceived();
+    for (sim::ReplyFault fault : GetParam().faults) {
+        fault.frame += first;
+        rig.scale.core().addFault(fault);
+    }
+    ASSERT_TRUE(rig.run(rig.form->LoadBtn));
+    EXPECT_EQ(*rig.probe.outcome, TransferOutcome::Ready) << rig.status().toStdString();
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(rig.table().Plu(n), onTheScale.Plu(n)) << "PLU " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, QaxArticleReadFaultTest,
+    ::testing::Values(QaxReadFault{"noiseInTheText", {{Kind::LineNoise, kPlu2Parameter5, 0, kFirstCharacter}}},
+                      QaxReadFault{"noiseInTheLength", {{Kind::LineNoise, kPlu2Parameter5, 0, kLengthByte}}},
+                      QaxReadFault{"noiseInThePlu", {{Kind::LineNoise, kPlu2Parameter5, 0, 3}}},
+                      QaxReadFault{"noiseInTheStatus", {{Kind::LineNoise, kPlu2Parameter5, 0, 2}}},
+                      QaxReadFault{"noiseInTheGroup", {{Kind::LineNoise, kPlu2Group, 0, kLengthByte}}},
+                      QaxReadFault{"noiseInThePrice", {{Kind::LineNoise, kPlu2Price, 0, 5}}},
+                      QaxReadFault{"noiseInTheTare", {{Kind::LineNoise, kPlu2Price, 0, 10}}},
+                      QaxReadFault{"noiseTwiceUnlike",
+                                   {{Kind::LineNoise, kPlu2Parameter5, 0, kFirstCharacter},
+                                    {Kind::LineNoise, kPlu2Parameter5 + 1, 0, kFirstCharacter + 1}}}),
+    [](const ::testing::TestParamInfo<QaxReadFault>& info) { return std::string(info.param.name); });

@@ -394,11 +394,108 @@ INSTANTIATE_TEST_SUITE_P(
         KeyReadFault{"lateBeyondTheTimeOut", {sim::ReplyFault::Kind::Late, 3}, TransferOutcome::NoConnection, nullptr},
         KeyReadFault{"otherAddress", {sim::ReplyFault::Kind::ChangeByte, 3, 0, 3}, TransferOutcome::NoConnection,
                      nullptr},
-        KeyReadFault{"otherCount", {sim::ReplyFault::Kind::ChangeByte, 3, 0, 5}, TransferOutcome::BadReply,
-                     "The scale's reply 'T' for address 128 carries 129 data bytes, not the 128 asked for"},
+        // Another count answers another read of the address.
+        KeyReadFault{"otherCount", {sim::ReplyFault::Kind::ChangeByte, 3, 0, 5}, TransferOutcome::NoConnection,
+                     nullptr},
+        // Noise on the line leaves the sum as it was: the reply counts as not received, and this
+        // window, which sends each frame once, ends as if it never came.
+        KeyReadFault{"noiseInTheData", {sim::ReplyFault::Kind::LineNoise, 3, 0, 6 + 16}, TransferOutcome::NoConnection,
+                     nullptr},
+        KeyReadFault{"noiseInTheAddress", {sim::ReplyFault::Kind::LineNoise, 3, 0, 3}, TransferOutcome::NoConnection,
+                     nullptr},
+        KeyReadFault{"noiseInTheSum", {sim::ReplyFault::Kind::LineNoise, 3, 0, 6 + 128}, TransferOutcome::NoConnection,
+                     nullptr},
         KeyReadFault{"withoutData", {sim::ReplyFault::Kind::NoData, 3}, TransferOutcome::BadReply,
-                     "The scale's reply 'T' for address 128 has no byte 5 (it holds 3)"}),
+                     "The scale's reply 'T' for address 128 needs 6 bytes before its sum, it holds 3"}),
     [](const ::testing::TestParamInfo<KeyReadFault>& info) { return std::string(info.param.name); });
+
+namespace {
+
+enum class ServiceRead { Block, Password, Tares };
+
+struct ServiceReadFault {
+    const char* name;
+    ServiceRead read;
+    sim::ReplyFault fault; // frame 1 is TransferOpen, the block, the password and tare 1 are 2
+};
+
+void PrintTo(const ServiceReadFault& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ServiceReadFaultTest : public QaxServiceWindowTest, public ::testing::WithParamInterface<ServiceReadFault> {};
+
+// A tare reply: address, 'U', Status 1, the tare's number (two bytes), then its 11 bytes.
+constexpr qsizetype kTareFirstByte = 5;
+
+} // namespace
+
+// A reply of the block, password or tare read changed on the line counts as not received: this
+// window sends each frame once, so the read ends with "No connection ...", and the window holds
+// what it held before or what the scale holds, never a changed byte.
+TEST_P(ServiceReadFaultTest, EndsWithNoConnectionAndNoChangedByte)
+{
+    const ServiceReadFault& c = GetParam();
+    QByteArray block = DefaultServiceBlock();
+    block.replace(0, 4, byteList({192, 168, 1, 10}));
+    scale.core().setMemory(':', 0, block);
+    scale.core().setMemory('Q', 0, byteList({0x03, 0x02, 0x01})); // 10203
+    QByteArray tares(kPresetTaresSize, '\0');
+    for (int n = 0; n < kTareCount; ++n) {
+        tares[n * kTareRecordSize + 3] = char(((n + 1) / 10) * 16 + (n + 1) % 10); // n + 1 grams
+    }
+    scale.core().setMemory('U', 0, tares);
+    const QString tareDat = m_dir.filePath(QStringLiteral("tare.dat"));
+    writeFileBytes(tareDat, "old");
+    open(kReplyTimeoutMs);
+    const QaxServiceData before = form->Data();
+    sim::ReplyFault fault = c.fault;
+    fault.frame += scale.core().framesReceived();
+    scale.core().addFault(fault);
+
+    QPushButton* const buttons[] = {form->ReadFlagsButton, form->ReadPasswordButton, form->Button3};
+    ASSERT_TRUE(run(buttons[static_cast<int>(c.read)]));
+    EXPECT_EQ(*outcome, TransferOutcome::NoConnection);
+    EXPECT_EQ(form->LinkPanel->Statuslabel->text(), linktext::noConnection());
+    EXPECT_TRUE(errors().isEmpty()) << errors().toStdString();
+    switch (c.read) {
+    case ServiceRead::Block:
+        EXPECT_EQ(form->Data().ServiceBlock, before.ServiceBlock);
+        EXPECT_FALSE(form->WriteFlagsButton->isEnabled());
+        break;
+    case ServiceRead::Password:
+        // The box is set to 0 when the read starts.
+        EXPECT_EQ(form->Passedit->text().toInt(), 0) << form->Passedit->text().toStdString();
+        EXPECT_FALSE(form->WritePasswordButton->isEnabled());
+        break;
+    case ServiceRead::Tares:
+        for (int n = 0; n < kTareCount; ++n) {
+            const QByteArray now = form->Data().PresetTares.mid(n * kTareRecordSize, kTareRecordSize);
+            EXPECT_TRUE(now == before.PresetTares.mid(n * kTareRecordSize, kTareRecordSize) ||
+                        now == tares.mid(n * kTareRecordSize, kTareRecordSize))
+                << "tare " << n + 1;
+        }
+        EXPECT_EQ(readFileBytes(tareDat), QByteArray("old"));
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ServiceReadFaultTest,
+    ::testing::Values(
+        ServiceReadFault{"blockNoiseInTheSpeed", ServiceRead::Block, {sim::ReplyFault::Kind::LineNoise, 2, 0, 3 + 4}},
+        ServiceReadFault{"blockNoiseInTheStatus", ServiceRead::Block, {sim::ReplyFault::Kind::LineNoise, 2, 0, 2}},
+        // 10203 would read back as 10303.
+        ServiceReadFault{"passwordNoiseInTheMiddlePair", ServiceRead::Password,
+                         {sim::ReplyFault::Kind::LineNoise, 2, 0, 4}},
+        ServiceReadFault{"passwordNoiseInTheSum", ServiceRead::Password, {sim::ReplyFault::Kind::LineNoise, 2, 0, 6}},
+        ServiceReadFault{"tareNoiseInTheNumber", ServiceRead::Tares, {sim::ReplyFault::Kind::LineNoise, 6, 0, 3}},
+        ServiceReadFault{"tareNoiseInTheValue", ServiceRead::Tares,
+                         {sim::ReplyFault::Kind::LineNoise, 6, 0, kTareFirstByte + 3}},
+        ServiceReadFault{"tareNoiseInTheSum", ServiceRead::Tares,
+                         {sim::ReplyFault::Kind::LineNoise, 6, 0, kTareFirstByte + kTareRecordSize}}),
+    [](const ::testing::TestParamInfo<ServiceReadFault>& info) { return std::string(info.param.name); });
 
 TEST_F(QaxServiceWindowTest, BinFilesOpenedAndSavedWithoutAnEditAreUnchanged)
 {

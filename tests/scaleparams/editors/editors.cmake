@@ -26,7 +26,7 @@ lc_add_test(scaleparams_common_params_window_tests
 lc_add_test(scaleparams_qax_editor_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TEdFormQAXTest.cpp
   LIBS lc_scaleparams lc_sim_scale
-  LABELS qaxeditor)
+  LABELS qaxeditor articleexchange)
 
 lc_add_test(scaleparams_qax_service_window_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TFormQAXActivateTest.cpp

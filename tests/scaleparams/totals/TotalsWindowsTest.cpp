@@ -320,6 +320,6 @@ TEST(JvTotalsWindowTest, RepliesAreTakenForTheRecordTheyNameOnly)
     ASSERT_TRUE(r.click(r.window->LoadBtn));
     EXPECT_EQ(*r.outcome, TransferOutcome::BadReply);
     EXPECT_EQ(r.window->LinkPanel->Statuslabel->text().toStdString(),
-              "The scale's reply 'K' for record 3 has no byte 16 (it holds 3)");
+              "The scale's reply 'K' for record 3 needs 17 bytes before its sum, it holds 3");
     EXPECT_EQ(r.list(), read);
 }

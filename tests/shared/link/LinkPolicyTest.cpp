@@ -15,33 +15,36 @@ TEST(LinkPolicyTest, EveryWindowHasItsRow)
         int pauseAfterOpen;
         CodingRule coding;
         TransferWrapper wrapper;
-        bool testSum;
+        BadSumRule badSum;
         RefusalRule refusal;
         int maxSends;
         const char* ethernetCheck;
         const char* statusLabel;
     };
+    // A bad sum ends the transfer with "CKS Error ..." in the send dialog; elsewhere it is no reply.
+    constexpr BadSumRule cks = BadSumRule::EndTransfer;
+    constexpr BadSumRule lost = BadSumRule::NotReceived;
     const Row rows[] = {
-        {LinkWindow::SendZuk, "TSendZUKForm", 2000, 1000, CodingRule::ByPlatformCheck, TransferWrapper::ResetFirst, true,
+        {LinkWindow::SendZuk, "TSendZUKForm", 2000, 1000, CodingRule::ByPlatformCheck, TransferWrapper::ResetFirst, cks,
          RefusalRule::CloseWithCode, 1, "EthernetCheckBox", "Statuslabel"},
         {LinkWindow::ArticlesZukJov, "TEdForm", 1000, 1000, CodingRule::ByPlatformCheck, TransferWrapper::ResetFirst,
-         false, RefusalRule::StopAndEmpty, 5, "UDPCB", "Statuslabel"},
-        {LinkWindow::ArticlesQax, "TEdFormQAX", 1000, 1000, CodingRule::EscapeOnly, TransferWrapper::ResetFirst, false,
+         lost, RefusalRule::StopAndEmpty, 5, "UDPCB", "Statuslabel"},
+        {LinkWindow::ArticlesQax, "TEdFormQAX", 1000, 1000, CodingRule::EscapeOnly, TransferWrapper::ResetFirst, lost,
          RefusalRule::StopAndEmpty, 5, "UDPCB", "Statuslabel"},
-        {LinkWindow::QaxService, "TFormQAXActivate", 3000, 1000, CodingRule::EscapeOnly, TransferWrapper::Plain, false,
+        {LinkWindow::QaxService, "TFormQAXActivate", 3000, 1000, CodingRule::EscapeOnly, TransferWrapper::Plain, lost,
          RefusalRule::StopAndEmpty, 1, "UDPCB", "StatusLabel"},
-        {LinkWindow::KzParameters, "TEdKZForm", 3000, 1000, CodingRule::EscapeOnly, TransferWrapper::Plain, false,
+        {LinkWindow::KzParameters, "TEdKZForm", 3000, 1000, CodingRule::EscapeOnly, TransferWrapper::Plain, lost,
          RefusalRule::StopAndEmpty, 1, "UDPCB", "Statuslabel"},
-        {LinkWindow::CommonParams, "TEdAggform", 3000, 1000, CodingRule::ByPlatformCheck, TransferWrapper::Plain, false,
+        {LinkWindow::CommonParams, "TEdAggform", 3000, 1000, CodingRule::ByPlatformCheck, TransferWrapper::Plain, lost,
          RefusalRule::StopAndEmpty, 1, "UDPCB", "Statuslabel"},
-        {LinkWindow::TotalsZuk, "TFormTotals", 8000, 50, CodingRule::NibbleOnly, TransferWrapper::Plain, false,
+        {LinkWindow::TotalsZuk, "TFormTotals", 8000, 50, CodingRule::NibbleOnly, TransferWrapper::Plain, lost,
          RefusalRule::StopAndEmpty, 1, "UDPCB", "Statuslabel"},
-        {LinkWindow::TotalsJovQax, "TFormTotalsJV", 8000, 50, CodingRule::EscapeOnly, TransferWrapper::Plain, false,
+        {LinkWindow::TotalsJovQax, "TFormTotalsJV", 8000, 50, CodingRule::EscapeOnly, TransferWrapper::Plain, lost,
          RefusalRule::StopAndEmpty, 1, "UDPCB", "Statuslabel"},
-        {LinkWindow::Counters, "TEdCountersForm", 3000, 1000, CodingRule::EscapeOnly, TransferWrapper::Plain, false,
+        {LinkWindow::Counters, "TEdCountersForm", 3000, 1000, CodingRule::EscapeOnly, TransferWrapper::Plain, lost,
          RefusalRule::StopAndEmpty, 1, "UDPCB", "Statuslabel"},
         {LinkWindow::Abbreviations, "TEdMonthform", 3000, 1000, CodingRule::ByPlatformCheck, TransferWrapper::Plain,
-         false, RefusalRule::StopAndEmpty, 1, "UDPCB", "Statuslabel"},
+         lost, RefusalRule::StopAndEmpty, 1, "UDPCB", "Statuslabel"},
     };
     ASSERT_EQ(std::size(rows), linkPolicies().size());
     for (const Row& row : rows) {
@@ -55,7 +58,8 @@ TEST(LinkPolicyTest, EveryWindowHasItsRow)
         EXPECT_EQ(p.timings.readyPause, row.window == LinkWindow::SendZuk ? 500 : 0);
         EXPECT_EQ(p.coding, row.coding);
         EXPECT_EQ(p.wrapper, row.wrapper);
-        EXPECT_EQ(p.testSum, row.testSum);
+        EXPECT_EQ(p.badSum, row.badSum);
+        EXPECT_EQ(p.timings.quietAfterResend, row.replyTimeout);
         EXPECT_EQ(p.refusal, row.refusal);
         EXPECT_EQ(p.maxSends, row.maxSends);
         EXPECT_EQ(p.nibbleFallback, row.window == LinkWindow::ArticlesZukJov);

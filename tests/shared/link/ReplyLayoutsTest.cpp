@@ -23,7 +23,7 @@ struct LayoutCase {
     const char* shown;            // how the user is told of the reply
     qsizetype fixed;              // reply bytes from Cmd on that the layout always holds
     bool needsStatusOne = false;
-    qsizetype countAt = 0;        // the Count byte of a data read
+    qsizetype countAt = 0;        // the Count byte of a data read (echoed as well)
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os)
@@ -88,17 +88,15 @@ TEST_P(ReplyLayoutTest, FitsEchoesAndMisfits)
         EXPECT_EQ(replyMisfit(expected, c.message, replyOf(c.reply.first(c.fixed))), std::nullopt);
     }
     if (c.countAt) {
-        // Another count than asked, or fewer data bytes than announced.
-        QByteArray more = c.reply;
-        more[c.countAt - 1] = static_cast<char>(more[c.countAt - 1] + 1);
-        EXPECT_TRUE(echoesMessage(expected, c.message, replyOf(more)));
-        EXPECT_NE(replyMisfit(expected, c.message, replyOf(more)), std::nullopt);
+        // Another count answers another read of the same address (the echoed bytes above); fewer
+        // data bytes than announced do not fit.
         EXPECT_NE(replyMisfit(expected, c.message, replyOf(c.reply.chopped(1))), std::nullopt);
     }
     if (c.needsStatusOne) {
         QByteArray statusZero = c.reply;
         statusZero[1] = 0;
-        EXPECT_EQ(replyMisfit(expected, c.message, replyOf(statusZero)), QStringLiteral("has 0 in byte 2, not 1"));
+        EXPECT_EQ(replyMisfit(expected, c.message, replyOf(statusZero)),
+                  QStringLiteral("has 0 in its status byte, not 1"));
     }
 }
 
@@ -107,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The send dialog's data reads: AddrLo and AddrHi, and the Count asked for.
         LayoutCase{"sendDialogRead", LinkWindow::SendZuk, byteList({6, '>', 1, 5, 0x80, 0, 3}),
-                   byteList({'>', 0, 0x80, 0, 3, 'a', 'b', 'c'}), {3, 4}, "'>' for address 128", 5, false, 5},
+                   byteList({'>', 0, 0x80, 0, 3, 'a', 'b', 'c'}), {3, 4, 5}, "'>' for address 128", 5, false, 5},
         // ZUK/JOV articles: 'J' and 'I' the PLU, 'L' the PLU and field, '@' the one-byte PLU and field.
         LayoutCase{"zukJovPrice", LinkWindow::ArticlesZukJov, byteList({4, 'J', 1, 5, 1}),
                    byteList({'J', 0, 5, 1}) + filler(6), {3, 4}, "'J' for PLU 261", 10},
@@ -120,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"zukJovReportMode", LinkWindow::ArticlesZukJov, byteList({2, 'P', 1}),
                    byteList({'P', 1, 'D', 0, 0x14, 0x12, 0x26, 0x09, 0x05, 3, 0}), {}, "'P'", 11, true},
         LayoutCase{"zukJovTable", LinkWindow::ArticlesZukJov, byteList({6, 'O', 1, 0, 40, 0, 2}),
-                   byteList({'O', 0, 40, 0, 2, 7, 8}), {3, 4}, "'O' for address 40", 5, false, 5},
+                   byteList({'O', 0, 40, 0, 2, 7, 8}), {3, 4, 5}, "'O' for address 40", 5, false, 5},
         // QAX articles.
         LayoutCase{"qaxPrice", LinkWindow::ArticlesQax, byteList({4, 'J', 1, 2, 1}),
                    byteList({'J', 0, 2, 1}) + filler(6), {3, 4}, "'J' for PLU 258", 10},
@@ -132,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"password", LinkWindow::QaxService, byteList({2, 'Q', 1}), byteList({'Q', 1, 0x56, 0x34, 0x12}), {},
                    "'Q'", 5, true},
         LayoutCase{"directKeys", LinkWindow::QaxService, byteList({6, 'T', 1, 0, 128, 0, 4}),
-                   byteList({'T', 1, 128, 0, 4, 1, 2, 3, 4}), {3, 4}, "'T' for address 128", 5, false, 5},
+                   byteList({'T', 1, 128, 0, 4, 1, 2, 3, 4}), {3, 4, 5}, "'T' for address 128", 5, false, 5},
         LayoutCase{"tare", LinkWindow::QaxService, byteList({4, 'U', 1, 7, 0}), byteList({'U', 1, 7, 0}) + filler(11),
                    {3, 4}, "'U' for tare 7", 15},
         // KZ: the table, entry and part of an allowed value; the slot letter; the counters.

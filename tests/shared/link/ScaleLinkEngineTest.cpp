@@ -95,6 +95,22 @@ int sendsBeforeGivingUp(const LinkPolicy& policy)
     return policy.maxSends * (policy.nibbleFallback ? 2 : 1);
 }
 
+// While the first frame is out and the scale keeps quiet, what arrives changes nothing; the real
+// answer, once the scale gives it, still completes the transfer.
+void expectNoAnswerBeforeTheAnswer(Rig& rig, const QByteArrayList& noAnswers)
+{
+    const QByteArray queueBefore = rig.link.MessageQueue();
+    for (const QByteArray& raw : noAnswers) {
+        rig.transport.deliver(raw);
+    }
+    EXPECT_EQ(rig.link.MessageQueue(), queueBefore);
+    EXPECT_TRUE(rig.link.busy());
+    rig.answering = true;
+    rig.transport.deliver(rig.scale.handleFrame(rig.transport.sentFrames().first())->frame);
+    EXPECT_TRUE(rig.waitForEnd());
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+}
+
 class EveryWindowTest : public ::testing::TestWithParam<LinkWindow> {
 protected:
     LinkPolicy policy() const { return sim::testPolicy(GetParam()); }
@@ -183,17 +199,26 @@ TEST_P(EveryWindowTest, ARefusalShowsErrorAndTheFailureStaysVisible)
     EXPECT_EQ(rig.scale.commands(), expected);
 }
 
-TEST_P(EveryWindowTest, ABadSumIsACksErrorWhereTheWindowTestsSums)
+// A scale that sums its own way: every reply comes with the same wrong sum. Where the window ends
+// a transfer on a bad sum, that is "CKS Error ..."; elsewhere a bad sum counts as no reply, and a
+// window that sends a frame again takes the bytes that answer two of its sends alike.
+TEST_P(EveryWindowTest, EveryReplyWithTheSameWrongSum)
 {
     Rig rig(policy());
     rig.scale.setCorruptSums(true);
     ASSERT_TRUE(rig.run(twoWrites()));
-    if (rig.policy.testSum) {
+    if (rig.policy.badSum == BadSumRule::EndTransfer) {
         EXPECT_EQ(*rig.outcome, TransferOutcome::SumError);
         EXPECT_EQ(rig.status, linktext::sumError());
         EXPECT_EQ(rig.transport.sentFrames().size(), 1);
-    } else {
+    } else if (rig.policy.maxSends > 1) {
         EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+        EXPECT_EQ(rig.scale.memory('G', 1), QByteArrayLiteral("abcdef"));
+        EXPECT_EQ(rig.transport.sentFrames().size(), 2 * wrapped(rig.policy, {'G', 'G'}).size());
+    } else {
+        EXPECT_EQ(*rig.outcome, TransferOutcome::NoConnection);
+        EXPECT_EQ(rig.status, linktext::noConnection());
+        EXPECT_EQ(rig.transport.sentFrames().size(), 1);
     }
 }
 
@@ -212,7 +237,7 @@ TEST_P(EveryWindowTest, HostileRepliesAreRefusedNeverThrown)
         if (rig.policy.maxSends > 1) {
             EXPECT_EQ(*rig.outcome, TransferOutcome::Ready) << raw.toHex().toStdString();
             EXPECT_EQ(rig.transport.sentFrames().size(), 1 + 5);
-        } else if (rig.policy.testSum) {
+        } else if (rig.policy.badSum == BadSumRule::EndTransfer) {
             EXPECT_EQ(*rig.outcome, TransferOutcome::BadReply) << raw.toHex().toStdString();
             EXPECT_EQ(rig.status, linktext::sumError());
             EXPECT_EQ(rig.transport.sentFrames().size(), 1);
@@ -236,15 +261,7 @@ TEST_P(EveryWindowTest, AReplyToAnotherCommandDoesNotShiftTheQueue)
     const std::optional<sim::SimAnswer> stray =
         other.handleFrame(encodeFrame(expectedCoding(rig.policy), 0, writeMessage('G', 1, 0, "x")));
     ASSERT_TRUE(stray);
-    const QByteArray queueBefore = rig.link.MessageQueue();
-    rig.transport.deliver(stray->frame);
-    EXPECT_EQ(rig.link.MessageQueue(), queueBefore);
-    EXPECT_TRUE(rig.link.busy());
-    rig.answering = true;
-    // The real answer still completes the transfer.
-    rig.transport.deliver(rig.scale.handleFrame(rig.transport.sentFrames().first())->frame);
-    EXPECT_TRUE(rig.waitForEnd());
-    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    expectNoAnswerBeforeTheAnswer(rig, {stray->frame});
 }
 
 TEST_P(EveryWindowTest, ReadRepliesReachTheHook)
@@ -277,6 +294,43 @@ TEST(ScaleLinkResendTest, TheArticleEditorSurvivesThreeLostFrames)
         EXPECT_EQ(rig.transport.sentFrames().size(), 3 + 5);
         EXPECT_FALSE(rig.link.nibbleMode());
     }
+}
+
+// A write is answered late, after it has gone again and the second send's answer came; the frame
+// after it is lost on the line. The late answer echoes nothing but its letter, so it must not stand
+// for the lost frame's: that frame is sent again and lands.
+TEST(ScaleLinkResendTest, ALateAcknowledgementDoesNotStandForTheNextFrame)
+{
+    for (LinkWindow w : {LinkWindow::ArticlesZukJov, LinkWindow::ArticlesQax}) {
+        LinkPolicy policy = sim::testPolicy(w);
+        policy.timings.replyTimeout = 400;
+        policy.timings.quietAfterResend = 400;
+        Rig rig(policy);
+        // Frames 1 and 2 are the opening reset and TransferOpen, 3 the first write and 4 its
+        // resend; 5 is the second write.
+        rig.scale.addFault({sim::ReplyFault::Kind::Late, 3, sim::lateWhileTheNextReadIsLost(policy.timings)});
+        rig.scale.addFault({sim::ReplyFault::Kind::Drop, 5});
+        ASSERT_TRUE(rig.run(twoWrites()));
+        EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+        EXPECT_EQ(rig.scale.memory('G', 1), QByteArrayLiteral("abcdef"));
+        EXPECT_EQ(rig.scale.commands(), wrapped(policy, {'G', 'G', 'G', 'G'}));
+    }
+}
+
+// Line noise may reach a reply and then the line may deliver it twice: the copies are alike, yet
+// they answer one send, and a scale's own way of summing would show in the answers to two.
+TEST(ScaleLinkResendTest, ANoisyReplyDeliveredTwiceIsStillNoReply)
+{
+    Rig rig(sim::answeredPolicy(LinkWindow::ArticlesQax));
+    rig.answering = false;
+    rig.link.startTransfer(twoWrites(), false);
+    ASSERT_EQ(rig.transport.sentFrames().size(), 1);
+    sim::SimScaleCore noisy;
+    noisy.addFault({sim::ReplyFault::Kind::LineNoise, 1, 0, 2}); // status 1, a refusal
+    const std::optional<sim::SimAnswer> garbled = noisy.handleFrame(rig.transport.sentFrames().first());
+    ASSERT_TRUE(garbled);
+    expectNoAnswerBeforeTheAnswer(rig, {garbled->frame, garbled->frame});
+    EXPECT_EQ(rig.scale.memory('G', 1), QByteArrayLiteral("abcdef"));
 }
 
 TEST(ScaleLinkResendTest, ZukJovTriesFiveEscapeThenFiveNibbleFrames)
@@ -421,7 +475,7 @@ TEST(ScaleLinkEngineTest, AReplyTheWindowCannotUseEndsTheTransferVisibly)
     EXPECT_EQ(*rig.outcome, TransferOutcome::BadReply);
     EXPECT_EQ(rig.statusTone, StatusTone::Failure);
     // The user is told which reply could not be used.
-    EXPECT_TRUE(rig.status.startsWith(QStringLiteral("The scale's reply 'E' has no byte"))) << rig.status.toStdString();
+    EXPECT_TRUE(rig.status.startsWith(QStringLiteral("The scale's reply 'E' needs"))) << rig.status.toStdString();
     EXPECT_FALSE(rig.link.busy());
 }
 
@@ -603,8 +657,9 @@ TEST(ScaleLinkEngineTest, ATransferWithNothingAfterTheOpeningEnds)
 
 // One reply of a run of memory reads goes wrong. The transfer ends either with every byte read and
 // in its place, or with a failure and only the bytes before the fault read: never "Ready ..." with
-// a read missing or shifted. A window that sends again recovers from a lost, late or stray reply;
-// a reply that answers the read but does not fit ends the transfer, naming the reply.
+// a read missing or shifted. A window that sends again recovers from a lost, late, stray or garbled
+// reply; the send dialog ends at a garbled one with "CKS Error ...". A reply that answers the read
+// but does not fit ends the transfer, naming the reply.
 struct ReadFaultCase {
     const char* name;
     sim::ReplyFault::Kind kind;
@@ -685,11 +740,21 @@ INSTANTIATE_TEST_SUITE_P(
                       TransferOutcome::Ready, nullptr, true},
         ReadFaultCase{"otherAddress", sim::ReplyFault::Kind::ChangeByte, 3, TransferOutcome::NoConnection,
                       TransferOutcome::Ready, nullptr},
-        ReadFaultCase{"otherCount", sim::ReplyFault::Kind::ChangeByte, 5, TransferOutcome::BadReply,
-                      TransferOutcome::BadReply,
-                      "The scale's reply '>' for address 16 carries 17 data bytes, not the 16 asked for"},
+        // Another count: the answer to another read of the address.
+        ReadFaultCase{"otherCount", sim::ReplyFault::Kind::ChangeByte, 5, TransferOutcome::NoConnection,
+                      TransferOutcome::Ready, nullptr},
+        // Noise on the line: the sum no longer matches, wherever the byte stands.
+        ReadFaultCase{"noiseInTheAddress", sim::ReplyFault::Kind::LineNoise, 3, TransferOutcome::SumError,
+                      TransferOutcome::Ready, nullptr},
+        ReadFaultCase{"noiseInTheCount", sim::ReplyFault::Kind::LineNoise, 5, TransferOutcome::SumError,
+                      TransferOutcome::Ready, nullptr},
+        ReadFaultCase{"noiseInTheData", sim::ReplyFault::Kind::LineNoise, 6 + 9, TransferOutcome::SumError,
+                      TransferOutcome::Ready, nullptr},
+        ReadFaultCase{"noiseInTheSum", sim::ReplyFault::Kind::LineNoise, 6 + 16, TransferOutcome::SumError,
+                      TransferOutcome::Ready, nullptr},
         ReadFaultCase{"withoutData", sim::ReplyFault::Kind::NoData, 0, TransferOutcome::BadReply,
-                      TransferOutcome::BadReply, "The scale's reply '>' for address 16 has no byte 5 (it holds 3)"}),
+                      TransferOutcome::BadReply,
+                      "The scale's reply '>' for address 16 needs 6 bytes before its sum, it holds 3"}),
     [](const ::testing::TestParamInfo<ReadFaultCase>& info) { return std::string(info.param.name); });
 
 // A reply whose layout is short for what the window reads from it names the reply that failed,
@@ -705,5 +770,6 @@ TEST(ScaleLinkEngineTest, AReplyTooShortForTheWindowNamesWhatItAnswers)
     };
     ASSERT_TRUE(rig.run(scaleMessage('L', QByteArray("\x01\x07\x00\x03", 4)), true));
     EXPECT_EQ(*rig.outcome, TransferOutcome::BadReply);
-    EXPECT_EQ(rig.status.toStdString(), "The scale's reply 'L' for PLU 7, field 3 has no byte 11 (it holds 9)");
+    EXPECT_EQ(rig.status.toStdString(),
+              "The scale's reply 'L' for PLU 7, field 3 needs 12 bytes before its sum, it holds 9");
 }

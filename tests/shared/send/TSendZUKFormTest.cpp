@@ -145,6 +145,24 @@ TEST_P(SendDialogTest, ARefusalInTheMiddleOfAReadAsksNothingAndLeavesNoFile)
     EXPECT_TRUE(form->SendBtn->isEnabled());
 }
 
+// The header reply comes twice, its copy while the first data read of the same address is out. The
+// copy carries the 3 bytes the header read asked for, not the 16 of this read: it answers the
+// header read and is dropped.
+TEST_P(SendDialogTest, ADoubledHeaderReplyIsDroppedAsAStray)
+{
+    scale.core().setMemory('>', 1, byteList({0xAA, 20, 0}) + QByteArray(20, 'f'));
+    scale.core().setMemory('?', 1, byteList({0xAA, 2, 0, 'e', 'e'}));
+    // Frames 1 and 2 are the reset and TransferOpen, frame 3 the header read.
+    scale.core().addFault({sim::ReplyFault::Kind::Duplicate, scale.core().framesReceived() + 3});
+    form->NumEdit->setValue(1);
+    prompts.answers = {false};
+    ASSERT_TRUE(click(form->LoadBtn));
+    EXPECT_EQ(*outcome, TransferOutcome::Ready) << form->LinkPanel->Statuslabel->text().toStdString();
+    // The form part's header, 16 bytes from 0 and 7 from 16; the execute part's header and 5 bytes.
+    EXPECT_EQ(scale.core().commands(), (QList<char>{'<', '6', '>', '>', '>', '?', '?', '<'}));
+    EXPECT_EQ(readFileBytes(path("read1.txt")), QByteArray(20, 'f') + "ee");
+}
+
 TEST_P(SendDialogTest, SlotsAbove90ReadOnlyTheExecutePartAndAskNothing)
 {
     scale.core().setMemory('?', 95, byteList({0xAA, 4, 0, 'x', 0x80, 'y', 'z'}));
