@@ -585,9 +585,10 @@ TEST(ScaleLinkEngineTest, TheTimeOutCountsFromTheFrameThatWaits)
     ASSERT_TRUE(rig.run(twoWrites()));
     EXPECT_EQ(*rig.outcome, TransferOutcome::NoConnection);
     ASSERT_EQ(rig.sendTimes.size(), 4);
-    // Less a millisecond: the times are whole milliseconds, and the timer starts just before the
-    // frame goes out.
-    EXPECT_GE(endedAt - rig.sendTimes[3], timeout - 1);
+    // Counted from the frame before, it would end half a time-out sooner. The bound leaves room for
+    // what a loaded machine puts between starting the timer and sending the frame, and for a timer
+    // that ends a little early.
+    EXPECT_GE(endedAt - rig.sendTimes[3], timeout * 9 / 10);
 }
 
 TEST(ScaleLinkEngineTest, ADamagedReplyIsACksErrorAtOnceNotALostOne)
