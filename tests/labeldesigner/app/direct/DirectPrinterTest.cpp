@@ -741,12 +741,13 @@ protected:
         child<QPushButton>("SpeedButton1")->click();
         return direct::FirmwareHeader(firmware) + firmware;
     }
-    // Starts the upload of a label's form of about 20 KB with BitBtn3; returns what the printer must
-    // receive.
+    // Starts the upload of a label's form of about 260 KB with BitBtn3 (more than a pseudo-terminal
+    // takes in, so that XOFF holds part of it on our side however the test is scheduled); returns
+    // what the printer must receive.
     QByteArray startFormUpload()
     {
         QByteArray form = "FK\"L\"\r\nFS\"L\"\r\n";
-        for (int line = 0; line < 500; ++line) {
+        for (int line = 0; line < 6500; ++line) {
             form += "A10," + QByteArray::number(line) + ",0,1,1,1,N,\"0123456789012345678\"\r\n";
         }
         form += "FE\r\n";
