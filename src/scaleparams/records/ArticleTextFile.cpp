@@ -393,9 +393,42 @@ private:
 
 enum class LineEnd { Next, StopImport };
 
+// The records an import fills. The table grows to the PLUs the lines name: a record is zeroed just
+// before its line fills it, instead of the whole table in a pass of its own before the first line.
+// A table made smaller than the scale's memory reads the lines of the PLUs past it all the same
+// and keeps nothing of them.
+template <typename Record>
+class NewRecords {
+public:
+    explicit NewRecords(size_t held) : m_held(held) { m_records.reserve(held); }
+
+    Record& At(int plu)
+    {
+        if (size_t(plu) > m_held) {
+            return m_beyondTable;
+        }
+        if (m_records.size() < size_t(plu)) {
+            m_records.resize(size_t(plu));
+        }
+        return m_records[size_t(plu - 1)];
+    }
+
+    // PLUs after the last one the file names stay empty.
+    std::vector<Record> Take()
+    {
+        m_records.resize(m_held);
+        return std::move(m_records);
+    }
+
+private:
+    size_t m_held;
+    std::vector<Record> m_records;
+    Record m_beyondTable{};
+};
+
 template <typename Record>
 LineEnd readLine(QByteArrayView line, int lineNo, const TextSpec& textSpec, ArticleTextLayout layout,
-                 std::vector<Record>& records)
+                 NewRecords<Record>& records)
 {
     const LineReader reader(lineNo, textSpec);
     FieldCursor cursor(line);
@@ -407,12 +440,7 @@ LineEnd readLine(QByteArrayView line, int lineNo, const TextSpec& textSpec, Arti
     if (plu == 0) {
         return LineEnd::Next;
     }
-    // The new table grows to the PLUs the lines name: a record is zeroed just before its line
-    // fills it, instead of the whole table in a pass of its own before the first line.
-    if (records.size() < size_t(plu)) {
-        records.resize(size_t(plu));
-    }
-    const ArticleFields record(records[size_t(plu - 1)].Bytes, textSpec.Layout);
+    const ArticleFields record(records.At(plu).Bytes, textSpec.Layout);
     for (size_t i = 1; i < textSpec.FieldCount; ++i) {
         const auto [value, terminated] = cursor.next();
         if (!terminated && i != kTareField) {
@@ -433,8 +461,7 @@ ArticleTextImport importTable(Table& table, QByteArrayView text, const TextSpec&
     while (text.endsWith('\n') || text.endsWith('\r')) {
         text.chop(1);
     }
-    std::remove_reference_t<decltype(table.Records)> records;
-    records.reserve(table.Records.size());
+    NewRecords<typename decltype(table.Records)::value_type> records(table.Records.size());
     ArticleTextImport result;
     int lineNo = 0;
     for (qsizetype pos = 0; pos < text.size();) {
@@ -458,9 +485,7 @@ ArticleTextImport importTable(Table& table, QByteArrayView text, const TextSpec&
             break;
         }
     }
-    // PLUs after the last one the file names stay empty.
-    records.resize(table.Records.size());
-    table.Records.swap(records);
+    table.Records = records.Take();
     return result;
 }
 

@@ -10,14 +10,14 @@
 
 namespace {
 
-// Few exported PLUs keep each run short; the imports fill the whole table all the same.
-constexpr std::uint16_t kExportedPlus = 120;
+// Tables of few PLUs keep each run short; the lines of the PLUs past them are read and checked all
+// the same.
+constexpr int kHeldPlus = 120;
 
 template <typename Table, typename Import, typename Export>
 void importAndRoundTrip(QByteArrayView text, lc::ArticleTextLayout layout, Import import, Export exportTable)
 {
-    Table table;
-    table.MaxPluCount = kExportedPlus;
+    Table table(kHeldPlus);
     try {
         import(table, text, layout);
     } catch (const lc::UserError&) {
@@ -29,8 +29,7 @@ void importAndRoundTrip(QByteArrayView text, lc::ArticleTextLayout layout, Impor
     } catch (const lc::UserError&) {
         return; // a text holding a CR or ';' is refused, not written
     }
-    Table back;
-    back.MaxPluCount = kExportedPlus;
+    Table back(kHeldPlus);
     if (import(back, exported, lc::ArticleTextLayout::Standard).StoppedAtLine ||
         exportTable(back, lc::ArticleTextLayout::Standard, ',') != exported) {
         std::abort();

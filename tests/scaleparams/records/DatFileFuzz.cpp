@@ -13,7 +13,8 @@
 
 namespace {
 
-// Few listed PLUs keep each run short; the blocks past them must be left alone all the same.
+// Few listed PLUs keep each run short; the blocks past them must be left alone all the same, so
+// the table holds one PLU more than it lists.
 constexpr int kMostListedPlus = 40;
 
 using Import = lc::ArticleTextImport (*)(lc::PluTable&, QByteArrayView, lc::ArticleTextLayout);
@@ -27,7 +28,7 @@ void exportAndReadBack(const lc::PluTable& table, Import import, Export exportTa
     } catch (const lc::UserError&) {
         return;
     }
-    lc::PluTable back;
+    lc::PluTable back(table.HeldPluCount());
     back.MaxPluCount = table.MaxPluCount;
     try {
         if (import(back, exported, lc::ArticleTextLayout::Standard).StoppedAtLine) {
@@ -47,14 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const qsizetype blocks = (bytes.size() + lc::kDatBlockSize - 1) / lc::kDatBlockSize;
-    lc::PluTable table;
-    table.MaxPluCount = std::uint16_t(std::clamp<qsizetype>(blocks - 1, 1, kMostListedPlus));
+    const int listed = int(std::clamp<qsizetype>(blocks - 1, 1, kMostListedPlus));
+    lc::PluTable table(listed + 1);
+    table.MaxPluCount = std::uint16_t(listed);
     for (lc::PluRecord& record : table.Records) {
         record.Bytes.fill('\x5A');
     }
     lc::LoadArticleBytes(table, bytes);
 
-    for (int plu = 1; plu <= lc::PluTable::kPluCount; ++plu) {
+    for (int plu = 1; plu <= table.HeldPluCount(); ++plu) {
         const qsizetype start = qsizetype(plu - 1) * lc::kDatBlockSize;
         const qsizetype taken = plu > table.ListedPluCount() || start >= bytes.size()
                                     ? 0
