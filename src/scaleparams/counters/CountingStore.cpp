@@ -1,11 +1,17 @@
 #include "scaleparams/counters/CountingStore.h"
 
 #include "shared/core/UserError.h"
-#include "shared/send/LogoList.h"
+#include "shared/text/TextFileLines.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace lc {
 
@@ -30,8 +36,11 @@ QByteArray FixedText(double value, int precision, int decimals, QChar separator)
 // A decimal number with '.' or ',' as separator and nothing else around it but blanks.
 std::optional<double> FileDecimal(QByteArrayView field)
 {
-    QByteArray text = field.trimmed().toByteArray();
-    text.replace(',', '.');
+    // A file holds 18,000 of them: a number of usual length is read without a heap copy.
+    const QByteArrayView trimmed = field.trimmed();
+    QVarLengthArray<char, 32> text;
+    text.append(trimmed.data(), trimmed.size());
+    std::replace(text.begin(), text.end(), ',', '.');
     const char* begin = text.constData();
     const char* end = begin + text.size();
     if (begin != end && *begin == '+') {
@@ -79,12 +88,21 @@ CountingRecord& CountingStore::Record(int plu)
 
 QByteArray WriteCountingFile(const CountingStore& store, int lastPlu, QChar separator)
 {
-    QByteArray out;
-    for (int plu = kFirstCounterPlu; plu <= std::min(lastPlu, kLastCounterPlu); ++plu) {
-        const CountingRecord& r = store.Record(plu);
-        out += QByteArray::number(plu) + ';' + FixedText(r.BaseWeight, kBasePrecision, kBaseDecimals, separator) +
-               ';' + QByteArray::number(r.Count) + ';' + FixedText(r.Tare, kTarePrecision, kTareDecimals, separator) +
+    const auto fieldsOf = [separator](const CountingRecord& r) {
+        return ';' + FixedText(r.BaseWeight, kBasePrecision, kBaseDecimals, separator) + ';' +
+               QByteArray::number(r.Count) + ';' + FixedText(r.Tare, kTarePrecision, kTareDecimals, separator) +
                ";\r\n";
+    };
+    // Most PLUs of a file hold nothing: their fields are written once.
+    const QByteArray emptyFields = fieldsOf(CountingRecord{});
+    const int last = std::min(lastPlu, kLastCounterPlu);
+    QByteArray out;
+    out.reserve(qsizetype(std::max(last, 0)) * (emptyFields.size() + 4));
+    for (int plu = kFirstCounterPlu; plu <= last; ++plu) {
+        const CountingRecord& r = store.Record(plu);
+        char digits[12];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, plu).ptr - digits);
+        out += r == CountingRecord{} ? emptyFields : fieldsOf(r);
     }
     return out;
 }
@@ -105,19 +123,28 @@ std::vector<QByteArrayView> SplitFields(QByteArrayView line)
 
 void ReadCountingFile(QByteArrayView bytes, CountingStore& store)
 {
-    CountingStore read = store;
+    // The lines read, put into the store only when the whole file has been read.
+    std::vector<std::pair<int, CountingRecord>> read;
     int lineNumber = 0;
-    for (const QByteArray& line : TextLines(bytes)) {
+    for (QByteArrayView line : TextFileLines(bytes, bytes.size())) {
         ++lineNumber;
-        const std::vector<QByteArrayView> fields = SplitFields(line);
+        // The first four fields, as SplitFields gives them; those the line lacks stay empty.
+        std::array<QByteArrayView, 4> fields;
+        for (QByteArrayView& field : fields) {
+            const qsizetype end = line.indexOf(';');
+            field = end < 0 ? line : line.first(end);
+            line = end < 0 ? QByteArrayView() : line.sliced(end + 1);
+            if (end < 0) {
+                break;
+            }
+        }
         const std::optional<int> plu = FileInteger(fields[0], kLastCounterPlu);
         if (!plu || !CountingStore::ValidPlu(*plu)) {
             continue;
         }
-        const QByteArrayView none;
-        const QByteArrayView baseField = fields.size() > 1 ? fields[1] : none;
-        const QByteArrayView countField = fields.size() > 2 ? fields[2] : none;
-        const QByteArrayView tareField = fields.size() > 3 ? fields[3] : none;
+        const QByteArrayView baseField = fields[1];
+        const QByteArrayView countField = fields[2];
+        const QByteArrayView tareField = fields[3];
         const std::optional<double> base = FileDecimal(baseField);
         if (!base) {
             throw BadField(lineNumber, "base weight", baseField);
@@ -130,9 +157,11 @@ void ReadCountingFile(QByteArrayView bytes, CountingStore& store)
         if (!tare) {
             throw BadField(lineNumber, "tare", tareField);
         }
-        read.Record(*plu) = {*base, *tare, static_cast<std::uint16_t>(*count)};
+        read.emplace_back(*plu, CountingRecord{*base, *tare, static_cast<std::uint16_t>(*count)});
     }
-    store = std::move(read);
+    for (const auto& [plu, record] : read) {
+        store.Record(plu) = record;
+    }
 }
 
 } // namespace lc

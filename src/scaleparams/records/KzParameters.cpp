@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -20,6 +22,7 @@ constexpr qint64 kMaxParameterFileBytes = 4 * 1024 * 1024;
 QList<QByteArrayView> textLines(QByteArrayView bytes)
 {
     QList<QByteArrayView> lines;
+    lines.reserve(bytes.count('\n') + 1);
     while (!bytes.isEmpty()) {
         const qsizetype end = bytes.indexOf('\n');
         QByteArrayView line = end < 0 ? bytes : bytes.first(end);
@@ -36,6 +39,7 @@ QList<QByteArrayView> textLines(QByteArrayView bytes)
 QList<QByteArrayView> fields(QByteArrayView line)
 {
     QList<QByteArrayView> result;
+    result.reserve(line.count(';') + 1);
     for (;;) {
         const qsizetype end = line.indexOf(';');
         if (end < 0) {
@@ -52,10 +56,35 @@ QByteArray fieldAt(const QList<QByteArrayView>& list, qsizetype index)
     return index < list.size() ? list[index].toByteArray() : QByteArray();
 }
 
+// The first four fields of a line as `fields` gives them, with how many the line has (up to four):
+// a table file of 500 lines is read without a list for each line.
+struct FirstFields {
+    std::array<QByteArrayView, 4> Views;
+    qsizetype Count = 0;
+
+    QByteArray At(qsizetype index) const { return index < Count ? Views[size_t(index)].toByteArray() : QByteArray(); }
+};
+
+FirstFields firstFields(QByteArrayView line)
+{
+    FirstFields first;
+    for (QByteArrayView& view : first.Views) {
+        ++first.Count;
+        const qsizetype end = line.indexOf(';');
+        if (end < 0) {
+            view = line;
+            break;
+        }
+        view = line.first(end);
+        line = line.sliced(end + 1);
+    }
+    return first;
+}
+
 std::optional<int> numberIn(QByteArrayView text, int low, int high)
 {
     bool ok = false;
-    const int value = text.toByteArray().trimmed().toInt(&ok);
+    const int value = text.trimmed().toInt(&ok);
     if (!ok || value < low || value > high) {
         return std::nullopt;
     }
@@ -119,11 +148,25 @@ DocumentLabels ParseLabelSlotFile(QByteArrayView bytes)
 
 QByteArray AllowedValuesFileBytes(const AllowedValueTables& tables)
 {
+    // Written in place: the file is 500 lines whatever the tables hold.
+    constexpr qsizetype kNumbersAndSeparators = 11;
+    qsizetype size = 0;
+    for (const AllowedValueTable& table : tables) {
+        for (const AllowedValue& value : table) {
+            size += kNumbersAndSeparators + value.Code.size() + value.Text.size();
+        }
+    }
     QByteArray bytes;
+    bytes.reserve(size);
     for (int t = 0; t < kAllowedTableCount; ++t) {
         for (int e = 0; e < kAllowedEntryCount; ++e) {
             const AllowedValue& value = tables[t][e];
-            bytes += QByteArray::number(t) + ';' + QByteArray::number(e) + ';' + value.Code + ';' + value.Text + ";\r\n";
+            char numbers[16];
+            char* end = std::to_chars(numbers, numbers + sizeof numbers, t).ptr;
+            *end++ = ';';
+            end = std::to_chars(end, numbers + sizeof numbers, e).ptr;
+            *end++ = ';';
+            bytes.append(numbers, end - numbers).append(value.Code).append(';').append(value.Text).append(";\r\n");
         }
     }
     return bytes;
@@ -132,14 +175,14 @@ QByteArray AllowedValuesFileBytes(const AllowedValueTables& tables)
 AllowedValueTables ParseAllowedValuesFile(QByteArrayView bytes, AllowedValueTables tables)
 {
     for (QByteArrayView line : textLines(bytes)) {
-        const QList<QByteArrayView> list = fields(line);
-        if (list.size() < 2) {
+        const FirstFields list = firstFields(line);
+        if (list.Count < 2) {
             continue;
         }
-        const std::optional<int> t = numberIn(list[0], 0, kAllowedTableCount - 1);
-        const std::optional<int> e = numberIn(list[1], 0, kAllowedEntryCount - 1);
+        const std::optional<int> t = numberIn(list.Views[0], 0, kAllowedTableCount - 1);
+        const std::optional<int> e = numberIn(list.Views[1], 0, kAllowedEntryCount - 1);
         if (t && e) {
-            tables[*t][*e] = {fieldAt(list, 2), fieldAt(list, 3)};
+            tables[*t][*e] = {list.At(2), list.At(3)};
         }
     }
     return tables;
@@ -158,9 +201,9 @@ AllowedValueTables LoadTablesFromVezniIni(const IniFile& vezniIni, int tableNo, 
         // The lines are views into the file's bytes, which must outlive the loop.
         const QByteArray file = readFile(*name);
         for (QByteArrayView line : textLines(file)) {
-            const QList<QByteArrayView> list = fields(line);
+            const FirstFields list = firstFields(line);
             bool ok = false;
-            if (list[0].toByteArray().trimmed().toInt(&ok) != tableNo || !ok) {
+            if (list.Views[0].trimmed().toInt(&ok) != tableNo || !ok) {
                 continue;
             }
             if (entry >= kAllowedEntryCount) {
@@ -169,7 +212,7 @@ AllowedValueTables LoadTablesFromVezniIni(const IniFile& vezniIni, int tableNo, 
                                      .arg(kAllowedEntryCount)
                                      .arg(tableNo));
             }
-            table[entry++] = {fieldAt(list, 1), fieldAt(list, 2)};
+            table[entry++] = {list.At(1), list.At(2)};
         }
     }
     return tables;

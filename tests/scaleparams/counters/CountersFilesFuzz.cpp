@@ -8,41 +8,57 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
-// The highest PLU the file gave a value, so that a save need not write all 9000 lines.
-int lastPluSet(const lc::CountingStore& store)
+// A saved line stands for one PLU whatever the others hold, so the records the bytes gave go
+// through a file as PLUs 1..n, in order, and one empty record after them, without the thousands of
+// empty lines between them.
+void requireRoundTrip(const std::vector<lc::CountingRecord>& records, QChar separator)
 {
-    for (int plu = lc::kLastCounterPlu; plu >= lc::kFirstCounterPlu; --plu) {
-        if (store.Record(plu) != lc::CountingRecord{}) {
-            return plu;
-        }
+    // Zero past the records of the run, as a new store; each run puts back the zeros.
+    static lc::CountingStore given;
+    static lc::CountingStore back;
+    const int count = int(records.size()) + 1;
+    for (int k = 0; k < count - 1; ++k) {
+        given.Record(k + 1) = records[std::size_t(k)];
     }
-    return 0;
+    const QByteArray saved = lc::WriteCountingFile(given, count, separator);
+    lc::ReadCountingFile(saved, back); // what we write always reads
+    if (lc::WriteCountingFile(back, count, separator) != saved) {
+        std::abort();
+    }
+    for (int plu = 1; plu <= count; ++plu) {
+        given.Record(plu) = back.Record(plu) = {};
+    }
 }
 
 void countingFile(QByteArrayView bytes)
 {
-    lc::CountingStore store;
-    store.Record(1) = {1.5, 0.25, 3};
-    const lc::CountingStore before = store;
+    static const lc::CountingStore marked = [] {
+        lc::CountingStore store;
+        store.Record(1) = {1.5, 0.25, 3};
+        return store;
+    }();
+    static lc::CountingStore store;
+    store = marked;
     try {
         lc::ReadCountingFile(bytes, store);
     } catch (const lc::UserError& e) {
-        if (!(store == before) || !e.text().startsWith(QStringLiteral("Line "))) {
+        if (!(store == marked) || !e.text().startsWith(QStringLiteral("Line "))) {
             std::abort();
         }
         return;
     }
-    const int lastPlu = lastPluSet(store);
-    for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
-        const QByteArray saved = lc::WriteCountingFile(store, lastPlu, separator);
-        lc::CountingStore back;
-        lc::ReadCountingFile(saved, back); // what we write always reads
-        if (lc::WriteCountingFile(back, lastPlu, separator) != saved) {
-            std::abort();
+    std::vector<lc::CountingRecord> records;
+    for (int plu = lc::kFirstCounterPlu; plu <= lc::kLastCounterPlu; ++plu) {
+        if (store.Record(plu) != lc::CountingRecord{}) {
+            records.push_back(store.Record(plu));
         }
+    }
+    for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
+        requireRoundTrip(records, separator);
     }
 }
 
