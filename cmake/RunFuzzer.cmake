@@ -25,13 +25,17 @@ endif()
 if(SOURCES)
   execute_process(COMMAND ${FUZZER} -runs=0 -print_coverage=1 ${WORK}
                   OUTPUT_FILE ${WORK}.coverage ERROR_FILE ${WORK}.coverage RESULT_VARIABLE rc)
-  # COVERED_FUNC: hits: 12 edges: 5/9 function(arguments) /path/file.cpp:42
+  # COVERED_FUNC: hits: 12 edges: 5/9 function(arguments) /path/src/folder/file.cpp:42
+  # An object taken from a compiler cache that other checkouts share names the checkout it was
+  # first compiled in, so a file counts by its path below a "src" folder that SOURCES also holds.
   file(STRINGS ${WORK}.coverage functions REGEX "^COVERED_FUNC: ")
   set(edges 0)
   foreach(function IN LISTS functions)
-    string(FIND "${function}" " ${SOURCES}/" at)
-    if(at GREATER -1 AND function MATCHES "edges: ([0-9]+)/")
-      math(EXPR edges "${edges} + ${CMAKE_MATCH_1}")
+    if(function MATCHES "edges: ([0-9]+)/[0-9]+ .* [^ ]*/src/([^ ]+):[0-9]+$")
+      set(covered ${CMAKE_MATCH_1})
+      if(EXISTS ${SOURCES}/${CMAKE_MATCH_2})
+        math(EXPR edges "${edges} + ${covered}")
+      endif()
     endif()
   endforeach()
   message(STATUS "edges covered in ${SOURCES}: ${edges}")

@@ -45,12 +45,16 @@ public:
     // The read ended, or failed: nothing more is kept.
     void Reset();
 
+    bool operator==(const FormReadBack&) const = default;
+
 private:
     struct Expected {
         char cmd;
         std::uint16_t offset;
         std::uint8_t count;
         bool header;
+
+        bool operator==(const Expected&) const = default;
     };
 
     QByteArray ask(char cmd, std::uint16_t offset, std::uint8_t count, bool header);

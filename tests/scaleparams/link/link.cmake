@@ -29,3 +29,11 @@ lc_add_test(scaleparams_kz_exchange_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/KzExchangeTest.cpp
   LIBS lc_scaleparams
   LABELS kz)
+
+# Every handler that reads a reply's data into the editors' tables meets whatever a scale sends.
+lc_add_fuzzer(scaleparams_reply_handlers_fuzz
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ReplyHandlersFuzz.cpp
+  LIBS lc_scaleparams
+  CORPUS ${PROJECT_SOURCE_DIR}/tests/fixtures/replies/seeds
+  SECONDS 20
+  LABELS scalelink)
