@@ -1,10 +1,10 @@
 #include "labeldesigner/model/hershey/HersheyPrint.h"
 
 #include "labeldesigner/model/hershey/HersheyGlyphs.h"
-#include "labeldesigner/model/imaging/RotateBitmap.h"
 #include "shared/core/UserError.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace lc {
@@ -27,12 +27,34 @@ int roundDiv32(int n)
     return q;
 }
 
-// A one-dot black line on a monochrome picture, both ends included; dots off the picture are
-// left out.
+// Where an upright dot lands in the turned picture; the upright picture is width x height dots.
+// The turns are those of RotateBitmap90, RotateBitmap180 and RotateBitmap270, so drawing each dot
+// at its turned place gives the same picture as drawing upright and turning it, without the
+// upright picture and a second pass over every dot of it.
+struct Upright {
+    static int column(int x, int, int, int) { return x; }
+    static int row(int, int y, int, int) { return y; }
+};
+struct Turned90 {
+    static int column(int, int y, int, int) { return y; }
+    static int row(int x, int, int width, int) { return width - 1 - x; }
+};
+struct Turned180 {
+    static int column(int x, int, int width, int) { return width - 1 - x; }
+    static int row(int, int y, int, int height) { return height - 1 - y; }
+};
+struct Turned270 {
+    static int column(int, int y, int, int height) { return height - 1 - y; }
+    static int row(int x, int, int, int) { return x; }
+};
+
+// One-dot black lines of the upright picture, both ends included, drawn into the turned
+// monochrome picture; dots off the upright picture are left out.
+template <typename Turn>
 class MonoCanvas {
 public:
-    explicit MonoCanvas(QImage& image)
-        : m_bits(image.bits()), m_stride(image.bytesPerLine()), m_width(image.width()), m_height(image.height())
+    MonoCanvas(QImage& turned, int width, int height)
+        : m_bits(turned.bits()), m_stride(turned.bytesPerLine()), m_width(width), m_height(height)
     {
     }
 
@@ -65,7 +87,9 @@ private:
     {
         if (static_cast<unsigned>(x) < static_cast<unsigned>(m_width) &&
             static_cast<unsigned>(y) < static_cast<unsigned>(m_height)) {
-            m_bits[static_cast<qsizetype>(y) * m_stride + (x >> 3)] |= static_cast<uchar>(0x80 >> (x & 7));
+            const int column = Turn::column(x, y, m_width, m_height);
+            const int row = Turn::row(x, y, m_width, m_height);
+            m_bits[static_cast<qsizetype>(row) * m_stride + (column >> 3)] |= static_cast<uchar>(0x80 >> (column & 7));
         }
     }
 
@@ -74,6 +98,36 @@ private:
     int m_width;
     int m_height;
 };
+
+// The glyphs' strokes, cells every cell width rounded down to even, each glyph scaled to the
+// whole cell.
+template <typename Turn>
+void drawStrokes(QImage& turned, const HersheyGlyphs& glyphs, HersheyTable table, QByteArrayView text, HersheyCell cell)
+{
+    MonoCanvas<Turn> canvas(turned, static_cast<int>(text.size() * cell.Width), cell.Height);
+    const int step = cell.Width & ~1;
+    const int cy = cell.Height / 2;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int cx = static_cast<int>(i) * step + step / 2;
+        bool penDown = false;
+        int lastX = 0;
+        int lastY = 0;
+        for (const HersheyPoint p : glyphs.Points(glyphs.IndexFor(table, static_cast<unsigned char>(text[i])))) {
+            if (p.X == kPenUp) {
+                penDown = false;
+                continue;
+            }
+            const int x = cx + roundDiv32(cell.Width * p.X);
+            const int y = cy + roundDiv32(cell.Height * p.Y);
+            if (penDown) {
+                canvas.line(lastX, lastY, x, y);
+            }
+            lastX = x;
+            lastY = y;
+            penDown = true;
+        }
+    }
+}
 
 } // namespace
 
@@ -102,7 +156,8 @@ QImage MyPrint(const HersheyGlyphs& glyphs, QByteArrayView text, QByteArrayView 
         throw RangeError(QStringLiteral("Range check error: a printer-font preview of %1 characters is too large")
                              .arg(text.size()));
     }
-    QImage image(static_cast<int>(text.size() * cell.Width), cell.Height, QImage::Format_Mono);
+    const HersheyDots dots = HersheyImageSize(text.size(), cell);
+    QImage image(static_cast<int>(dots.Width), static_cast<int>(dots.Height), QImage::Format_Mono);
     if (cell.Width == 0 || cell.Height == 0) {
         return image; // no dots to draw or turn
     }
@@ -110,46 +165,25 @@ QImage MyPrint(const HersheyGlyphs& glyphs, QByteArrayView text, QByteArrayView 
         throw RangeError(QStringLiteral("Range check error: no memory for a printer-font preview"));
     }
     image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    image.fill(0);
+    // Every byte, so that the bits that round a row up stay clear as a turned picture's do.
+    std::memset(image.bits(), 0, static_cast<size_t>(image.sizeInBytes()));
 
     const HersheyTable table = HersheyTableFor(codeTable);
-    if (table != HersheyTable::None) {
-        MonoCanvas canvas(image);
-        const int step = cell.Width & ~1;
-        const int cy = cell.Height / 2;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const int cx = static_cast<int>(i) * step + step / 2;
-            bool penDown = false;
-            int lastX = 0;
-            int lastY = 0;
-            for (const HersheyPoint p : glyphs.Points(glyphs.IndexFor(table, static_cast<unsigned char>(text[i])))) {
-                if (p.X == kPenUp) {
-                    penDown = false;
-                    continue;
-                }
-                const int x = cx + roundDiv32(cell.Width * p.X);
-                const int y = cy + roundDiv32(cell.Height * p.Y);
-                if (penDown) {
-                    canvas.line(lastX, lastY, x, y);
-                }
-                lastX = x;
-                lastY = y;
-                penDown = true;
-            }
-        }
+    if (table == HersheyTable::None) {
+        return image;
     }
-
     switch (cell.Angle) {
     case 90:
-        RotateBitmap90(image);
+        drawStrokes<Turned90>(image, glyphs, table, text, cell);
         break;
     case 180:
-        RotateBitmap180(image);
+        drawStrokes<Turned180>(image, glyphs, table, text, cell);
         break;
     case 270:
-        RotateBitmap270(image);
+        drawStrokes<Turned270>(image, glyphs, table, text, cell);
         break;
     default:
+        drawStrokes<Upright>(image, glyphs, table, text, cell);
         break;
     }
     return image;

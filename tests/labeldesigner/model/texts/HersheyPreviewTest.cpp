@@ -6,6 +6,7 @@
 #include "labeldesigner/model/elements/TenPixelsPerMm.h"
 #include "labeldesigner/model/hershey/HersheyGlyphs.h"
 #include "labeldesigner/model/hershey/HersheyPrint.h"
+#include "labeldesigner/model/imaging/RotateBitmap.h"
 
 #include <QPainter>
 
@@ -171,6 +172,34 @@ TEST(MyPrint, TurnsTheFinishedPictureButNeverAnEmptyOne)
     EXPECT_EQ(render("AB", "1", 10, 16, 180).size(), QSize(20, 16));
     EXPECT_EQ(render("AB", "1", 10, 16, 270).size(), QSize(16, 20));
     EXPECT_EQ(render("AB", "1", 10, 16, 45), upright);
+}
+
+// The turned picture is drawn straight in its turned place: it must hold exactly the dots of the
+// upright picture turned by the bitmap turns, padding bits clear, for cells of odd and even sizes
+// and strokes that run off their cell.
+TEST(MyPrint, EachTurnIsTheUprightPictureTurned)
+{
+    const struct {
+        QByteArrayView text;
+        std::uint16_t width;
+        std::uint16_t height;
+    } cases[] = {{"AB", 10, 16}, {"\xD1\xE8\xF0\xE5\xED\xE5 123", 13, 19}, {"Wg@", 68, 100}, {"x", 3, 5}, {"MW", 9, 7}};
+    const struct {
+        std::int16_t angle;
+        void (*turn)(QImage&);
+    } turns[] = {{90, lc::RotateBitmap90}, {180, lc::RotateBitmap180}, {270, lc::RotateBitmap270}};
+    for (const auto& c : cases) {
+        for (const auto& t : turns) {
+            QImage expected = render(c.text, "1", c.width, c.height);
+            t.turn(expected);
+            const QImage turned = render(c.text, "1", c.width, c.height, t.angle);
+            ASSERT_EQ(turned.size(), expected.size()) << c.text.data() << " " << t.angle;
+            EXPECT_EQ(turned, expected) << c.text.data() << " " << t.angle;
+            EXPECT_EQ(QByteArrayView(turned.constBits(), turned.sizeInBytes()),
+                      QByteArrayView(expected.constBits(), expected.sizeInBytes()))
+                << "padding bits, " << c.text.data() << " " << t.angle;
+        }
+    }
 }
 
 TEST(TextPreview, CellsByFontNormalPrintAndMultipliers)
