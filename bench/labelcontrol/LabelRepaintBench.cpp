@@ -6,6 +6,7 @@
 // Lines, rectangles and images: 200 of them at "200 %" drawn by the control's element pass, against
 // a bare QPainter drawing the same primitives with the same transform into an image of the same
 // size. The element pass should stay within 1.5 times the bare figure.
+#include "labelcontrol/MixedLabel.h"
 #include "support/BenchHarness.h"
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/model/document/LabelFile.h"
@@ -252,5 +253,8 @@ BENCHMARK(BM_HugeLabelAgainst56mm)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    if (const int freshProcess = lc::bench::OpenMixedLabelInFreshProcess(argc, argv); freshProcess >= 0) {
+        return freshProcess;
+    }
     return lc::bench::runBenchmarks<QApplication>(argc, argv);
 }

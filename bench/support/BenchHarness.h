@@ -23,14 +23,42 @@ void reportAgainstBare(benchmark::State& state, const char* measuredName, std::c
     state.counters["ratio"] = static_cast<double>(measured.count()) / static_cast<double>(bare.count());
 }
 
-// Runs the benchmarks the command line names inside the Qt application they need, offscreen unless
-// QT_QPA_PLATFORM says otherwise; an argument it does not know ends the program with 1.
-template <typename Application>
-int runBenchmarks(int argc, char** argv)
+// Runs the state's iterations: each calls `prepare` untimed, then times `measured` and `bare` in
+// turn, so that both see the same machine; reports both as reportAgainstBare does.
+template <typename Unit, typename Prepare, typename Measured, typename Bare>
+void timeAgainstBare(benchmark::State& state, const char* measuredName, Prepare prepare, Measured measured,
+                     const char* bareName, Bare bare)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::duration measuredTime{};
+    Clock::duration bareTime{};
+    for (auto _ : state) {
+        prepare();
+        const auto t0 = Clock::now();
+        measured();
+        const auto t1 = Clock::now();
+        bare();
+        const auto t2 = Clock::now();
+        measuredTime += t1 - t0;
+        bareTime += t2 - t1;
+    }
+    reportAgainstBare<Unit>(state, measuredName, measuredTime, bareName, bareTime);
+}
+
+// Benchmarks draw offscreen unless QT_QPA_PLATFORM says otherwise.
+inline void UseOffscreenUnlessSet()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+}
+
+// Runs the benchmarks the command line names inside the Qt application they need
+// (UseOffscreenUnlessSet); an argument it does not know ends the program with 1.
+template <typename Application>
+int runBenchmarks(int argc, char** argv)
+{
+    UseOffscreenUnlessSet();
     Application app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
