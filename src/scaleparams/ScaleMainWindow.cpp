@@ -48,7 +48,6 @@ constexpr int kPanelFontPixels = 17;
 TFormLabelEditor::TFormLabelEditor(const ScalecraftWindows& windows, QWidget* parent)
     : QMainWindow(parent),
       Panel1(new QLabel(QStringLiteral("Везна ZUK xx "), this)),
-      OpenDialog2(new QFileDialog(this)),
       Edit1(nullptr),
       QAX3(nullptr),
       m_windows(windows)
@@ -72,15 +71,22 @@ TFormLabelEditor::TFormLabelEditor(const ScalecraftWindows& windows, QWidget* pa
     Panel1->setPalette(panelPalette);
     setCentralWidget(Panel1);
 
-    OpenDialog2->setObjectName(QStringLiteral("OpenDialog2"));
-    OpenDialog2->setWindowTitle(QStringLiteral("Open Report Form"));
-    OpenDialog2->setNameFilter(QStringLiteral("Label (*.txt)"));
-    OpenDialog2->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog2->setAcceptMode(QFileDialog::AcceptOpen);
-
     BuildMenu();
     UpdateConverterCommands();
     FormCreate();
+}
+
+QFileDialog* TFormLabelEditor::OpenDialog2()
+{
+    if (m_openDialog2 == nullptr) {
+        m_openDialog2 = new QFileDialog(this);
+        m_openDialog2->setObjectName(QStringLiteral("OpenDialog2"));
+        m_openDialog2->setWindowTitle(QStringLiteral("Open Report Form"));
+        m_openDialog2->setNameFilter(QStringLiteral("Label (*.txt)"));
+        m_openDialog2->setFileMode(QFileDialog::ExistingFile);
+        m_openDialog2->setAcceptMode(QFileDialog::AcceptOpen);
+    }
+    return m_openDialog2;
 }
 
 void TFormLabelEditor::BuildMenu()
@@ -344,10 +350,10 @@ void TFormLabelEditor::N7Click()
 
 void TFormLabelEditor::RunConverter(FormConverter converter)
 {
-    if (m_windows.FormSend == nullptr || ShowModal(OpenDialog2) != QDialog::Accepted) {
+    if (m_windows.FormSend == nullptr || ShowModal(OpenDialog2()) != QDialog::Accepted) {
         return;
     }
-    const QString source = OpenDialog2->selectedFiles().value(0);
+    const QString source = OpenDialog2()->selectedFiles().value(0);
     if (source.isEmpty() || !QFileInfo::exists(source)) {
         return;
     }

@@ -29,7 +29,9 @@ public:
     void SetStartFolder(const QString& folder);
 
     QLabel* Panel1;
-    QFileDialog* OpenDialog2; // the source of the three form converters
+    // The source of the three form converters, made when first asked for: a file dialog's widgets
+    // and file system model are a large part of the program's start.
+    QFileDialog* OpenDialog2();
     QMenu* Edit1;             // "Везна ZUK/JOV"
     QMenu* QAX3;              // "Везна QAX"
 
@@ -39,6 +41,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QFileDialog* m_openDialog2 = nullptr;
+
     void BuildMenu();
     void UpdateConverterCommands();
     void HideFormUploads();

@@ -193,9 +193,10 @@ TEST_F(ScaleMainWindowTest, TheWindowShowsTheScalePanelInBoldRed)
     EXPECT_TRUE(window.Panel1->font().bold());
     EXPECT_EQ(window.Panel1->palette().color(QPalette::WindowText), QColor(Qt::red));
 
-    EXPECT_EQ(window.OpenDialog2->windowTitle(), QStringLiteral("Open Report Form"));
-    EXPECT_EQ(window.OpenDialog2->nameFilters(), QStringList{QStringLiteral("Label (*.txt)")});
-    EXPECT_EQ(window.OpenDialog2->fileMode(), QFileDialog::ExistingFile);
+    QFileDialog* formSource = m_windows.FormLabelEditor->OpenDialog2();
+    EXPECT_EQ(formSource->windowTitle(), QStringLiteral("Open Report Form"));
+    EXPECT_EQ(formSource->nameFilters(), QStringList{QStringLiteral("Label (*.txt)")});
+    EXPECT_EQ(formSource->fileMode(), QFileDialog::ExistingFile);
 }
 
 TEST_F(ScaleMainWindowTest, TheFormUploadsAreHiddenFromTheStart)
@@ -357,8 +358,8 @@ TEST_F(ScaleMainWindowTest, TheLabelFormConverterSendsThroughTheSendDialog)
 
     const auto choose = [this](const QString& path) {
         return [this, path](QWidget* opened) {
-            EXPECT_EQ(opened, m_windows.FormLabelEditor->OpenDialog2);
-            chooseFile(m_windows.FormLabelEditor->OpenDialog2, path);
+            EXPECT_EQ(opened, m_windows.FormLabelEditor->OpenDialog2());
+            chooseFile(m_windows.FormLabelEditor->OpenDialog2(), path);
         };
     };
     triggerModal("N3", choose(source));
@@ -374,7 +375,7 @@ TEST_F(ScaleMainWindowTest, TheLabelFormConverterSendsThroughTheSendDialog)
     writeFileBytes(m_dir.filePath(QStringLiteral("receipt.tx1")), "old");
     QString told;
     QTimer::singleShot(0, m_windows.FormLabelEditor, [&] {
-        chooseFile(m_windows.FormLabelEditor->OpenDialog2, receipts);
+        chooseFile(m_windows.FormLabelEditor->OpenDialog2(), receipts);
         QTimer::singleShot(0, m_windows.FormLabelEditor, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 told = box->text();

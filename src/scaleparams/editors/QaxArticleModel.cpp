@@ -59,7 +59,20 @@ QaxEditLimits QaxModelLimits(std::uint8_t scaleMode)
     }
 }
 
-QaxArticleModel::QaxArticleModel() : m_table(std::make_unique<QaxPluTable>()) {}
+QaxArticleModel::QaxArticleModel() = default;
+
+const QaxPluTable& QaxArticleModel::table() const
+{
+    if (!m_table) {
+        m_table = std::make_unique<QaxPluTable>();
+    }
+    return *m_table;
+}
+
+QaxPluTable& QaxArticleModel::table()
+{
+    return const_cast<QaxPluTable&>(std::as_const(*this).table());
+}
 
 void QaxArticleModel::Activate()
 {
@@ -68,7 +81,7 @@ void QaxArticleModel::Activate()
 
 QaxEdits QaxArticleModel::ShowPlu(bool workOffLine) const
 {
-    const ConstArticleFields f = std::as_const(*m_table).Plu(CurrentPlu + 1).Fields();
+    const ConstArticleFields f = std::as_const(table()).Plu(CurrentPlu + 1).Fields();
     QaxEdits e;
     e.Texts[kQaxNameA] = f.Name(1);
     if (ScaleMode != 1) {
@@ -103,7 +116,7 @@ QString QaxArticleModel::PluCaption() const
 void QaxArticleModel::StorePlu(const QaxEdits& e, bool workOffLine)
 {
     TableChanged = true;
-    const ArticleFields f = m_table->Plu(CurrentPlu + 1).Fields();
+    const ArticleFields f = table().Plu(CurrentPlu + 1).Fields();
     for (int n = 1; n <= 6; ++n) {
         f.SetName(n, e.Texts[nameEdit(n)]);
     }
@@ -125,14 +138,14 @@ void QaxArticleModel::StorePlu(const QaxEdits& e, bool workOffLine)
 
 QString QaxArticleModel::PluListItem(int plu) const
 {
-    const QByteArray name = std::as_const(*m_table).Plu(plu).Fields().Name(1);
+    const QByteArray name = std::as_const(table()).Plu(plu).Fields().Name(1);
     return QStringLiteral("%1.").arg(plu, 2) + cp1251::decode(name);
 }
 
 QStringList QaxArticleModel::PluListItems() const
 {
     QStringList items;
-    for (int n = 1; n <= m_table->ListedPluCount(); ++n) {
+    for (int n = 1; n <= table().ListedPluCount(); ++n) {
         items.append(PluListItem(n));
     }
     return items;
@@ -140,12 +153,12 @@ QStringList QaxArticleModel::PluListItems() const
 
 void QaxArticleModel::FillPluList()
 {
-    CurrentPlu = std::clamp(CurrentPlu, 0, std::max(m_table->ListedPluCount() - 1, 0));
+    CurrentPlu = std::clamp(CurrentPlu, 0, std::max(table().ListedPluCount() - 1, 0));
 }
 
 QString QaxArticleModel::MaxPluCaption() const
 {
-    return MaxPluModeText(m_table->MaxPluCount, ScaleMode, ScaleSubMode, ScaleMemoryKb);
+    return MaxPluModeText(table().MaxPluCount, ScaleMode, ScaleSubMode, ScaleMemoryKb);
 }
 
 void QaxArticleModel::Prev(const QaxEdits& edits, bool workOffLine)
@@ -160,7 +173,7 @@ void QaxArticleModel::Prev(const QaxEdits& edits, bool workOffLine)
 void QaxArticleModel::Next(const QaxEdits& edits, bool workOffLine)
 {
     StorePlu(edits, workOffLine);
-    CurrentPlu = std::min(CurrentPlu + 1, std::max(m_table->ListedPluCount() - 1, 0));
+    CurrentPlu = std::min(CurrentPlu + 1, std::max(table().ListedPluCount() - 1, 0));
 }
 
 void QaxArticleModel::DeletePlus(QList<int> rows)
@@ -169,16 +182,16 @@ void QaxArticleModel::DeletePlus(QList<int> rows)
         rows.append(CurrentPlu);
     }
     for (const int row : rows) {
-        if (row >= 0 && row < m_table->ListedPluCount()) {
-            m_table->Plu(row + 1).Clear();
+        if (row >= 0 && row < table().ListedPluCount()) {
+            table().Plu(row + 1).Clear();
         }
     }
 }
 
 void QaxArticleModel::DeleteAll()
 {
-    for (int n = 1; n <= m_table->ListedPluCount(); ++n) {
-        m_table->Plu(n).Clear();
+    for (int n = 1; n <= table().ListedPluCount(); ++n) {
+        table().Plu(n).Clear();
     }
 }
 
@@ -186,7 +199,7 @@ std::optional<QString> QaxArticleModel::ImportText(Prompts& prompts)
 {
     return RunTextImport(prompts, QStringLiteral("Format(Standard/Datecs/Simple/MICRO):"), TextFileType, TextFileType,
                          [this](const QByteArray& text, ArticleTextLayout layout) {
-                             return ImportQaxTxt(*m_table, text, layout);
+                             return ImportQaxTxt(table(), text, layout);
                          });
 }
 
@@ -194,7 +207,7 @@ bool QaxArticleModel::ExportText(Prompts& prompts)
 {
     const bool written = RunTextExport(prompts, DialogFolder, QStringLiteral("Format(Standard/Datecs/MICRO):"), TextFileType,
                                        [this](const QString& answer, char separator) {
-                                           return ExportQaxTxt(*m_table, ExportAnswerLayout(answer), separator);
+                                           return ExportQaxTxt(table(), ExportAnswerLayout(answer), separator);
                                        });
     if (written) {
         TableChanged = false;
@@ -214,7 +227,7 @@ QByteArray QaxArticleModel::ScaleInfoRequest()
     ScaleMode = kOldFirmwareMode;
     InfoPending = true;
     ScaleVersion.clear();
-    m_table->MaxPluCount = kOldSoftwareMaxPlu;
+    table().MaxPluCount = kOldSoftwareMaxPlu;
     return ScaleInfoMessage();
 }
 
@@ -225,7 +238,7 @@ QaxScaleInfoResult QaxArticleModel::ApplyScaleInfo(const ScaleReply& reply)
     InfoPending = false;
     ScaleVersion = info.Version;
     const std::uint16_t held = std::min<std::uint16_t>(info.MaxPlu, QaxPluTable::kPluCount);
-    m_table->MaxPluCount = held;
+    table().MaxPluCount = held;
     if (held != info.MaxPlu) {
         result.Warnings.append(MaxPluClampedText(info.MaxPlu, QaxPluTable::kPluCount));
     }
@@ -250,7 +263,7 @@ QaxExchangeRequest QaxArticleModel::Request(QaxExchangeRequest request) const
 
 void QaxArticleModel::StoreReply(const ScaleReply& reply, TCyrCodePage codePage)
 {
-    StoreQaxReply(*m_table, reply, codePage);
+    StoreQaxReply(table(), reply, codePage);
 }
 
 } // namespace lc

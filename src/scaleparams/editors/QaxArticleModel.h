@@ -54,8 +54,8 @@ class QaxArticleModel {
 public:
     QaxArticleModel();
 
-    QaxPluTable& Table() { return *m_table; }
-    const QaxPluTable& Table() const { return *m_table; }
+    QaxPluTable& Table() { return table(); }
+    const QaxPluTable& Table() const { return table(); }
 
     int CurrentPlu = 0; // record n - 1 is shown
     bool TableChanged = false;
@@ -104,7 +104,12 @@ public:
     void StoreReply(const ScaleReply& reply, TCyrCodePage codePage);
 
 private:
-    std::unique_ptr<QaxPluTable> m_table;
+    // The table is nearly 6 MB of zeroes at first: it is made when the editor first uses it, not
+    // when the program starts and creates the editor's window.
+    QaxPluTable& table();
+    const QaxPluTable& table() const;
+
+    mutable std::unique_ptr<QaxPluTable> m_table;
 };
 
 } // namespace lc
