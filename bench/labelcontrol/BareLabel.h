@@ -6,6 +6,7 @@
 // paragraphs' text. Everything else is worked out once from the label as the control drew it.
 #include "support/BenchHarness.h"
 #include "labeldesigner/app/TPLLab.h"
+#include "labeldesigner/model/elements/TPLDataText.h"
 
 #include <QImage>
 #include <QRect>

@@ -10,12 +10,14 @@
 #include "labeldesigner/model/elements/TPLImage.h"
 #include "labeldesigner/model/generator/SaveWithPrinterFiles.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
+#include "labeldesigner/model/imaging/PictureAllocation.h"
 #include "labeldesigner/model/settings/MainWindowDefaults.h"
 #include "shared/app/ApplicationSetup.h"
 #include "shared/core/UserError.h"
 #include "shared/globals/ProgramGlobals.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -24,6 +26,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 
+#include <new>
 #include <vector>
 
 namespace lc {
@@ -87,7 +90,7 @@ TPLLab::TPLLab(QWidget* parent)
 
     applyGeometry(zm200, true);
     PlaceMarkers();
-    m_renderer.Resize(viewport()->size());
+    reportFailures([&] { m_renderer.Resize(viewport()->size()); });
     m_settingUp = false;
     RenderAll(0);
 }
@@ -223,7 +226,21 @@ void TPLLab::reportFailures(const std::function<void()>& step)
     // Called from the window system's events: a failure is shown, never thrown through them.
     try {
         step();
+    } catch (const lc::OutOfMemoryError& error) {
+        tellOutOfMemory(error);
     } catch (const lc::UserError& error) {
+        ReportError(error);
+    } catch (const std::bad_alloc&) {
+        tellOutOfMemory(lc::outOfMemory(QStringLiteral("the label could not be drawn whole")));
+    }
+}
+
+void TPLLab::tellOutOfMemory(const lc::UserError& error)
+{
+    // Once until the label is drawn whole again: every repaint of a label that does not fit the
+    // memory would fail the same way.
+    if (!m_outOfMemoryTold) {
+        m_outOfMemoryTold = true;
         ReportError(error);
     }
 }
@@ -318,17 +335,33 @@ void TPLLab::RedrawRulers(int which)
 
 void TPLLab::RenderAll(int which)
 {
+    m_elementsShortOfMemory = 0;
+    bool rendered = false;
     reportFailures([&] {
         m_renderer.RenderAll(rulerRedraw(which), m_geometry, m_document->Settings, m_color,
                              [this](QPainter& painter, TPLPoint origin) { DrawElements(painter, origin); });
+        rendered = true;
     });
+    if (m_elementsShortOfMemory > 0) {
+        tellOutOfMemory(lc::outOfMemory(
+            QStringLiteral("%1 elements of the label could not be drawn and show as boxes. The label is unchanged.")
+                .arg(m_elementsShortOfMemory)));
+    } else if (rendered) {
+        m_outOfMemoryTold = false;
+    }
 }
 
 void TPLLab::DrawElements(QPainter& painter, TPLPoint origin)
 {
     lc::ScreenElementPainter elements(painter, m_geometry, DerivedPrintVariables(), &m_textPreviews);
     const lc::DataRecord* record = m_dataActive ? m_dataTable.get() : nullptr;
-    m_document->Elements.DrawAll(elements, lc::DrawRequest{origin, lc::dtScreen, m_dataActive, record});
+    try {
+        m_document->Elements.DrawAll(elements, lc::DrawRequest{origin, lc::dtScreen, m_dataActive, record});
+    } catch (...) {
+        m_elementsShortOfMemory = elements.ElementsShortOfMemory();
+        throw;
+    }
+    m_elementsShortOfMemory = elements.ElementsShortOfMemory();
     m_textPreviews.Sweep();
 }
 
@@ -353,6 +386,10 @@ void TPLLab::LoadFromFile(const QString& fileName, lc::RecordFormat format)
     QStringList repaired;
     try {
         document = lc::LoadLabelFile(fileName, format, *this, &pictures, &repaired);
+    } catch (const std::bad_alloc&) {
+        m_settingUp = false;
+        throw lc::outOfMemory(QDir::toNativeSeparators(fileName) +
+                              QStringLiteral(" could not be read whole; the label shown is unchanged."));
     } catch (...) {
         m_settingUp = false;
         throw;
@@ -608,7 +645,7 @@ void TPLLab::resizeEvent(QResizeEvent* event)
 
 void TPLLab::Resize()
 {
-    m_renderer.Resize(viewport()->size());
+    reportFailures([&] { m_renderer.Resize(viewport()->size()); });
     reportFailures([&] { UpdateScrollBars(); });
     RedrawRulers(0);
 }

@@ -224,6 +224,8 @@ public:
 
     // The off-screen image as last rendered.
     const QImage& Image() const { return m_renderer.Image(); }
+    // The dot pictures of the printer-font texts and fields kept for the next repaint.
+    const TextPreviewCaches& TextPreviews() const { return m_textPreviews; }
     const LabelGeometry& Geometry() const override { return m_geometry; }
 
     // TPLSettingsOwner
@@ -280,7 +282,12 @@ private:
     // The geometry, scroll bars and alignment markers for the settings as they now are, with
     // failures reported, then the whole control redrawn.
     void applyLayout(TPLZoom zoom);
+    // Runs a step of the window system's events: a UserError is shown, and memory that runs out
+    // (lc::OutOfMemoryError, std::bad_alloc) is told once (tellOutOfMemory) and never ends the
+    // program.
     void reportFailures(const std::function<void()>& step);
+    // Shows the shortage unless it was told since the label was last drawn whole.
+    void tellOutOfMemory(const lc::UserError& error);
     // Runs one print or preview job on the sink, with the table opened for it and closed (or
     // left as the screen had it) afterwards; false when the job failed or had nothing to place.
     bool runSheetJob(lc::SheetSink& sink);
@@ -289,8 +296,11 @@ private:
     std::unique_ptr<lc::LabelDocument> m_document;
     LabelGeometry m_geometry;
     LabelRenderer m_renderer;
-    // The pictures of the printer-font texts and fields as last drawn on the screen.
+    // The dot pictures of the printer-font texts and fields last drawn on the screen.
     TextPreviewCaches m_textPreviews;
+    // The elements of the last render left as boxes for want of memory, and whether that was told.
+    int m_elementsShortOfMemory = 0;
+    bool m_outOfMemoryTold = false;
     TColor m_color = clGray;
     TBorderStyle m_borderStyle = TBorderStyle::bsSingle;
     EditController m_edit{*this};

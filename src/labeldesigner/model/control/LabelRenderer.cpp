@@ -5,6 +5,7 @@
 #include "labeldesigner/model/drawing/DrawFrame.h"
 #include "labeldesigner/model/drawing/PaintColor.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
+#include "labeldesigner/model/imaging/PictureAllocation.h"
 #include "labeldesigner/model/settings/LabelSettings.h"
 
 #include <QFontMetrics>
@@ -21,7 +22,8 @@ constexpr QImage::Format kFormat = QImage::Format_RGB32;
 
 QImage blankImage(int width, int height)
 {
-    return QImage(std::max(width, 1), std::max(height, 1), kFormat);
+    return NeedPicture(QSize(std::max(width, 1), std::max(height, 1)), kFormat,
+                       QStringLiteral("no memory for the label's picture of %1 x %2 pixels").arg(width).arg(height));
 }
 
 // The look shared by both rulers; `along` is the length of the ruler in pixels.
@@ -88,10 +90,14 @@ void drawMarker(QPainter& painter, QPoint at, TColor color, bool pointsDown)
 
 void LabelRenderer::Resize(QSize control)
 {
-    m_image = blankImage(control.width(), control.height());
-    m_horizontalRuler = blankImage(control.width(), kRulerBandPx);
-    m_verticalRuler = blankImage(kRulerBandPx, control.height());
-    m_corner = blankImage(kRulerBandPx, kRulerBandPx);
+    QImage image = blankImage(control.width(), control.height());
+    QImage horizontalRuler = blankImage(control.width(), kRulerBandPx);
+    QImage verticalRuler = blankImage(kRulerBandPx, control.height());
+    QImage corner = blankImage(kRulerBandPx, kRulerBandPx);
+    m_image = std::move(image);
+    m_horizontalRuler = std::move(horizontalRuler);
+    m_verticalRuler = std::move(verticalRuler);
+    m_corner = std::move(corner);
 }
 
 void LabelRenderer::RenderAll(RulerRedraw which, const LabelGeometry& geometry, const LabelSettings& settings,

@@ -29,7 +29,8 @@ using ElementsPass = std::function<void(QPainter& painter, TPLPoint origin)>;
 // preview; rulers and grid are drawn in device pixels.
 class LabelRenderer {
 public:
-    // The off-screen image takes the control's client size, the rulers its width and height.
+    // The off-screen image takes the control's client size, the rulers its width and height. When
+    // the memory cannot hold them, lc::OutOfMemoryError is thrown and the images stay as they were.
     void Resize(QSize control);
 
     void RenderAll(RulerRedraw which, const LabelGeometry& geometry, const LabelSettings& settings, TColor controlColor,

@@ -17,13 +17,40 @@
 #include "labeldesigner/model/elements/TPLRect.h"
 #include "labeldesigner/model/elements/TPLSymbol.h"
 #include "labeldesigner/model/elements/TPLText.h"
+#include "labeldesigner/model/hershey/HersheyGlyphs.h"
+#include "labeldesigner/model/imaging/PictureAllocation.h"
 #include "shared/core/UserError.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <new>
 
 namespace lc {
+
+template <typename Paint>
+void ScreenElementPainter::surviving(TPLElement& element, Paint&& paint)
+{
+    const QTransform drawingUnits = m_painter.transform();
+    bool shortOfMemory = false;
+    try {
+        paint();
+    } catch (const OutOfMemoryError&) {
+        shortOfMemory = true;
+    } catch (const std::bad_alloc&) {
+        shortOfMemory = true;
+    }
+    if (!shortOfMemory) {
+        return;
+    }
+    ++m_shortOfMemory;
+    m_painter.setTransform(drawingUnits); // a drawing broken off may not have set it back
+    try {
+        DrawScreenPlaceholder(m_painter, element.Bounds.toQRect());
+    } catch (const std::bad_alloc&) {
+        // Not even the box: the element stays blank, the count above still tells it.
+    }
+}
 
 void ScreenElementPainter::placeOnScreen(TPLElement& element) const
 {
@@ -42,8 +69,8 @@ void ScreenElementPainter::placeOnScreen(TPLElement& element) const
 
 void ScreenElementPainter::PaintLine(TPLLine& element, const DrawRequest& request)
 {
-    DrawUnlessOutOfRange([&] { DrawLine(m_painter, element, request.Offset); });
     placeOnScreen(element);
+    surviving(element, [&] { DrawUnlessOutOfRange([&] { DrawLine(m_painter, element, request.Offset); }); });
 }
 
 void ScreenElementPainter::PaintText(TPLText& element, const DrawRequest&)
@@ -53,37 +80,56 @@ void ScreenElementPainter::PaintText(TPLText& element, const DrawRequest&)
 
 void ScreenElementPainter::paintPrinterText(TPLDataText& element, QByteArrayView printed)
 {
-    TextPreviewCache* cache = m_previews != nullptr ? &m_previews->For(&element) : nullptr;
-    const TextPreview preview = PreviewPrinterText(element, printed, m_print, cache);
+    const HersheyCell cell = PrinterFontCell(element, m_print.NormalPrint);
+    PlacePrinterText(element, printed.size(), cell);
     placeOnScreen(element);
-    // The picture goes into the control pixels of its corners, not the painter's 0.01 mm.
-    DrawScreenTextPreview(m_painter, element.Bounds.toQRect(), preview, cache);
+    // The picture goes into the control pixels of its corners, not the painter's 0.01 mm. Its dots
+    // are rendered only when some of it shows.
+    const QRect target = element.Bounds.toQRect();
+    if (!ShowsOnScreen(m_painter, target)) {
+        return;
+    }
+    if (!HersheyImageFits(printed.size(), cell)) {
+        DrawScreenPlaceholder(m_painter, target);
+        return;
+    }
+    surviving(element, [&] {
+        const QImage dots = m_previews != nullptr
+                                ? m_previews->Dots(&element, printed, m_print.CodeTableText, cell)
+                                : MyPrint(HersheyGlyphs::Shared(), printed, m_print.CodeTableText, cell);
+        DrawScreenDots(m_painter, target, dots);
+    });
 }
 
 void ScreenElementPainter::PaintBarCode(TPLBarCode& element, const DrawRequest& request)
 {
-    try {
-        const BarCodeFootprint footprint = PaintBarCodePicture(m_painter, element, request.Offset, DrawnSample(element, request));
-        element.Bounds = BarCodeScreenBounds(element, footprint, m_lab);
-    } catch (const RangeError&) {
-        // Too far off the label for drawing units or screen pixels, like any other element.
-        element.Bounds = PixelRect{};
-    }
+    surviving(element, [&] {
+        try {
+            const BarCodeFootprint footprint =
+                PaintBarCodePicture(m_painter, element, request.Offset, DrawnSample(element, request));
+            element.Bounds = BarCodeScreenBounds(element, footprint, m_lab);
+        } catch (const RangeError&) {
+            // Too far off the label for drawing units or screen pixels, like any other element.
+            element.Bounds = PixelRect{};
+        }
+    });
 }
 
 void ScreenElementPainter::PaintRect(TPLRect& element, const DrawRequest& request)
 {
-    DrawUnlessOutOfRange([&] { DrawRect(m_painter, element, request.Offset); });
     placeOnScreen(element);
+    surviving(element, [&] { DrawUnlessOutOfRange([&] { DrawRect(m_painter, element, request.Offset); }); });
 }
 
 void ScreenElementPainter::PaintSymbol(TPLSymbol& element, const DrawRequest& request)
 {
-    try {
-        element.Bounds = SymbolScreenBounds(element, DrawSymbol(m_painter, element, request.Offset), m_lab);
-    } catch (const RangeError&) {
-        element.Bounds = PixelRect{};
-    }
+    surviving(element, [&] {
+        try {
+            element.Bounds = SymbolScreenBounds(element, DrawSymbol(m_painter, element, request.Offset), m_lab);
+        } catch (const RangeError&) {
+            element.Bounds = PixelRect{};
+        }
+    });
 }
 
 void ScreenElementPainter::PaintAddText(TPLAddText& element, const DrawRequest&)
@@ -93,14 +139,17 @@ void ScreenElementPainter::PaintAddText(TPLAddText& element, const DrawRequest&)
 
 void ScreenElementPainter::PaintImage(TPLImage& element, const DrawRequest& request)
 {
-    DrawUnlessOutOfRange([&] { DrawImage(m_painter, element, request.Offset); });
     placeOnScreen(element);
+    surviving(element, [&] { DrawUnlessOutOfRange([&] { DrawImage(m_painter, element, request.Offset); }); });
 }
 
 void ScreenElementPainter::PaintParagraph(TPLParagraph& element, const DrawRequest& request)
 {
-    DrawUnlessOutOfRange([&] { DrawParagraph(m_painter, element, request.Offset, DrawnParagraphText(element, request)); });
     placeOnScreen(element);
+    surviving(element, [&] {
+        DrawUnlessOutOfRange(
+            [&] { DrawParagraph(m_painter, element, request.Offset, DrawnParagraphText(element, request)); });
+    });
 }
 
 } // namespace lc

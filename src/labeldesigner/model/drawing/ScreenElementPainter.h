@@ -41,7 +41,14 @@ public:
 
     QPainter& painter() { return m_painter; }
 
+    // The elements whose drawing ran out of memory (a picture or a list that could not be had) in
+    // this painter's passes. Each is left as an outlined box where it stood, and the rest of the
+    // label is drawn; the label itself is unchanged.
+    int ElementsShortOfMemory() const { return m_shortOfMemory; }
+
 private:
+    template <typename Paint>
+    void surviving(TPLElement& element, Paint&& paint);
     void placeOnScreen(TPLElement& element) const;
     // A printer-font text or field: its printed bytes previewed in its font, stretched into its
     // place on the screen.
@@ -51,6 +58,7 @@ private:
     const LabelPixelMap& m_lab;
     PrintVariables m_print;
     TextPreviewCaches* m_previews;
+    int m_shortOfMemory = 0;
 };
 
 } // namespace lc

@@ -1,5 +1,7 @@
 #include "labeldesigner/model/drawing/ScreenStrokes.h"
 
+#include "labeldesigner/model/imaging/PictureAllocation.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -41,6 +43,8 @@ std::vector<PixelSpan> spansAlong(int dots, int pixels, int from, int to)
     return spans;
 }
 
+const QString kNoMemory = QStringLiteral("no memory for a printer-font preview");
+
 void setBits(uchar* row, int first, int last)
 {
     for (int x = first; x <= last; ++x) {
@@ -53,7 +57,7 @@ void setBits(uchar* row, int first, int last)
 QImage ScreenStrokes(const QImage& dots, QSize size, const QRect& part)
 {
     const QRect wanted = part & QRect(QPoint(0, 0), size);
-    QImage screen(wanted.size(), QImage::Format_Mono);
+    QImage screen = NeedPicture(wanted.size(), QImage::Format_Mono, kNoMemory);
     if (screen.isNull()) {
         return screen;
     }
@@ -106,7 +110,7 @@ QImage ScreenStrokes(const QImage& dots, QSize size, const QRect& part)
 QImage InkOfStrokes(const QImage& strokes, const QRect& part)
 {
     const QRect wanted = part & strokes.rect();
-    QImage ink(wanted.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage ink = NeedPicture(wanted.size(), QImage::Format_ARGB32_Premultiplied, kNoMemory);
     if (ink.isNull()) {
         return ink;
     }
@@ -135,6 +139,59 @@ QImage ScreenInk(const QImage& dots, QSize size, const QRect& part)
 {
     const QImage strokes = ScreenStrokes(dots, size, part);
     return InkOfStrokes(strokes, strokes.rect());
+}
+
+void InkScreenStrokes(QImage& screen, QPoint at, const QImage& dots, QSize size, const QRect& part)
+{
+    const QRect wanted = part & QRect(QPoint(0, 0), size);
+    if (wanted.isEmpty() || dots.isNull() || dots.format() != QImage::Format_Mono) {
+        return;
+    }
+    const std::vector<PixelSpan> columns = spansAlong(dots.width(), size.width(), wanted.left(), wanted.right() + 1);
+    const std::vector<PixelSpan> rows = spansAlong(dots.height(), size.height(), wanted.top(), wanted.bottom() + 1);
+    // The runs of pixels one row of dots darkens; the spans follow the dots from left to right, so
+    // neighbouring dots join into one run.
+    std::vector<PixelSpan> runs;
+    const int usedBytes = (dots.width() + 7) / 8;
+    const QRgb black = qRgb(0, 0, 0);
+    const int left = at.x() + wanted.left();
+    const int top = at.y() + wanted.top();
+    uchar* const bits = screen.bits();
+    const qsizetype stride = screen.bytesPerLine();
+    for (int y = 0; y < dots.height(); ++y) {
+        const PixelSpan across = rows[static_cast<size_t>(y)];
+        if (across.Last < across.First) {
+            continue;
+        }
+        const uchar* source = dots.constScanLine(y);
+        runs.clear();
+        for (int byte = 0; byte < usedBytes; ++byte) {
+            if (source[byte] == 0) {
+                continue;
+            }
+            for (int bit = 0; bit < 8; ++bit) {
+                const int x = byte * 8 + bit;
+                if (x >= dots.width() || (source[byte] & (0x80 >> bit)) == 0) {
+                    continue;
+                }
+                const PixelSpan along = columns[static_cast<size_t>(x)];
+                if (along.Last < along.First) {
+                    continue;
+                }
+                if (!runs.empty() && along.First <= runs.back().Last + 1) {
+                    runs.back().Last = std::max(runs.back().Last, along.Last);
+                } else {
+                    runs.push_back(along);
+                }
+            }
+        }
+        for (int row = across.First; row <= across.Last; ++row) {
+            auto* line = reinterpret_cast<QRgb*>(bits + qsizetype(top + row) * stride) + left;
+            for (const PixelSpan run : runs) {
+                std::fill(line + run.First, line + run.Last + 1, black);
+            }
+        }
+    }
 }
 
 } // namespace lc

@@ -23,4 +23,10 @@ QImage InkOfStrokes(const QImage& strokes, const QRect& part);
 // (InkOfStrokes).
 QImage ScreenInk(const QImage& dots, QSize size, const QRect& part);
 
+// The pixels of `part` of the ScreenStrokes picture of `dots` laid into `size`, set black straight
+// in `screen` (32-bit pixels) with the laid-out picture's top-left corner at `at`; every other pixel
+// is left as it was, as drawing the ScreenInk picture there leaves it. `part` must lie within the
+// screen once moved by `at`.
+void InkScreenStrokes(QImage& screen, QPoint at, const QImage& dots, QSize size, const QRect& part);
+
 } // namespace lc

@@ -1,8 +1,8 @@
 #include "labeldesigner/model/drawing/TextPreview.h"
 
 #include "labeldesigner/model/drawing/ScreenStrokes.h"
-#include "labeldesigner/model/drawing/TextPreviewCache.h"
 #include "labeldesigner/model/elements/TPLDataText.h"
+#include "labeldesigner/model/hershey/HersheyGlyphs.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
 #include "shared/core/Rounding.h"
 
@@ -39,14 +39,23 @@ HersheyCell PrinterFontCell(const TPLDataText& element, std::uint8_t normalPrint
                        static_cast<std::int16_t>(element.Rotation)};
 }
 
-TextPreview PreviewPrinterText(TPLDataText& element, QByteArrayView printed, const PrintVariables& print,
-                               TextPreviewCache* cache)
+HersheyDots PlacePrinterText(TPLDataText& element, qsizetype length, HersheyCell cell)
+{
+    const HersheyDots dots = HersheyImageSize(length, cell);
+    element.X2 = static_cast<float>(element.X1 + static_cast<double>(dots.Width) / kDotsPerMm);
+    element.Y2 = static_cast<float>(element.Y1 + static_cast<double>(dots.Height) / kDotsPerMm);
+    return dots;
+}
+
+TextPreview PreviewPrinterText(TPLDataText& element, QByteArrayView printed, const PrintVariables& print)
 {
     const HersheyCell cell = PrinterFontCell(element, print.NormalPrint);
-    TextPreviewCache once;
-    const TextPreview preview = (cache != nullptr ? *cache : once).Preview(printed, print.CodeTableText, cell);
-    element.X2 = static_cast<float>(element.X1 + static_cast<double>(preview.Dots.Width) / kDotsPerMm);
-    element.Y2 = static_cast<float>(element.Y1 + static_cast<double>(preview.Dots.Height) / kDotsPerMm);
+    TextPreview preview;
+    preview.Dots = PlacePrinterText(element, printed.size(), cell);
+    preview.Placeholder = !HersheyImageFits(printed.size(), cell);
+    if (!preview.Placeholder) {
+        preview.Image = MyPrint(HersheyGlyphs::Shared(), printed, print.CodeTableText, cell);
+    }
     return preview;
 }
 
@@ -74,6 +83,30 @@ QRect visiblePart(const QPainter& painter, const QRect& target)
     return visible.translated(-target.topLeft());
 }
 
+// The painter's image when black pixels can be set in it directly with the same result as drawing
+// them: 32-bit pixels, plain drawing over, fully opaque, clipped to a rectangle at the most.
+QImage* directTarget(QPainter& painter)
+{
+    QPaintDevice* device = painter.device();
+    if (device == nullptr || device->devType() != QInternal::Image ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() < 1.0) {
+        return nullptr;
+    }
+    auto* image = static_cast<QImage*>(device);
+    switch (image->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        break;
+    default:
+        return nullptr;
+    }
+    if (painter.hasClipping() && painter.clipRegion().rectCount() > 1) {
+        return nullptr;
+    }
+    return image;
+}
+
 } // namespace
 
 void DrawTextPreview(QPainter& painter, const QRect& target, const TextPreview& preview)
@@ -93,24 +126,44 @@ void DrawTextPreview(QPainter& painter, const QRect& target, const TextPreview& 
     painter.drawImage(target, strokes);
 }
 
-void DrawScreenTextPreview(QPainter& painter, const QRect& target, const TextPreview& preview, TextPreviewCache* cache)
+bool ShowsOnScreen(QPainter& painter, const QRect& target)
+{
+    if (target.isEmpty()) {
+        return false;
+    }
+    painter.save();
+    painter.resetTransform();
+    const bool shows = !visiblePart(painter, target).isEmpty();
+    painter.restore();
+    return shows;
+}
+
+void DrawScreenDots(QPainter& painter, const QRect& target, const QImage& dots)
+{
+    if (target.isEmpty() || dots.isNull()) {
+        return;
+    }
+    painter.save();
+    painter.resetTransform();
+    const QRect visible = visiblePart(painter, target);
+    if (!visible.isEmpty()) {
+        if (QImage* image = directTarget(painter)) {
+            InkScreenStrokes(*image, target.topLeft(), dots, target.size(), visible);
+        } else {
+            painter.drawImage(target.topLeft() + visible.topLeft(), ScreenInk(dots, target.size(), visible));
+        }
+    }
+    painter.restore();
+}
+
+void DrawScreenPlaceholder(QPainter& painter, const QRect& target)
 {
     if (target.isEmpty()) {
         return;
     }
     painter.save();
     painter.resetTransform();
-    if (preview.Placeholder) {
-        drawPlaceholder(painter, target);
-    } else if (!preview.Image.isNull()) {
-        const QRect visible = visiblePart(painter, target);
-        if (!visible.isEmpty()) {
-            const ScreenPicture picture =
-                cache != nullptr ? cache->Screen(target.size(), visible)
-                                 : ScreenPicture{ScreenInk(preview.Image, target.size(), visible), visible.topLeft()};
-            painter.drawImage(target.topLeft() + visible.topLeft(), picture.Image, visible.translated(-picture.At));
-        }
-    }
+    drawPlaceholder(painter, target);
     painter.restore();
 }
 

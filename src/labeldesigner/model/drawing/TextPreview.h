@@ -13,7 +13,6 @@ class QPainter;
 namespace lc {
 
 class TPLDataText;
-class TextPreviewCache;
 
 // What a printer-font text or field shows: its picture in printer dots, or, past the preview's
 // bound, only the size of one (Placeholder).
@@ -28,23 +27,30 @@ struct TextPreview {
 // 0..4 takes the nearest defined cell.
 HersheyCell PrinterFontCell(const TPLDataText& element, std::uint8_t normalPrint);
 
+// Moves X2, Y2 of the element to the far corner of the picture of a printed text of `length`
+// characters in this cell, at 8 dots per millimetre; returns the picture's size in dots.
+HersheyDots PlacePrinterText(TPLDataText& element, qsizetype length, HersheyCell cell);
+
 // Renders the printed bytes (a text's Text, a field's prefix, value and suffix) in the element's
-// printer font with the label's code table, and moves X2, Y2 to the far corner of the picture at 8
-// dots per millimetre. With a cache, a picture made from the same bytes, code table and cell is
-// taken from it.
-TextPreview PreviewPrinterText(TPLDataText& element, QByteArrayView printed, const PrintVariables& print,
-                               TextPreviewCache* cache = nullptr);
+// printer font with the label's code table, and places the element (PlacePrinterText).
+TextPreview PreviewPrinterText(TPLDataText& element, QByteArrayView printed, const PrintVariables& print);
 
 // Draws the preview stretched into the target rectangle: black strokes, the rest transparent; a
 // placeholder is an outlined box. The printer and the print preview draw the dots so.
 void DrawTextPreview(QPainter& painter, const QRect& target, const TextPreview& preview);
 
-// Draws the preview on the screen into the target rectangle of device pixels (the painter's
-// transform is not used): every dot of the printer's picture stays visible at every zoom
-// (ScreenStrokes), in black, the rest transparent; a placeholder is an outlined box. The cache, when
-// given, holds the last preview made with it and keeps the laid-out picture for the next drawing.
-void DrawScreenTextPreview(QPainter& painter, const QRect& target, const TextPreview& preview,
-                           TextPreviewCache* cache = nullptr);
+// Whether any pixel of the target rectangle (device pixels) can change on the painter's device:
+// a text that shows nowhere needs no picture.
+bool ShowsOnScreen(QPainter& painter, const QRect& target);
+
+// Draws a printer's dot picture (MyPrint) on the screen into the target rectangle of device pixels
+// (the painter's transform is not used): every dot stays visible at every zoom (ScreenStrokes), in
+// black, the rest untouched. Only the pixels that show are made, and on an image of 32-bit pixels
+// they are set straight from the dots, with no picture of the screen size in between.
+void DrawScreenDots(QPainter& painter, const QRect& target, const QImage& dots);
+
+// A text too large to preview, or one whose picture the memory could not hold: an outlined box.
+void DrawScreenPlaceholder(QPainter& painter, const QRect& target);
 
 // Where a printer-font text lands on the printer and the preview, in 0.01 mm: the label's origin
 // plus its corners, like every other element there.

@@ -1,6 +1,5 @@
 #include "labeldesigner/model/drawing/TextPreviewCache.h"
 
-#include "labeldesigner/model/drawing/ScreenStrokes.h"
 #include "labeldesigner/model/hershey/HersheyGlyphs.h"
 
 namespace lc {
@@ -14,56 +13,56 @@ bool sameCell(HersheyCell a, HersheyCell b)
 
 } // namespace
 
-const TextPreview& TextPreviewCache::Preview(QByteArrayView printed, QByteArrayView codeTable, HersheyCell cell)
+QImage TextPreviewCaches::Dots(const void* element, QByteArrayView printed, QByteArrayView codeTable, HersheyCell cell)
 {
-    if (m_hasPreview && sameCell(cell, m_cell) && printed == m_printed && codeTable == m_codeTable) {
-        return m_preview;
+    if (const auto found = m_entries.find(element); found != m_entries.end()) {
+        const Order::iterator entry = found->second;
+        if (sameCell(entry->Cell, cell) && printed == entry->Printed && codeTable == entry->CodeTable) {
+            entry->Drawn = true;
+            m_order.splice(m_order.begin(), m_order, entry);
+            return entry->Dots;
+        }
+        forget(entry);
     }
-    TextPreview preview;
-    preview.Dots = HersheyImageSize(printed.size(), cell);
-    preview.Placeholder = !HersheyImageFits(printed.size(), cell);
-    if (!preview.Placeholder) {
-        preview.Image = MyPrint(HersheyGlyphs::Shared(), printed, codeTable, cell);
+    QImage dots = MyPrint(HersheyGlyphs::Shared(), printed, codeTable, cell);
+    const std::int64_t bytes = dots.sizeInBytes();
+    // The oldest go first; a picture larger than the whole budget is drawn and not kept.
+    while (!m_order.empty() && m_bytes + bytes > m_budget) {
+        forget(std::prev(m_order.end()));
     }
-    m_preview = std::move(preview);
-    m_printed = printed.toByteArray();
-    m_codeTable = codeTable.toByteArray();
-    m_cell = cell;
-    m_hasPreview = true;
-    m_screen = QImage();
-    m_screenSize = QSize();
-    return m_preview;
+    if (bytes <= m_budget) {
+        m_order.push_front(Entry{element, printed.toByteArray(), codeTable.toByteArray(), cell, dots, true});
+        m_entries[element] = m_order.begin();
+        m_bytes += bytes;
+    }
+    return dots;
 }
 
-ScreenPicture TextPreviewCache::Screen(QSize size, const QRect& visible)
+void TextPreviewCaches::forget(Order::iterator entry)
 {
-    if (qint64(size.width()) * size.height() > kMaxKeptScreenPixels) {
-        return ScreenPicture{ScreenInk(m_preview.Image, size, visible), visible.topLeft()};
-    }
-    if (m_screen.isNull() || size != m_screenSize) {
-        m_screen = ScreenInk(m_preview.Image, size, QRect(QPoint(0, 0), size));
-        m_screenSize = size;
-    }
-    return ScreenPicture{m_screen, QPoint(0, 0)};
-}
-
-TextPreviewCache& TextPreviewCaches::For(const void* element)
-{
-    Entry& entry = m_caches[element];
-    entry.Drawn = true;
-    return entry.Cache;
+    m_bytes -= entry->Dots.sizeInBytes();
+    m_entries.erase(entry->Element);
+    m_order.erase(entry);
 }
 
 void TextPreviewCaches::Sweep()
 {
-    for (auto it = m_caches.begin(); it != m_caches.end();) {
-        if (it->second.Drawn) {
-            it->second.Drawn = false;
-            ++it;
+    for (auto it = m_order.begin(); it != m_order.end();) {
+        const auto next = std::next(it);
+        if (it->Drawn) {
+            it->Drawn = false;
         } else {
-            it = m_caches.erase(it);
+            forget(it);
         }
+        it = next;
     }
+}
+
+void TextPreviewCaches::Clear()
+{
+    m_entries.clear();
+    m_order.clear();
+    m_bytes = 0;
 }
 
 } // namespace lc

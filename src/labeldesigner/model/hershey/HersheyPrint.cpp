@@ -1,6 +1,7 @@
 #include "labeldesigner/model/hershey/HersheyPrint.h"
 
 #include "labeldesigner/model/hershey/HersheyGlyphs.h"
+#include "labeldesigner/model/imaging/PictureAllocation.h"
 #include "shared/core/UserError.h"
 
 #include <cstdlib>
@@ -157,13 +158,11 @@ QImage MyPrint(const HersheyGlyphs& glyphs, QByteArrayView text, QByteArrayView 
                              .arg(text.size()));
     }
     const HersheyDots dots = HersheyImageSize(text.size(), cell);
-    QImage image(static_cast<int>(dots.Width), static_cast<int>(dots.Height), QImage::Format_Mono);
-    if (cell.Width == 0 || cell.Height == 0) {
-        return image; // no dots to draw or turn
+    const QSize size(static_cast<int>(dots.Width), static_cast<int>(dots.Height));
+    if (size.isEmpty()) {
+        return QImage(size, QImage::Format_Mono); // no dots to draw or turn
     }
-    if (image.isNull()) {
-        throw RangeError(QStringLiteral("Range check error: no memory for a printer-font preview"));
-    }
+    QImage image = NeedPicture(size, QImage::Format_Mono, QStringLiteral("no memory for a printer-font preview"));
     image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
     // Every byte, so that the bits that round a row up stay clear as a turned picture's do.
     std::memset(image.bits(), 0, static_cast<size_t>(image.sizeInBytes()));

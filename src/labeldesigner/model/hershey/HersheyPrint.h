@@ -34,7 +34,7 @@ bool HersheyImageFits(std::int64_t length, HersheyCell cell);
 // each glyph scaled to the whole cell, then turned by the cell's angle. The code table
 // (CodeTableText) chooses the glyph table; a table without glyphs and a character below 32 give
 // blank cells. An empty text gives a null picture. Throws lc::RangeError for a picture past
-// kMaxHersheyPixels.
+// kMaxHersheyPixels and lc::OutOfMemoryError for one (or its turn) that the memory cannot hold.
 QImage MyPrint(const HersheyGlyphs& glyphs, QByteArrayView text, QByteArrayView codeTable, HersheyCell cell);
 
 } // namespace lc

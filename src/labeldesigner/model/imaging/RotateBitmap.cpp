@@ -1,5 +1,7 @@
 #include "labeldesigner/model/imaging/RotateBitmap.h"
 
+#include "labeldesigner/model/imaging/PictureAllocation.h"
+
 #include <QTransform>
 
 #include <cstring>
@@ -25,14 +27,15 @@ void turnBitmap(QImage& bitmap, const QuarterTurn& turn, qreal qtDegrees)
     if (bitmap.isNull()) {
         return;
     }
+    const QString what = QStringLiteral("no memory to turn a picture of %1 x %2 pixels").arg(bitmap.width()).arg(bitmap.height());
     if (bitmap.format() == QImage::Format_MonoLSB) {
-        bitmap = bitmap.convertToFormat(QImage::Format_Mono);
+        bitmap = CheckedPicture(bitmap.convertToFormat(QImage::Format_Mono), bitmap, what);
     }
     if (bitmap.format() != QImage::Format_Mono) {
-        bitmap = bitmap.transformed(QTransform().rotate(qtDegrees));
+        bitmap = CheckedPicture(bitmap.transformed(QTransform().rotate(qtDegrees)), bitmap, what);
         return;
     }
-    QImage turned(turn.TargetSize, QImage::Format_Mono);
+    QImage turned = NeedPicture(turn.TargetSize, QImage::Format_Mono, what);
     turned.setColorTable(bitmap.colorTable());
     // QImage::fill leaves the bytes that round a row up to 32 bits as they were allocated.
     std::memset(turned.bits(), 0, static_cast<size_t>(turned.sizeInBytes()));
@@ -62,7 +65,7 @@ void turnBitmap(QImage& bitmap, const QuarterTurn& turn, qreal qtDegrees)
                 }
                 const int column = columnOfRow + turn.ColumnPerX * x;
                 const int row = rowOfRow + turn.RowPerX * x;
-                target[row * targetStride + (column >> 3)] |= static_cast<uchar>(0x80 >> (column & 7));
+                target[qsizetype(row) * targetStride + (column >> 3)] |= static_cast<uchar>(0x80 >> (column & 7));
             }
         }
     }

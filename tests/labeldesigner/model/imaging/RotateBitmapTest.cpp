@@ -1,5 +1,8 @@
 #include "labeldesigner/model/imaging/RotateBitmap.h"
 
+#include "labeldesigner/model/imaging/PictureAllocation.h"
+#include "shared/core/UserError.h"
+
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -116,5 +119,19 @@ TEST(RotateBitmap, FourQuarterTurnsGiveTheOriginalWithCleanPadding)
         turn(turned);
         EXPECT_TRUE(paddingIsClear(turned));
         EXPECT_EQ(turned.pixelIndex(0, 0), 1);
+    }
+}
+
+TEST(RotateBitmap, ATurnTheMemoryCannotHoldIsToldAndLeavesThePicture)
+{
+    const QImage source = asymmetricBitmap(64, 40); // 8 x 40 bytes; turned, 8 x 64
+    for (const auto& turn : {lc::RotateBitmap90, lc::RotateBitmap180, lc::RotateBitmap270}) {
+        QImage bitmap = source;
+        lc::SetPictureByteLimit(4 * 40);
+        EXPECT_THROW(turn(bitmap), lc::OutOfMemoryError);
+        lc::SetPictureByteLimit(-1);
+        EXPECT_EQ(bitmap, source);
+        turn(bitmap);
+        EXPECT_NE(bitmap, source) << "with the memory, the same turn is made";
     }
 }

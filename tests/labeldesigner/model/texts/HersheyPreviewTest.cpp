@@ -6,7 +6,9 @@
 #include "labeldesigner/model/elements/TenPixelsPerMm.h"
 #include "labeldesigner/model/hershey/HersheyGlyphs.h"
 #include "labeldesigner/model/hershey/HersheyPrint.h"
+#include "labeldesigner/model/imaging/PictureAllocation.h"
 #include "labeldesigner/model/imaging/RotateBitmap.h"
+#include "shared/core/UserError.h"
 
 #include <QPainter>
 
@@ -373,16 +375,72 @@ TEST(ScreenStrokes, EveryDotDarkensThePixelsItCoversAndTheOneHoldingItsCentre)
     }
 }
 
-TEST(TextPreviewCache, KeepsItsPicturesUntilWhatTheyAreMadeFromChanges)
+TEST(ScreenStrokes, InkedStraightIntoTheScreenTheyAreTheSamePixelsAsTheirPictureDrawn)
 {
-    lc::TextPreviewCache cache;
+    const QImage text = lc::MyPrint(glyphs(), "AB", "0", lc::HersheyCell{10, 16, 90});
+    const QRect parts[] = {{0, 0, 29, 37}, {5, 7, 20, 13}, {28, 0, 1, 37}, {0, 36, 29, 1}};
+    for (const QSize size : {QSize(29, 37), QSize(9, 11), QSize(160, 200)}) {
+        for (const QRect& part : parts) {
+            QImage drawn(200, 240, QImage::Format_RGB32);
+            drawn.fill(Qt::white);
+            QImage inked = drawn.copy();
+            const QPoint at(13, 17);
+            {
+                QPainter painter(&drawn);
+                painter.drawImage(at + part.topLeft(), lc::ScreenInk(text, size, part));
+            }
+            lc::InkScreenStrokes(inked, at, text, size, part);
+            EXPECT_EQ(inked, drawn) << size.width() << "x" << size.height() << " part " << part.x() << ","
+                                    << part.y();
+        }
+    }
+}
+
+TEST(TextPreview, OnTheScreenEveryDeviceShowsTheSameStrokes)
+{
+    // Straight into the control's 32-bit image, and through QPainter where that cannot be done (a
+    // clip of two rectangles, one-byte pixels): the same pixels, within the same clip.
+    const QImage dots = lc::MyPrint(glyphs(), "\xC0" "B", "1", lc::HersheyCell{12, 20, 270});
+    const QRect target(10, 12, 47, 33);
+    QImage direct(80, 60, QImage::Format_RGB32);
+    direct.fill(Qt::white);
+    QImage clipped = direct.copy();
+    QImage grey(80, 60, QImage::Format_Grayscale8);
+    grey.fill(Qt::white);
+    {
+        QPainter painter(&direct);
+        painter.scale(0.1, 0.1); // the drawing's own units do not matter
+        painter.setClipRect(QRect(0, 0, 400, 600));
+        lc::DrawScreenDots(painter, target, dots);
+    }
+    {
+        QPainter painter(&clipped);
+        painter.setClipRegion(QRegion(0, 0, 40, 60) + QRegion(0, 0, 10, 10));
+        lc::DrawScreenDots(painter, target, dots);
+    }
+    {
+        QPainter painter(&grey);
+        lc::DrawScreenDots(painter, target, dots);
+    }
+    EXPECT_EQ(clipped, direct);
+    QImage whole(80, 60, QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    {
+        QPainter painter(&whole);
+        lc::DrawScreenDots(painter, target, dots);
+    }
+    EXPECT_EQ(grey.convertToFormat(QImage::Format_RGB32), whole);
+    EXPECT_NE(whole, direct) << "the clip holds";
+    EXPECT_FALSE(inked(direct.copy(target)).empty());
+}
+
+TEST(TextPreviewCache, KeepsEachPictureUntilWhatItIsMadeFromChanges)
+{
+    lc::TextPreviewCaches caches;
+    const int element = 0;
     const lc::HersheyCell cell{10, 16, 0};
-    const qint64 dots = cache.Preview("AB", "1", cell).Image.cacheKey();
-    EXPECT_EQ(cache.Preview("AB", "1", cell).Image.cacheKey(), dots);
-    const QRect all(0, 0, 19, 15);
-    const qint64 screen = cache.Screen(all.size(), all).Image.cacheKey();
-    EXPECT_EQ(cache.Screen(all.size(), QRect(2, 2, 5, 5)).Image.cacheKey(), screen) << "kept whole, whatever shows";
-    EXPECT_NE(cache.Screen(QSize(38, 30), QRect(0, 0, 38, 30)).Image.cacheKey(), screen) << "another zoom";
+    const qint64 dots = caches.Dots(&element, "AB", "1", cell).cacheKey();
+    EXPECT_EQ(caches.Dots(&element, "AB", "1", cell).cacheKey(), dots);
 
     const struct {
         const char* what;
@@ -397,37 +455,60 @@ TEST(TextPreviewCache, KeepsItsPicturesUntilWhatTheyAreMadeFromChanges)
         {"turn", "AB", "1", {10, 16, 180}},
     };
     for (const auto& c : changes) {
-        lc::TextPreviewCache changed;
-        changed.Preview("AB", "1", cell);
-        const qint64 before = changed.Screen(all.size(), all).Image.cacheKey();
-        const lc::TextPreview& preview = changed.Preview(c.text, c.codeTable, c.cell);
-        EXPECT_EQ(preview.Image, lc::MyPrint(glyphs(), c.text, c.codeTable, c.cell)) << c.what;
-        const lc::ScreenPicture after = changed.Screen(all.size(), all);
-        EXPECT_NE(after.Image.cacheKey(), before) << c.what;
-        EXPECT_EQ(inked(after.Image), inked(lc::ScreenStrokes(preview.Image, all.size(), all))) << c.what;
+        lc::TextPreviewCaches changed;
+        const qint64 before = changed.Dots(&element, "AB", "1", cell).cacheKey();
+        const QImage after = changed.Dots(&element, c.text, c.codeTable, c.cell);
+        EXPECT_NE(after.cacheKey(), before) << c.what;
+        EXPECT_EQ(after, lc::MyPrint(glyphs(), c.text, c.codeTable, c.cell)) << c.what;
+        EXPECT_EQ(changed.Count(), 1) << c.what;
+        EXPECT_EQ(changed.Bytes(), after.sizeInBytes()) << c.what;
     }
-
-    // A picture too large to keep is made for the part that shows, every time.
-    const QSize huge(8192, 8192);
-    const QRect shows(100, 200, 30, 20);
-    const lc::ScreenPicture part = cache.Screen(huge, shows);
-    EXPECT_EQ(part.Image.size(), shows.size());
-    EXPECT_EQ(part.At, shows.topLeft());
 }
 
-TEST(TextPreviewCache, TheCachesOfElementsNoLongerDrawnGoAtTheNextSweep)
+TEST(TextPreviewCache, PicturesNotDrawnGoAtTheNextSweepAndAllStayWithinTheBudget)
 {
     lc::TextPreviewCaches caches;
     const int first = 0;
     const int second = 0;
-    caches.For(&first).Preview("A", "1", lc::HersheyCell{10, 16, 0});
-    caches.For(&second);
+    caches.Dots(&first, "A", "1", lc::HersheyCell{10, 16, 0});
+    caches.Dots(&second, "B", "1", lc::HersheyCell{10, 16, 0});
     caches.Sweep();
     EXPECT_EQ(caches.Count(), 2);
-    const qint64 kept = caches.For(&first).Preview("A", "1", lc::HersheyCell{10, 16, 0}).Image.cacheKey();
+    const qint64 kept = caches.Dots(&first, "A", "1", lc::HersheyCell{10, 16, 0}).cacheKey();
     caches.Sweep();
     EXPECT_EQ(caches.Count(), 1) << "the second was not drawn since";
-    EXPECT_EQ(caches.For(&first).Preview("A", "1", lc::HersheyCell{10, 16, 0}).Image.cacheKey(), kept);
+    EXPECT_EQ(caches.Dots(&first, "A", "1", lc::HersheyCell{10, 16, 0}).cacheKey(), kept);
     caches.Clear();
     EXPECT_EQ(caches.Count(), 0);
+    EXPECT_EQ(caches.Bytes(), 0);
+
+    // Room for three pictures of 4 x 64 bytes: the one drawn longest ago makes room for a fourth,
+    // and a picture larger than the whole budget is drawn but never kept.
+    const lc::HersheyCell cell{32, 64, 0};
+    const qint64 one = lc::MyPrint(glyphs(), "A", "1", cell).sizeInBytes();
+    lc::TextPreviewCaches budgeted(3 * one);
+    const int elements[4] = {};
+    qint64 made[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        made[i] = budgeted.Dots(&elements[i], "A", "1", cell).cacheKey();
+        EXPECT_LE(budgeted.Bytes(), 3 * one);
+    }
+    EXPECT_EQ(budgeted.Count(), 3);
+    EXPECT_EQ(budgeted.Dots(&elements[3], "A", "1", cell).cacheKey(), made[3]) << "the newest stays";
+    EXPECT_NE(budgeted.Dots(&elements[0], "A", "1", cell).cacheKey(), made[0]) << "the oldest went first";
+    const int huge = 0;
+    EXPECT_FALSE(budgeted.Dots(&huge, QByteArray(8, 'W'), "1", cell).isNull());
+    EXPECT_LE(budgeted.Bytes(), 3 * one);
+}
+
+TEST(MyPrint, APictureOrTurnTheMemoryCannotHoldIsTold)
+{
+    // "AB" in 10 x 16 cells: 4 x 16 bytes upright, 4 x 20 turned.
+    lc::SetPictureByteLimit(4 * 16 - 1);
+    EXPECT_THROW(render("AB", "1", 10, 16), lc::OutOfMemoryError);
+    lc::SetPictureByteLimit(4 * 16);
+    EXPECT_FALSE(render("AB", "1", 10, 16).isNull());
+    EXPECT_THROW(render("AB", "1", 10, 16, 270), lc::OutOfMemoryError);
+    lc::SetPictureByteLimit(-1);
+    EXPECT_FALSE(render("AB", "1", 10, 16, 270).isNull());
 }
