@@ -10,6 +10,7 @@
 #include "shared/settings/SettingsLocation.h"
 #include "shared/widgets/ScaleLinkPanel.h"
 #include "shared/widgets/TSpinEditFloat.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 
 #include <QComboBox>
@@ -383,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "The scale's reply '\\' for PLU 4 has 2 in its status byte, not 1"},
         CountersReadFault{"withoutData", {sim::ReplyFault::Kind::NoData, 5}, TransferOutcome::BadReply,
                           "The scale's reply '\\' for PLU 4 needs 6 bytes before its sum, it holds 3"}),
-    [](const ::testing::TestParamInfo<CountersReadFault>& info) { return std::string(info.param.name); });
+    lc::testing::RowName{});
 
 // A scale that acknowledges the clock read with status 0 and nothing after it: the read ends with
 // a message naming the reply, and the date and time shown stay as they were.

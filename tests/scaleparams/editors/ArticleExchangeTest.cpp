@@ -10,6 +10,7 @@
 #include "shared/text/Cp1251.h"
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/ScaleLinkPanel.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 
 #include <QCheckBox>
@@ -455,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArticleFault{"noiseThenLost",
                      {{Kind::LineNoise, kPlu5Parameter5, 0, kFirstCharacter}, {Kind::Drop, kPlu5Parameter5 + 1}},
                      TransferOutcome::Ready, ""}),
-    [](const ::testing::TestParamInfo<ArticleFault>& info) { return std::string(info.param.name); });
+    lc::testing::RowName{});
 
 namespace {
 
@@ -548,4 +549,4 @@ INSTANTIATE_TEST_SUITE_P(
         WriteFault{"noiseThenLateAcknowledgement",
                    {{Kind::LineNoise, kWritePlu5Parameter5, 0, kStatusByte}, {Kind::Late, kWritePlu5Parameter5 + 1},
                     {Kind::Drop, kWritePlu5Parameter5 + 3}}}),
-    [](const ::testing::TestParamInfo<WriteFault>& info) { return std::string(info.param.name); });
+    lc::testing::RowName{});

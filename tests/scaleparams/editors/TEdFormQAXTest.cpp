@@ -13,6 +13,7 @@
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/ScaleLinkPanel.h"
 #include "support/ByteList.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 
 #include <QCheckBox>
@@ -345,4 +346,4 @@ INSTANTIATE_TEST_SUITE_P(
                       QaxReadFault{"noiseTwiceUnlike",
                                    {{Kind::LineNoise, kPlu2Parameter5, 0, kFirstCharacter},
                                     {Kind::LineNoise, kPlu2Parameter5 + 1, 0, kFirstCharacter + 1}}}),
-    [](const ::testing::TestParamInfo<QaxReadFault>& info) { return std::string(info.param.name); });
+    lc::testing::RowName{});

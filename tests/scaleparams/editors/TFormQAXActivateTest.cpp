@@ -12,6 +12,7 @@
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/link/LinkTexts.h"
 #include "shared/widgets/ScaleLinkPanel.h"
+#include "support/CaseNames.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 
@@ -407,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(
                      nullptr},
         KeyReadFault{"withoutData", {sim::ReplyFault::Kind::NoData, 3}, TransferOutcome::BadReply,
                      "The scale's reply 'T' for address 128 needs 6 bytes before its sum, it holds 3"}),
-    [](const ::testing::TestParamInfo<KeyReadFault>& info) { return std::string(info.param.name); });
+    lc::testing::RowName{});
 
 namespace {
 
@@ -495,7 +496,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {sim::ReplyFault::Kind::LineNoise, 6, 0, kTareFirstByte + 3}},
         ServiceReadFault{"tareNoiseInTheSum", ServiceRead::Tares,
                          {sim::ReplyFault::Kind::LineNoise, 6, 0, kTareFirstByte + kTareRecordSize}}),
-    [](const ::testing::TestParamInfo<ServiceReadFault>& info) { return std::string(info.param.name); });
+    lc::testing::RowName{});
 
 TEST_F(QaxServiceWindowTest, BinFilesOpenedAndSavedWithoutAnEditAreUnchanged)
 {

@@ -34,7 +34,7 @@
 namespace {
 
 using lc::ScaleReply;
-using Replies = std::vector<ScaleReply>;
+using ReplyList = std::vector<ScaleReply>;
 
 void require(bool condition)
 {
@@ -46,7 +46,7 @@ void require(bool condition)
 struct Input {
     std::uint8_t Options = 0; // bits 3-7: the handler's own
     lc::TCyrCodePage CodePage = lc::kCyrNone;
-    Replies Replies;
+    ReplyList Replies;
 };
 
 Input inputOf(QByteArrayView bytes)
@@ -125,7 +125,7 @@ void requireChangedWithin(const Table& table, const Table& before, int plu, Byte
 // Runs `store` on each reply; a refusal or a reply it does not take leaves the table as it was,
 // a reply it takes changes only what `changed` says it may.
 template <typename Table, typename Store, typename Changed>
-void storeEach(Table& table, const Replies& replies, Store store, Changed changed)
+void storeEach(Table& table, const ReplyList& replies, Store store, Changed changed)
 {
     for (const ScaleReply& reply : replies) {
         const Table before = table;

@@ -2,6 +2,7 @@
 #include "shared/link/FrameCodec.h"
 #include "shared/link/ScaleMessage.h"
 #include "shared/link/ScaleReply.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Scale 12 is the address byte 0x12.
         GoldenFrame{"scale12", 12, byteList({1, '6'}), byteList({0x04, 0x0D, 0x26, 0x4A, 0x5C, 0x03}),
                     byteList({0x02, 0x42, 0x51, 0x46, 0x53, 0x48, 0x54, 0x03})}),
-    [](const ::testing::TestParamInfo<GoldenFrame>& info) { return std::string(info.param.name); });
+    lc::testing::RowName{});
 
 TEST(NibbleCodingTest, TheLongestMessageFitsAndOnePastItIsRefused)
 {
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0, false},
         ReplyCase{"nibbleOdd", FrameCoding::Nibble, byteList({0x02, 0x40, 0x50, 0x46, 0x53, 0x40, 0x50, 0x46, 0x53}), false,
                   0, 0, false}),
-    [](const ::testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
+    lc::testing::RowName{});
 
 TEST(ScaleReplyTest, DataReadsAreCheckedAgainstWhatArrived)
 {

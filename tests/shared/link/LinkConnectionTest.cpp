@@ -88,7 +88,7 @@ TEST_P(ConnectionEveryWindowTest, ClosingHaltsTheLinkAndLeavesTheLocalPort)
 
 INSTANTIATE_TEST_SUITE_P(Rows, ConnectionEveryWindowTest,
                          ::testing::ValuesIn(sim::allLinkWindows()),
-                         [](const auto& info) { return sim::windowClassName(info.param); });
+                         [](const auto& row) { return sim::windowClassName(row.param); });
 
 TEST(LinkConnectionTest, TheArticleEditorKeepsItsLocalPortAcrossActivations)
 {

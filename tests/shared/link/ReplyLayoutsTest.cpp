@@ -2,6 +2,7 @@
 // laid out as the table gives it. The reply fits; each byte it echoes, changed, makes it a reply to
 // another request; cut after its status, it no longer fits.
 #include "shared/link/ReplyLayouts.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                    byteList({'Z', 1, 'A', 0, 0x50, 0x12, 0, 0, 0, 0}), {3}, "'Z' for item A", 10, true},
         LayoutCase{"pluLabel", LinkWindow::Counters, byteList({5, '\\', 1, 5, 0, 0}), byteList({'\\', 1, 5, 0, 12}),
                    {3, 4}, "'\\' for PLU 5", 5, true}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+    lc::testing::RowName{});
 
 // Writes are answered by their letter and a status: nothing more to match them on.
 TEST(ReplyLayoutsTest, WritesAndUnknownMessagesAreMatchedByTheirLetterAlone)

@@ -7,6 +7,7 @@
 #include "shared/link/MemoryTransport.h"
 #include "shared/link/ScaleLink.h"
 #include "shared/link/ScaleMessage.h"
+#include "support/CaseNames.h"
 
 #include <QTimer>
 
@@ -282,7 +283,7 @@ TEST_P(EveryWindowTest, ReadRepliesReachTheHook)
 
 INSTANTIATE_TEST_SUITE_P(Rows, EveryWindowTest,
                          ::testing::ValuesIn(sim::allLinkWindows()),
-                         [](const auto& info) { return sim::windowClassName(info.param); });
+                         [](const auto& row) { return sim::windowClassName(row.param); });
 
 TEST(ScaleLinkResendTest, TheArticleEditorSurvivesThreeLostFrames)
 {
@@ -547,7 +548,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "Error ...5"},
         EngineReplyCase{"nibbleBadSum", FrameCoding::Nibble, false, QByteArray("A\0", 2), true,
                         TransferOutcome::SumError, "CKS Error ..."}),
-    [](const ::testing::TestParamInfo<EngineReplyCase>& info) { return std::string(info.param.name); });
+    lc::testing::RowName{});
 
 TEST(ScaleLinkEngineTest, ANewTransferIsNotEndedByThePauseOfTheLastOne)
 {
@@ -756,7 +757,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadFaultCase{"withoutData", sim::ReplyFault::Kind::NoData, 0, TransferOutcome::BadReply,
                       TransferOutcome::BadReply,
                       "The scale's reply '>' for address 16 needs 6 bytes before its sum, it holds 3"}),
-    [](const ::testing::TestParamInfo<ReadFaultCase>& info) { return std::string(info.param.name); });
+    lc::testing::RowName{});
 
 // A reply whose layout is short for what the window reads from it names the reply that failed,
 // in every window that reads PLUs: the letter and what it was asked for.

@@ -73,7 +73,7 @@ TEST_P(PanelEveryWindowTest, ChildrenCarryTheWindowsNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PanelEveryWindowTest, ::testing::ValuesIn(sim::allLinkWindows()),
-                         [](const auto& info) { return sim::windowClassName(info.param); });
+                         [](const auto& row) { return sim::windowClassName(row.param); });
 
 TEST(ScaleLinkPanelTest, ComNumberZeroOpensInUdpModeWithTheSerialControlsHidden)
 {

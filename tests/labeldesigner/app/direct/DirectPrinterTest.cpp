@@ -61,11 +61,11 @@ protected:
 // every reply is waited for as long as a loaded machine may take to pass it on.
 class DirectPrinter : public ::testing::Test {
 protected:
-    explicit DirectPrinter(DirectTimings timings = {.ReplyQuietMs = sim::kAnsweredQuietMs,
-                                                    .LateReplyMs = 3 * sim::kAnsweredQuietMs,
-                                                    .FormReadPauseMs = 100,
-                                                    .OutputPollMs = 10})
-        : timings(timings)
+    explicit DirectPrinter(DirectTimings sessionTimings = {.ReplyQuietMs = sim::kAnsweredQuietMs,
+                                                           .LateReplyMs = 3 * sim::kAnsweredQuietMs,
+                                                           .FormReadPauseMs = 100,
+                                                           .OutputPollMs = 10})
+        : timings(sessionTimings)
     {
     }
 

@@ -115,7 +115,7 @@ TEST_F(VariablesWindow, AnyNumberTypedIntoAnEmptiedBoxRebuildsTheLine)
 
 TEST_F(VariablesWindow, NewTakesTheSmallestFreeNumberAndDeleteNeedsASelection)
 {
-    for (const QByteArray& line : {"V00,1,N,\"A\",1", "V01,1,N,\"B\",1", "V03,1,N,\"D\",1"}) {
+    for (const char* line : {"V00,1,N,\"A\",1", "V01,1,N,\"B\",1", "V03,1,N,\"D\",1"}) {
         defs.VariableDefs.Add(line);
     }
     open(0);

@@ -178,7 +178,8 @@ TEST(BarDataCode, MalformedCodesAreReadAsFarAsTheyGo)
         for (int i = 0; i < length; ++i)
             code += alphabet[int(random() % unsigned(alphabet.size()))];
         const BarDataCodeReading reading = BarDataCode::Decode(code);
-        if (reading.complete)
+        if (reading.complete) {
             ASSERT_EQ(BarDataCode::Encode(reading.parts), code) << code.constData();
+        }
     }
 }

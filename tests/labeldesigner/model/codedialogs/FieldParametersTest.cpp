@@ -40,8 +40,9 @@ TEST(FieldParameters, TableShape)
         SCOPED_TRACE(c.kind);
         const QStringList formats = FieldParameters::Formats(c.kind);
         ASSERT_EQ(formats.size(), c.count);
-        if (c.count > 0)
+        if (c.count > 0) {
             EXPECT_EQ(formats.last(), c.last);
+        }
     }
 }
 

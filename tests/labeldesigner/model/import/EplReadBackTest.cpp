@@ -188,7 +188,7 @@ TEST_P(ReadBack, FromALabelPrinter)
 }
 
 INSTANTIATE_TEST_SUITE_P(CodeTables, ReadBack, ::testing::Range(0, 12),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Table" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& table) { return "Table" + std::to_string(table.param); });
 
 // The page a read-back is converted in: the one the form's own code-page line names, else the
 // window's; lines after "?" are values and name none.
