@@ -9,6 +9,7 @@
 #include "shared/core/Rounding.h"
 #include "shared/core/UserError.h"
 #include "shared/text/Cp1251.h"
+#include "shared/text/QuotedBytes.h"
 
 #include <QString>
 
@@ -69,7 +70,7 @@ QByteArray narrowWide(std::optional<int> step)
 QString barCodeName(const TPLBarCode& element)
 {
     return QStringLiteral("The barcode \"%1\" (%2)")
-        .arg(cp1251::decode(element.DataCode), cp1251::decode(BarCodeTypeName(element.BarType)));
+        .arg(QuotedBytes(element.DataCode), cp1251::decode(BarCodeTypeName(element.BarType)));
 }
 
 [[noreturn]] void refuseType(const TPLBarCode& element, const CommandSink& sink)

@@ -2,7 +2,7 @@
 
 #include "labeldesigner/model/data/DataRefs.h"
 #include "shared/core/UserError.h"
-#include "shared/text/Cp1251.h"
+#include "shared/text/QuotedBytes.h"
 
 #include <QString>
 
@@ -31,7 +31,7 @@ DefinitionLineParts SplitDefinitionLine(QByteArrayView line)
 {
     if (line.size() < 3 || !isDigit(line[1]) || !isDigit(line[2])) {
         throw UserError(QStringLiteral("The definition \"%1\" does not start with a letter and two digits.")
-                            .arg(cp1251::decode(line)));
+                            .arg(QuotedBytes(line)));
     }
     const int dataAt = DefDataPos(line);
     DefinitionLineParts parts;

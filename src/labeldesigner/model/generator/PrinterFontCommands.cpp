@@ -3,7 +3,7 @@
 #include "labeldesigner/model/elements/TPLDataText.h"
 #include "shared/core/Rounding.h"
 #include "shared/core/UserError.h"
-#include "shared/text/Cp1251.h"
+#include "shared/text/QuotedBytes.h"
 
 #include <cmath>
 
@@ -46,7 +46,7 @@ char tsplFontDigit(const TPLDataText& element, const QString& name)
 
 QString PrinterTextName(const char* kind, QByteArrayView text)
 {
-    return QStringLiteral("The %1 \"%2\"").arg(QLatin1String(kind), cp1251::decode(text));
+    return QStringLiteral("The %1 \"%2\"").arg(QLatin1String(kind), QuotedBytes(text));
 }
 
 QByteArray PrintableBytes(QByteArrayView text)

@@ -18,7 +18,7 @@ class TPLDataText;
 // A value that a command cannot hold (a multiplier above 9, a TSPL font without a digit) stops
 // the save with lc::UserError; `name` says which element, e.g. `the text "Price"`.
 
-// How a refusal names an element whose printed bytes are `text`.
+// How a refusal names an element whose printed bytes are `text`: by the first 40 bytes of them.
 QString PrinterTextName(const char* kind, QByteArrayView text);
 
 // The bytes of a text that can reach a printer command: every byte below 0x20 is left out. No
