@@ -4,6 +4,8 @@
 #include "shared/core/Rounding.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace lc {
 
@@ -28,6 +30,29 @@ ElementDots DotsOf(const TPLElement& e)
 double PenMm(const TPLElement& element)
 {
     return std::max(0.0, double(element.PenWidth));
+}
+
+namespace {
+
+std::int32_t tenthsOf(double mm)
+{
+    return truncToInt(mm * 10);
+}
+
+} // namespace
+
+std::int32_t PenTenths(const TPLElement& element)
+{
+    return tenthsOf(PenMm(element));
+}
+
+float PenWidthOfTenths(std::int32_t tenths)
+{
+    float mm = static_cast<float>(tenths) / 10.0f;
+    while (tenthsOf(mm) < tenths) {
+        mm = std::nextafter(mm, std::numeric_limits<float>::infinity());
+    }
+    return mm;
 }
 
 } // namespace lc

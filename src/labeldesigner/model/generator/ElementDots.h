@@ -28,6 +28,15 @@ ElementDots DotsOf(const TPLElement& element);
 // A stored pen width as the thickness the commands take: negative widths count as 0.
 double PenMm(const TPLElement& element);
 
+// The thickness of a line or box in the EPL and Samsung commands: Trunc(mm x 10).
+std::int32_t PenTenths(const TPLElement& element);
+
+// The pen width that a command's thickness of `tenths` (0.1 mm steps) is stored as, so that the
+// commands write it back as `tenths`: the float nearest to tenths / 10 may lie a hair below it
+// (0.7 is 0.69999999), and Trunc would make it one less. The float taken instead is the next one
+// up, which is still tenths / 10 to drawing and to every other command.
+float PenWidthOfTenths(std::int32_t tenths);
+
 inline QByteArray Num(std::int64_t value)
 {
     return QByteArray::number(static_cast<qlonglong>(value));

@@ -30,7 +30,7 @@ void WriteLineCommands(CommandSink& sink, const TPLLine& line)
 {
     const ElementDots d = DotsOf(line);
     const double pen = PenMm(line);
-    const std::int32_t t = truncToInt(pen * 10);
+    const std::int32_t t = PenTenths(line);
     switch (sink.Language()) {
     case PrinterLanguage::Epl:
         // A line along one axis takes the pen thickness across it.
