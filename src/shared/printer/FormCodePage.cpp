@@ -20,8 +20,20 @@ bool isDigits(QByteArrayView text)
     return true;
 }
 
-// The first code-page line of the form part: lines after a "?" line are values.
-std::optional<int> namedTable(QByteArrayView text)
+// The printer's own page of a Zebra or Daisy line "8,p,001"; none for a table number alone.
+std::optional<QByteArrayView> printerPage(QByteArrayView afterI)
+{
+    const qsizetype comma = afterI.indexOf(',');
+    if (comma < 0) {
+        return std::nullopt;
+    }
+    const QByteArrayView page = afterI.sliced(comma + 1);
+    return page.first(page.contains(',') ? page.indexOf(',') : page.size());
+}
+
+// The text after the "I" of the form part's first code-page line: lines after a "?" line are
+// values.
+std::optional<QByteArrayView> pageLine(QByteArrayView text)
 {
     qsizetype start = 0;
     while (start < text.size()) {
@@ -33,14 +45,18 @@ std::optional<int> namedTable(QByteArrayView text)
         if (line.startsWith('?')) {
             return std::nullopt;
         }
-        if (line.startsWith('I')) {
-            if (const std::optional<int> table = CodeTableOfPageLine(line.sliced(1))) {
-                return table;
-            }
+        if (line.startsWith('I') && CodeTableOfPageLine(line.sliced(1))) {
+            return line.sliced(1);
         }
         start = end + 1;
     }
     return std::nullopt;
+}
+
+std::optional<int> namedTable(QByteArrayView text)
+{
+    const std::optional<QByteArrayView> line = pageLine(text);
+    return line ? CodeTableOfPageLine(*line) : std::nullopt;
 }
 
 } // namespace
@@ -48,13 +64,10 @@ std::optional<int> namedTable(QByteArrayView text)
 std::optional<int> CodeTableOfPageLine(QByteArrayView afterI)
 {
     static const std::array<std::pair<QByteArrayView, int>, 9> kByPrinterPage = {
-        {{"0", 0}, {"10", 2}, {"1", 2}, {"B", 5}, {"A", 7}, {"D", 9}, {"E", 10}, {"F", 11}, {"C", 8}}};
-    const qsizetype comma = afterI.indexOf(',');
-    if (comma >= 0) {
-        QByteArrayView page = afterI.sliced(comma + 1);
-        page = page.first(page.contains(',') ? page.indexOf(',') : page.size());
+        {{"0", 0}, {"10", 2}, {"1", 2}, {"B", 5}, {"A", 7}, {"D", 9}, {"E", 10}, {"F", 11}, {"C", 1}}};
+    if (const std::optional<QByteArrayView> page = printerPage(afterI)) {
         for (const auto& [name, table] : kByPrinterPage) {
-            if (page == name) {
+            if (*page == name) {
                 return table;
             }
         }
@@ -65,6 +78,19 @@ std::optional<int> CodeTableOfPageLine(QByteArrayView afterI)
     }
     const int table = afterI.toByteArray().toInt();
     return table <= 11 ? std::optional<int>(table) : std::nullopt;
+}
+
+TCyrCodePage FormUploadCodePage(QByteArrayView formText, TCyrCodePage labelPage)
+{
+    const std::optional<QByteArrayView> line = pageLine(formText);
+    if (!line) {
+        return labelPage;
+    }
+    // The Zebra's "C" stands for the tables 1, 3, 4, 6 and 8.
+    if (printerPage(*line) == QByteArrayView("C") && (labelPage == 1 || labelPage == 3 || labelPage == 4 || labelPage == 6 || labelPage == 8)) {
+        return labelPage;
+    }
+    return TCyrCodePage(*CodeTableOfPageLine(*line));
 }
 
 QByteArray DosFormToWin(QByteArrayView dosText, TCyrCodePage fallback)

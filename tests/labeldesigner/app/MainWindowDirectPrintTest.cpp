@@ -7,6 +7,7 @@
 #include "labeldesigner/app/TFormDIRPrint.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/elements/TPLImage.h"
+#include "labeldesigner/model/elements/TPLText.h"
 #include "peers/EventLoopWait.h"
 #include "peers/SimLabelPrinter.h"
 #include "peers/SimulatedScale.h"
@@ -50,6 +51,27 @@ protected:
         window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
     }
 
+    // Lists the forms, picks the first, which must be the active one, and edits it: the window
+    // reads it back and closes.
+    void editActiveForm(TFormDIRPrint& window, const QString& form)
+    {
+        click(window, "BitBtn5");
+        auto* activeForm = window.findChild<QLabel*>(u"Label4"_s);
+        if (!waitUntil([&] { return activeForm->text() == form; })) {
+            ADD_FAILURE() << "no active form";
+            window.reject();
+            return;
+        }
+        window.findChild<QTableWidget*>(u"StringDisplay"_s)->setCurrentCell(0, 0);
+        click(window, "BitBtn6");
+        if (!waitUntil([&] { return !window.isVisible(); })) {
+            ADD_FAILURE() << "the window stayed open";
+            window.reject();
+        }
+    }
+
+    void expectLettersBack(const char* radioButton, int codeTable, int codeTableBack);
+
     sim::SimLabelPrinter printer;
 };
 
@@ -88,21 +110,7 @@ TEST_F(MainWindowDirectPrint, AFormReadBackBecomesANewLabelNamedAfterTheActiveFo
     printer.ActiveForm = "FORMA1";
     prompts.files = {path("logo1.pcx")};
 
-    whenShown(window, [&] {
-        click(window, "BitBtn5");
-        auto* activeForm = window.findChild<QLabel*>(u"Label4"_s);
-        if (!waitUntil([&] { return activeForm->text() == u"FORMA1"_s; })) {
-            ADD_FAILURE() << "no active form";
-            window.reject();
-            return;
-        }
-        window.findChild<QTableWidget*>(u"StringDisplay"_s)->setCurrentCell(0, 0);
-        click(window, "BitBtn6");
-        if (!waitUntil([&] { return !window.isVisible(); })) {
-            ADD_FAILURE() << "the window stayed open";
-            window.reject();
-        }
-    });
+    whenShown(window, [&] { editActiveForm(window, u"FORMA1"_s); });
     action("Directprint1")->trigger();
 
     ASSERT_TRUE(main.LabelOpen()) << prompts.log.join(u'|').toStdString();
@@ -140,6 +148,68 @@ TEST_F(MainWindowDirectPrint, AFormReadBackBecomesANewLabelNamedAfterTheActiveFo
     EXPECT_EQ(main.FileName, path("forma1.eti"));
     EXPECT_EQ(main.PLLab1->Elements().Count(), 2);
     windows.FormDIRPrint = nullptr;
+}
+
+// A Bulgarian label loaded into the printer by "Зареждане форма в принтер" and read back with
+// "Редактиране" keeps its letters: the upload writes the form in the code page its own code-page
+// line names, which is the page the read-back reads it in.
+void MainWindowDirectPrint::expectLettersBack(const char* radioButton, int codeTable, int codeTableBack)
+{
+    const QByteArray letters = "\xD9\xF3\xEA\xE0 \xEC\xEB\xFF\xEA\xEE"; // Щука мляко
+    main.show();
+    main.NewClick();
+    ASSERT_TRUE(main.LabelOpen());
+    TPLMeasure& measure = main.PLLab1->Measure();
+    measure.SetLabelName("SHOP");
+    PackedPrintSettings settings = measure.PrintSettings();
+    settings.CodeTable = codeTable;
+    measure.SetPrintSettings(settings);
+    auto text = std::make_unique<TPLText>();
+    text->Text = letters;
+    text->X1 = 2;
+    text->Y1 = 3;
+    main.PLLab1->Elements().Add(std::move(text));
+    printer.VariablesReply = "V90,5,N,\"Name\",\"x\"\r\n";
+
+    TFormDIRPrint window(&main, &prompts,
+                         {.ReplyQuietMs = sim::kWindowAnsweredQuietMs, .LateReplyMs = 3 * sim::kWindowAnsweredQuietMs,
+                          .FormReadPauseMs = 20});
+    windows.FormDIRPrint = &window;
+    prompts.files = {path("shop.eti")};
+    answerPrinterModel(radioButton);
+    whenShown(window, [&] {
+        click(window, "BitBtn3");
+        if (!waitUntil([&] { return printer.Forms.contains("SHOP"); })) {
+            ADD_FAILURE() << "the form was not stored";
+            window.reject();
+            return;
+        }
+        editActiveForm(window, u"SHOP"_s);
+    });
+    action("Directprint1")->trigger();
+    windows.FormDIRPrint = nullptr;
+
+    // A new label, with the printer's variables and the form's text.
+    ASSERT_TRUE(main.LabelOpen()) << prompts.log.join(u'|').toStdString();
+    EXPECT_EQ(main.FileName, u"Untitled.eti"_s);
+    EXPECT_EQ(main.PLLab1->Document().Defs.VariableDefs.Lines(), QList<QByteArray>{"V90,5,N,\"Name\",x"});
+    ASSERT_EQ(main.PLLab1->Elements().Count(), 1);
+    const auto* back = dynamic_cast<const TPLText*>(&main.PLLab1->Elements().at(0));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Text, letters) << printer.Forms.value("SHOP").constData();
+    EXPECT_EQ(main.PLLab1->Measure().PrintSettings().CodeTable, codeTableBack);
+}
+
+// The Daisy's form names DOS 866 whatever the label's table (and so brings table 2 back).
+TEST_F(MainWindowDirectPrint, ADaisyFormKeepsItsLettersThroughThePrinter)
+{
+    expectLettersBack("RBDaisy", 0, 2);
+}
+
+// The Zebra's "I8,C,001" of code table 1 is MIK both ways.
+TEST_F(MainWindowDirectPrint, AZebraFormOfCodeTable1KeepsItsLettersThroughThePrinter)
+{
+    expectLettersBack("RB2824", 1, 1);
 }
 
 } // namespace

@@ -201,6 +201,31 @@ TEST_P(SendDialogTest, ALogoGoesUpAndComesBackAsItIs)
     EXPECT_TRUE(prompts.log.isEmpty());
 }
 
+// A Bulgarian label of code table 1 saved for the Zebra: its form's code-page line "I8,C,001" stands
+// for tables 1, 3, 4, 6 and 8 alike. The upload writes the letters in MIK, and the read-back reads
+// the form's line as MIK too: "Щука мляко" comes back as it was sent.
+TEST_P(SendDialogTest, AZebraFormOfCodeTable1ReadsBackItsLetters)
+{
+    const QByteArray text = "A16,24,0,3,1,1,N,\"\xD9\xF3\xEA\xE0 \xEC\xEB\xFF\xEA\xEE\"\r\n"; // Щука мляко
+    const QByteArray zebraForm = "\r\nFK\"SHOP\"\r\nFS\"SHOP\"\r\nI8,C,001\r\nR0,0\r\nZT\r\nD10\r\nS4\r\nQ0368,20\r\n"
+                            "q0448\r\n" + text + "FE\r\n";
+    writeFileBytes(BaseName + QStringLiteral(".elf"), zebraForm);
+    writeFileBytes(BaseName + QStringLiteral(".ele"), "\r\nFR\"SHOP\"\r\n?\r\nP1,1\r\n\r\n");
+    PrinterType = ptZebraLP2824;
+    CodeTableText = "1";
+    form->NumEdit->setValue(3);
+    ASSERT_TRUE(click(form->SendBtn));
+    EXPECT_EQ(*outcome, TransferOutcome::Ready) << form->LinkPanel->Statuslabel->text().toStdString();
+    // In MIK the letters are 0x40 lower.
+    EXPECT_TRUE(sim::storedObject(scale.core(), '>', 3).contains("\"\x99\xB3\xAA\xA0 \xAC\xAB\xBF\xAA\xAE\""));
+
+    // Read back while the window's code page is another one.
+    CyrCodePage = kCyrCp866;
+    prompts.answers = {true};
+    ASSERT_TRUE(click(form->LoadBtn));
+    EXPECT_TRUE(readFileBytes(path("read3.txt")).contains("\r\n" + text)) << readFileBytes(path("read3.txt")).constData();
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, SendDialogTest, ::testing::Values(Way::Udp, Way::PseudoTerminal), wayName);
 
 TEST(SendDialogControlsTest, ExecuteShowsTheLabelControlsAndTheCutterByPrinterType)

@@ -4,6 +4,7 @@
 #include "shared/core/WholeFile.h"
 #include "shared/link/FrameCodec.h"
 #include "shared/printer/CommandFileNames.h"
+#include "shared/printer/FormCodePage.h"
 #include "shared/send/FormLoaders.h"
 #include "shared/send/LogoList.h"
 #include "shared/send/SendZukUpload.h"
@@ -22,9 +23,8 @@ constexpr qint64 kMaxUploadFile = 4 * 1024 * 1024;
 
 QByteArray number(qint64 value) { return QByteArray::number(value); }
 
-QByteArray convertedFile(const QString& path, TCyrCodePage codePage)
+QByteArray toDos(QByteArray bytes, TCyrCodePage codePage)
 {
-    QByteArray bytes = ReadWholeFile(path, kMaxUploadFile);
     for (char& c : bytes) {
         c = static_cast<char>(WinToDos(static_cast<unsigned char>(c), codePage));
     }
@@ -126,13 +126,14 @@ QByteArray FormUpload(const QString& baseName, TPrinterType printerType, QByteAr
         }
     }
     const bool samsung = printerType == ptSamsungSRP770;
-    // The code table of the label as it is, whatever the language's own habit elsewhere.
-    const TCyrCodePage codePage = samsung ? kCyrCp866 : TextFormCodePage(ptDatecsLP50M, codeTableText);
-    for (const char letter : {'f', 'e'}) {
-        const QString extension = (samsung ? QStringLiteral(".sm") : QStringLiteral(".el")) + QChar::fromLatin1(letter);
-        upload += convertedFile(FindCommandFile(baseName, extension), codePage);
-    }
-    return upload;
+    const QString extension = samsung ? QStringLiteral(".sm") : QStringLiteral(".el");
+    const QByteArray form = ReadWholeFile(FindCommandFile(baseName, extension + u'f'), kMaxUploadFile);
+    const QByteArray execute = ReadWholeFile(FindCommandFile(baseName, extension + u'e'), kMaxUploadFile);
+    // The page the form's own code-page line names (the Daisy's cp866), as a read-back reads the
+    // form; else the label's code table as it is, whatever the language's own habit elsewhere.
+    const TCyrCodePage codePage =
+        samsung ? kCyrCp866 : FormUploadCodePage(form, TextFormCodePage(ptDatecsLP50M, codeTableText));
+    return upload + toDos(form, codePage) + toDos(execute, codePage);
 }
 
 } // namespace lc::direct

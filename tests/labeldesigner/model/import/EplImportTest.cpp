@@ -134,7 +134,7 @@ TEST(EplImport, LabelSettings)
         int table;
     };
     for (const Case& c : std::vector<Case>{{"I0", 0}, {"I10", 10}, {"I11", 11}, {"I8,A,001", 7}, {"I8,0,001", 0},
-                                           {"I8,1,001", 2}, {"I8,B,001", 5}, {"I8,C,001", 8}, {"I8,E,001", 10},
+                                           {"I8,1,001", 2}, {"I8,B,001", 5}, {"I8,C,001", 1}, {"I8,E,001", 10},
                                            {"I8,F,001", 11}}) {
         EXPECT_EQ(importText(c.line).CodeTable, c.table) << c.line.constData();
     }
@@ -146,7 +146,8 @@ TEST(EplImport, LabelSettings)
 }
 
 // The code-page lines of the Zebra and Daisy printers name the table by the printer's own number
-// or letter: "10" is the DOS 866 page of table 2, "C" the Windows page of tables 1, 3, 4, 6 and 8.
+// or letter: "10" is the DOS 866 page of table 2, "C" stands for tables 1, 3, 4, 6 and 8 and is
+// read as table 1, the one of them whose letters a device holds in its own page (MIK).
 TEST(EplImport, CodePageLinesOfEveryPrinterModel)
 {
     struct Case {
@@ -154,7 +155,7 @@ TEST(EplImport, CodePageLinesOfEveryPrinterModel)
         int table;
     };
     for (const Case& c : std::vector<Case>{{"I8,0,001", 0}, {"I8,10,001", 2}, {"I8,B,001", 5}, {"I8,A,001", 7},
-                                           {"I8,D,001", 9}, {"I8,E,001", 10}, {"I8,F,001", 11}, {"I8,C,001", 8},
+                                           {"I8,D,001", 9}, {"I8,E,001", 10}, {"I8,F,001", 11}, {"I8,C,001", 1},
                                            {"I0", 0}, {"I2", 2}, {"I11", 11}}) {
         EXPECT_EQ(importText(c.line + "\r\n").CodeTable, c.table) << c.line.constData();
     }
