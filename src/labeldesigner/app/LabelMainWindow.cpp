@@ -10,7 +10,6 @@
 #include "labeldesigner/app/TPLLab.h"
 #include "labeldesigner/app/TSelPrnForm.h"
 #include "labeldesigner/app/ToolBarIcons.h"
-#include "labeldesigner/model/document/LabelDataRefs.h"
 #include "labeldesigner/model/import/EplImport.h"
 #include "labeldesigner/model/settings/LabelSettingsForm.h"
 #include "shared/core/WholeFile.h"
@@ -760,13 +759,11 @@ void TForma1::ImportEplText(const QString& fileName, int fromPrinter)
     options.FromPrinter = fromPrinter != 0;
     options.EditLoadedForm = EditLoadedForm != 0;
     options.ImageFileName = QFile::encodeName(ImageFileName);
+    LabelDocument& document = PLLab1->Document();
     try {
+        options.CondensedPrint = document.Settings.Measure.DerivedPrintVariables().NormalPrint == 0;
         EplImport import = ImportEplLines(SplitEplText(ReadWholeFile(fileName, kMaxEplText)), options);
-        LabelDocument& document = PLLab1->Document();
         ApplyEplImport(import, document);
-        if (options.FromPrinter) {
-            RefreshDataRefs(document.Elements, document.Defs);
-        }
     } catch (const UserError& error) {
         PLLab1->ReportError(error);
         return;

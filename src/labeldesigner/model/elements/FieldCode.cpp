@@ -52,8 +52,8 @@ QByteArray scaleParameterCode(int k, int f, QByteArrayView prefix, int setElemen
     if (k <= 40) {
         return "^C" + hex(k - 25);
     }
-    if (k <= 48) {
-        return setElementCount != 0 ? "^H0^I" + hex(k - 41) : QByteArray();
+    if (k <= kLastSetElementField) {
+        return setElementCount != 0 ? "^H0^I" + hex(k - kFirstSetElementField) : QByteArray();
     }
     if (k <= 51) {
         return "^A" + hex(k - 39);

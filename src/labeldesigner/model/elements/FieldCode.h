@@ -18,6 +18,10 @@ struct FieldCodeParts {
     bool operator==(const FieldCodeParts&) const = default;
 };
 
+// The eight elements of a set of common parameters ("Комплект ел.0" to "Комплект ел.7").
+inline constexpr std::uint8_t kFirstSetElementField = 41;
+inline constexpr std::uint8_t kLastSetElementField = 48;
+
 // The field's kinds beyond the scale parameters 0..63.
 inline constexpr std::uint8_t kPrinterDateField = 61;
 inline constexpr std::uint8_t kPrinterTimeField = 62;

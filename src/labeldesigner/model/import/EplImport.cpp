@@ -1,7 +1,9 @@
 #include "labeldesigner/model/import/EplImport.h"
 
 #include "labeldesigner/model/data/DataRefs.h"
+#include "labeldesigner/model/document/LabelDataRefs.h"
 #include "labeldesigner/model/document/LabelDocument.h"
+#include "labeldesigner/model/drawing/TextPreview.h"
 #include "labeldesigner/model/elements/FieldCode.h"
 #include "labeldesigner/model/elements/FieldParameters.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
@@ -10,11 +12,12 @@
 #include "labeldesigner/model/elements/TPLLine.h"
 #include "labeldesigner/model/elements/TPLRect.h"
 #include "labeldesigner/model/elements/TPLText.h"
+#include "labeldesigner/model/generator/ElementDots.h"
 #include "labeldesigner/model/geometry/WinColor.h"
 #include "labeldesigner/model/settings/PictureLoader.h"
 #include "shared/core/UserError.h"
 #include "shared/printer/FormCodePage.h"
-#include "shared/text/Cp1251.h"
+#include "shared/text/QuotedBytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <limits>
 
 namespace lc {
@@ -44,6 +48,31 @@ int hexValue(char c)
     return 0;
 }
 
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// Where a packet number's code ends in its format, and the format; a code without one ends in
+// its text.
+struct PacketFormat {
+    qsizetype At = 0;
+    int Format = 0;
+};
+
+PacketFormat packetFormat(QByteArrayView code)
+{
+    if (code.size() >= 6 && code.endsWith("^00")) {
+        return {code.size() - 3, 0};
+    }
+    const qsizetype g = code.lastIndexOf("^G");
+    const qsizetype digits = code.size() - g - 2;
+    if (g >= 3 && digits >= 1 && digits <= 2 && std::all_of(code.begin() + g + 2, code.end(), isHexDigit)) {
+        return {g, code.sliced(g + 2).toByteArray().toInt(nullptr, 16)};
+    }
+    return {code.size(), 0};
+}
+
 std::uint16_t fieldIndex(int kind, int format)
 {
     return static_cast<std::uint16_t>(((kind & 0xFF) << 8) | (format & 0xFF));
@@ -60,20 +89,6 @@ constexpr int kHighestFont = 99;
 [[noreturn]] void fail(int lineNo, const QString& what)
 {
     throw UserError(QStringLiteral("line %1: %2").arg(lineNo).arg(what));
-}
-
-// A token of the text as a message quotes it: its first few dozen bytes (a damaged file may hold a
-// line of megabytes), with control bytes such as NUL shown by their value.
-QString quotedToken(QByteArrayView token)
-{
-    constexpr qsizetype kQuotedBytes = 40;
-    QString quoted;
-    for (const char c : token.first(std::min(token.size(), kQuotedBytes))) {
-        const auto byte = static_cast<unsigned char>(c);
-        quoted += byte < 0x20 || byte == 0x7F ? QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'))
-                                             : cp1251::decode(QByteArrayView(&c, 1));
-    }
-    return token.size() > kQuotedBytes ? quoted + QStringLiteral("...") : quoted;
 }
 
 // A whole number as the command writer writes it: an optional minus and decimal digits, nothing
@@ -131,7 +146,7 @@ public:
     {
         const std::optional<int> n = strictNumber(value);
         if (!n) {
-            fail(m_lineNo, QStringLiteral("'%1' is not a valid integer value").arg(quotedToken(value)));
+            fail(m_lineNo, QStringLiteral("'%1' is not a valid integer value").arg(QuotedBytes(value)));
         }
         return *n;
     }
@@ -211,12 +226,70 @@ QByteArray fixedTextOfCode(QByteArray text)
     return rest >= 0 ? text.first(rest) : text;
 }
 
+// The forms of the program's other printer languages, known by the first line they write: ESC @
+// for ESC/POS, the SIZE line for TSPL, TD'name' for the Samsung dialect. Read as EPL they would
+// give an empty label, or a message about a line that means something else in their language.
+void refuseOtherLanguages(const QList<QByteArray>& lines)
+{
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const QByteArray& line) { return !line.isEmpty(); });
+    if (first == lines.end()) {
+        return;
+    }
+    const char* language = first->startsWith("\x1B@")  ? "ESC/POS"
+                           : first->startsWith("SIZE ") ? "TSPL"
+                           : first->startsWith("TD'")   ? "Samsung"
+                                                        : nullptr;
+    if (language != nullptr) {
+        throw UserError(QStringLiteral("This text is a %1 form: only EPL forms can be opened as a label")
+                            .arg(QLatin1String(language)));
+    }
+}
+
+// A scale parameter's value line taken apart: the text it adds to the field's prefix, the
+// placeholder code from its "^" on, and the text it adds to the suffix.
+struct ScaleValue {
+    QByteArray Before;
+    QByteArray Code;
+    QByteArray After;
+};
+
+// The field writer writes [^y1 weight ^z1 count] code [^y1 weight ^z1 count ^OA]: the "##" texts of
+// the prefix before the code and of the suffix after it, whatever the code (a "^" alone for KZ,
+// nothing for a set element of a label without sets). A value written by hand may hold plain text
+// before the code.
+ScaleValue SplitScaleValue(QByteArrayView value)
+{
+    ScaleValue parts;
+    QByteArrayView rest = value;
+    if (rest.endsWith("^OA")) {
+        const qsizetype end = rest.size() - 3;
+        const qsizetype weight = end >= 2 ? rest.lastIndexOf("^y", end - 2) : -1;
+        const qsizetype count = weight < 0 ? -1 : rest.indexOf('^', weight + 2);
+        if (count >= 0 && count < end) {
+            parts.After = fixedTextOfCode(rest.sliced(weight, end - weight).toByteArray());
+            rest = rest.first(weight);
+        }
+    }
+    if (rest.startsWith("^y")) {
+        const qsizetype count = rest.indexOf('^', 2);
+        const qsizetype code = count < 0 ? -1 : rest.indexOf('^', count + 1);
+        const qsizetype end = count < 0 ? 0 : code < 0 ? rest.size() : code;
+        parts.Before = fixedTextOfCode(rest.first(end).toByteArray());
+        rest = rest.sliced(end);
+    }
+    const qsizetype code = rest.indexOf('^');
+    parts.Before += rest.first(code < 0 ? rest.size() : code).toByteArray();
+    parts.Code = code < 0 ? QByteArray() : rest.sliced(code).toByteArray();
+    return parts;
+}
+
 class Importer {
 public:
     Importer(const QList<QByteArray>& lines, const EplImportOptions& options) : m_lines(lines), m_options(options) {}
 
     EplImport run()
     {
+        refuseOtherLanguages(m_lines);
         collectValues();
         for (qsizetype i = 0; i < m_lines.size(); ++i) {
             const QByteArray& line = m_lines.at(i);
@@ -228,6 +301,13 @@ public:
             }
             command(static_cast<int>(i + 1), line);
         }
+        // The form writes its sets whenever the label has them.
+        m_result.SetElementCount = m_result.SetElementCount.value_or(0);
+        const bool condensed = m_result.CondensedPrint.value_or(m_options.CondensedPrint);
+        for (const EplTextAnchor& anchor : m_result.TextAnchors) {
+            PlaceEplText(anchor, condensed ? 0 : 1);
+        }
+        m_result.FromPrinter = m_options.FromPrinter;
         return std::move(m_result);
     }
 
@@ -304,16 +384,38 @@ private:
         case 'B':
             addBarCode(params(1));
             break;
+        case '^':
+            if (line.startsWith("^V")) {
+                setElements(lineNo, line.sliced(2));
+            }
+            break;
         default:
             break;
         }
+    }
+
+    // "^V" n "^F" p: n elements to a set of common parameters, changed by the scale parameter Pp.
+    void setElements(int lineNo, QByteArrayView text)
+    {
+        const qsizetype f = text.indexOf("^F");
+        const LineReader numbers(lineNo, {});
+        const int count = numbers.toNumber(f < 0 ? text : text.first(f));
+        const int change = f < 0 ? 0 : numbers.toNumber(text.sliced(f + 2));
+        if (count < 0 || count > 7 || change < 0 || change > 3) {
+            fail(lineNo, QStringLiteral("a set of %1 elements changed by P%2 is not one of 0 to 7 elements changed by P0 "
+                                        "to P3")
+                             .arg(count)
+                             .arg(change));
+        }
+        m_result.SetElementCount = count;
+        m_result.SetChangeParam = change;
     }
 
     void codePage(int lineNo, const QByteArray& text)
     {
         const std::optional<int> table = CodeTableOfPageLine(text);
         if (!table) {
-            fail(lineNo, QStringLiteral("unknown code page '%1'").arg(quotedToken(text)));
+            fail(lineNo, QStringLiteral("unknown code page '%1'").arg(QuotedBytes(text)));
         }
         m_result.CodeTable = *table;
     }
@@ -328,16 +430,16 @@ private:
             const int across = p.length(2);
             const int down = p.length(3);
             if (across > down) {
-                line->PenWidth = static_cast<float>(down) / 10.0f;
+                line->PenWidth = PenWidthOfTenths(down);
                 line->X2 = line->X1 + dotsToMm(across);
                 line->Y2 = line->Y1;
             } else {
-                line->PenWidth = static_cast<float>(across) / 10.0f;
+                line->PenWidth = PenWidthOfTenths(across);
                 line->Y2 = line->Y1 + dotsToMm(down);
                 line->X2 = line->X1;
             }
         } else {
-            line->PenWidth = static_cast<float>(p.length(2)) / 10.0f;
+            line->PenWidth = PenWidthOfTenths(p.length(2));
             line->X2 = dotsToMm(p.position(3));
             line->Y2 = dotsToMm(p.position(4));
         }
@@ -350,7 +452,7 @@ private:
         auto box = std::make_unique<TPLRect>();
         box->X1 = dotsToMm(p.position(0));
         box->Y1 = dotsToMm(p.position(1));
-        box->PenWidth = static_cast<float>(p.length(2)) / 10.0f;
+        box->PenWidth = PenWidthOfTenths(p.length(2));
         box->X2 = dotsToMm(p.position(3));
         box->Y2 = dotsToMm(p.position(4));
         m_result.Elements.push_back(std::move(box));
@@ -385,7 +487,7 @@ private:
             dataPos = DefDataPos(line);
         } catch (const UserError&) {
             fail(lineNo, QStringLiteral("the definition '%1' is too long: its data does not begin within 255 characters")
-                             .arg(quotedToken(line)));
+                             .arg(QuotedBytes(line)));
         }
         if (dataPos > 0) {
             kept = line.first(dataPos - 1) + withoutQuotes(QByteArrayView(line).sliced(dataPos - 1));
@@ -443,10 +545,11 @@ private:
         return value.isEmpty() ? *line : *line + ',' + value;
     }
 
-    // A scale parameter's reference: "D00", the modifier written after the variable's name, and the
-    // length, justification and prompt of the variable's definition; empty for the definition
-    // that a field without a reference writes (length 63, no justification, prompt ZUK + nn).
-    QByteArray scaleParameterReference(const QByteArray& outside) const
+    // A scale parameter's reference: "D00", the modifier (written after the variable's name, or for
+    // KZ after its code), and the length, justification and prompt of the variable's definition;
+    // empty for the definition that a field without a reference writes (length 63, no
+    // justification, prompt ZUK + nn).
+    QByteArray scaleParameterReference(const QByteArray& outside, const QByteArray& modifier) const
     {
         const QByteArray* line = FindDefinition(outside, m_formDefs);
         const qsizetype comma = line == nullptr ? -1 : line->indexOf(',');
@@ -454,7 +557,6 @@ private:
             return {};
         }
         const QByteArray nn = line->sliced(1, 2);
-        const QByteArray modifier = outside.sliced(std::min<qsizetype>(3, outside.size()));
         if (modifier.isEmpty() && *line == FieldParameters::DefaultScaleVariable(nn)) {
             return {};
         }
@@ -518,11 +620,9 @@ private:
         const EplQuotedParts parts = SplitEplQuoted(data);
 
         std::unique_ptr<TPLDataText> element;
-        int length = 0;
         if (parts.Outside.isEmpty()) {
             auto text = std::make_unique<TPLText>();
             text->Text = parts.QuotedFirst;
-            length = static_cast<int>(text->Text.size());
             element = std::move(text);
         } else {
             auto field = std::make_unique<TPLAddText>();
@@ -534,7 +634,6 @@ private:
             }
             x = std::max(x, 0);
             y = std::max(y, 0);
-            length = static_cast<int>(data.size() > 4 ? data.size() - 4 : data.size());
             element = std::move(field);
         }
         applyReverse(*element, reverse);
@@ -542,9 +641,8 @@ private:
         element->HMul = static_cast<std::uint8_t>(hMul);
         element->VMul = static_cast<std::uint8_t>(vMul);
         element->Rotation = rotation;
-        const EplPointMm at = EplTextPosToMm(x, y, rotation, length, vMul, hMul, font - 1);
-        element->X1 = at.X;
-        element->Y1 = at.Y;
+        // Placed once the whole text is read: the cells depend on its "j" line.
+        m_result.TextAnchors.push_back({element.get(), x, y});
         m_result.Elements.push_back(std::move(element));
     }
 
@@ -565,8 +663,7 @@ private:
         if (value.isEmpty() && !isLabelVariable(outside)) {
             return false;
         }
-        qsizetype k = value.indexOf('^');
-        if (k < 0) {
+        if (!value.contains('^') || isLabelVariable(outside)) {
             // The data of a printer variable or counter: no scale code to read. What the text line
             // writes after the name is the field's own further text.
             const QByteArray definition = definitionWithValue(outside);
@@ -575,23 +672,24 @@ private:
             field.FieldIndex = fieldIndex(TPLAddText::kVariableField, 0);
             return true;
         }
-        field.DataRef = scaleParameterReference(outside);
-        if (value.startsWith("^y")) {
-            // The weight-mode and count-mode texts come first; the field's own code is the third.
-            const qsizetype count = value.indexOf('^', 1);
-            k = count >= 0 ? value.indexOf('^', count + 1) : -1;
-            if (k < 0) {
-                field.Prefix += fixedTextOfCode(value);
-                field.FieldIndex = 0;
-                return true;
-            }
+        const QByteArray modifier = outside.sliced(std::min<qsizetype>(3, outside.size()));
+        field.DataRef = scaleParameterReference(outside, modifier);
+        const ScaleValue parts = SplitScaleValue(value);
+        field.Prefix += parts.Before;
+        field.Suffix += parts.After;
+        if (parts.Code.isEmpty()) {
+            // The one field that writes no code but its "##" texts: a set element of a label
+            // without sets.
+            field.FieldIndex = fieldIndex(kFirstSetElementField, 0);
+            return true;
         }
-        const ParamCode code = ParseParamCode(QByteArrayView(value).sliced(k));
-        field.Prefix += fixedTextOfCode(value.first(k));
-        if (code.FieldIndex >> 8 == 11) {
+        const ParamCode code = ParseParamCode(parts.Code);
+        if (code.FieldIndex >> 8 == FieldParameters::kPacketNoKind) {
             field.Prefix = code.InnerText;
+        } else if (code.FieldIndex >> 8 == kKzField && !code.InnerText.isEmpty()) {
+            field.DataRef = scaleParameterReference(outside, code.InnerText);
         }
-        field.Suffix += fixedTextOfCode(value.sliced(std::min(value.size(), k + code.Length)));
+        field.Suffix += fixedTextOfCode(parts.Code.sliced(std::min(parts.Code.size(), code.Length)));
         field.FieldIndex = code.FieldIndex;
         return true;
     }
@@ -617,7 +715,7 @@ private:
         }
         const QByteArray& narrowText = p.text(4);
         if (narrowText.isEmpty() || narrowText[0] < '0' || narrowText[0] > '9') {
-            fail(p.lineNo(), QStringLiteral("'%1' is not a valid integer value").arg(quotedToken(narrowText)));
+            fail(p.lineNo(), QStringLiteral("'%1' is not a valid integer value").arg(QuotedBytes(narrowText)));
         }
         int narrow = narrowText[0] - '0';
         // Code 128 and CODE93 are written one step wider than their module.
@@ -816,26 +914,32 @@ EplQuotedParts SplitEplQuoted(QByteArrayView parameter)
     return splitFieldWithSlashBeforeReference(parameter).value_or(parts);
 }
 
-EplPointMm EplTextPosToMm(int x, int y, int rotation, int length, int vMul, int hMul, int fontIndex)
+EplPointMm EplTextPosToMm(int x, int y, std::int32_t rotation, HersheyDots picture)
 {
-    static constexpr std::array<std::pair<int, int>, 5> kCells = {{{10, 13}, {12, 17}, {14, 21}, {16, 25}, {34, 49}}};
-    const auto [cellWidth, cellHeight] =
-        fontIndex >= 0 && fontIndex < 5 ? kCells.at(static_cast<std::size_t>(fontIndex)) : kCells.at(0);
-    // Every multiplier a byte holds: the largest cell (font 5 at 255) is far within an int.
-    const int w = cellWidth * hMul;
-    const int h = cellHeight * vMul;
-    const qint64 run = static_cast<qint64>(w) * length;
-    const auto mm = [](qint64 dots) { return static_cast<float>(dots) / 8.0f; };
+    const auto mm = [](qint64 dots) { return static_cast<float>(static_cast<double>(dots) / 8.0); };
     switch (rotation) {
     case 90:
-        return {mm(x), mm(y - run)};
+        return {mm(x), mm(y - picture.Height)};
     case 180:
-        return {mm(x - run), mm(y - h)};
+        return {mm(x - picture.Width), mm(y - picture.Height)};
     case 270:
-        return {mm(x - h), mm(y)};
+        return {mm(x - picture.Width), mm(y)};
     default:
         return {mm(x), mm(y)};
     }
+}
+
+void PlaceEplText(const EplTextAnchor& anchor, std::uint8_t normalPrint)
+{
+    TPLDataText& element = *anchor.Element;
+    // What the label control draws for the element, and so where it puts the far corner.
+    const QByteArray shown =
+        element.Kind() == ekAddText ? static_cast<const TPLAddText&>(element).ShownText() : element.Text;
+    const HersheyCell cell = PrinterFontCell(element, normalPrint);
+    const EplPointMm at = EplTextPosToMm(anchor.X, anchor.Y, element.Rotation, HersheyImageSize(shown.size(), cell));
+    element.X1 = at.X;
+    element.Y1 = at.Y;
+    PlacePrinterText(element, shown.size(), cell);
 }
 
 ParamCode ParseParamCode(QByteArrayView code)
@@ -845,6 +949,13 @@ ParamCode ParseParamCode(QByteArrayView code)
     if (code == "^" || code.startsWith("^^")) {
         out.FieldIndex = fieldIndex(kKzField, 0);
         out.Length = 1;
+        return out;
+    }
+    // Or followed by the field's modifier ("^+1"), where every other code has a letter.
+    if (code.size() >= 2 && code[0] == '^' && !std::isalpha(static_cast<unsigned char>(code[1]))) {
+        out.FieldIndex = fieldIndex(kKzField, 0);
+        out.InnerText = code.sliced(1).toByteArray();
+        out.Length = code.size();
         return out;
     }
     if (code.size() < 2 || code[0] != '^') {
@@ -903,22 +1014,18 @@ ParamCode ParseParamCode(QByteArrayView code)
         break;
     case 'H':
         if (code.size() >= 6 && code.sliced(2, 3) == "0^I") {
-            out.FieldIndex = fieldIndex(hexValue(code[5]) + 41, 0);
+            out.FieldIndex = fieldIndex(hexValue(code[5]) + kFirstSetElementField, 0);
             out.Length = 6;
         }
         break;
     case 'X': {
-        const qsizetype end = code.indexOf('^', 3);
-        if (end < 0) {
-            out.InnerText = code.sliced(std::min<qsizetype>(3, code.size())).toByteArray();
-            out.FieldIndex = fieldIndex(11, 0);
-            out.Length = code.size();
-            break;
-        }
-        out.InnerText = code.sliced(3, end - 3).toByteArray();
-        const int format = end + 2 < code.size() && code[end + 1] == 'G' ? hexValue(code[end + 2]) : 0;
-        out.FieldIndex = fieldIndex(11, format);
-        out.Length = std::min<qsizetype>(end + 3, code.size());
+        // "^X1" + the field's prefix + "^G" + the format in hexadecimal, or "^00" for format 0: the
+        // prefix may hold any "^", so the format is read from the end.
+        const PacketFormat format = packetFormat(code);
+        const qsizetype textStart = std::min<qsizetype>(3, code.size());
+        out.InnerText = code.sliced(textStart, std::max(textStart, format.At) - textStart).toByteArray();
+        out.FieldIndex = fieldIndex(FieldParameters::kPacketNoKind, format.Format);
+        out.Length = code.size();
         break;
     }
     default:
@@ -951,6 +1058,12 @@ void ApplyEplImport(EplImport& import, LabelDocument& document)
     if (import.CondensedPrint) {
         settings.CondensedPrint = *import.CondensedPrint;
     }
+    if (import.SetElementCount) {
+        settings.SetElementCount = *import.SetElementCount;
+    }
+    if (import.SetChangeParam) {
+        settings.SetChangeParam = *import.SetChangeParam;
+    }
     measure.SetPrintSettings(settings);
     for (auto& element : import.Elements) {
         document.Elements.Add(std::move(element));
@@ -965,6 +1078,16 @@ void ApplyEplImport(EplImport& import, LabelDocument& document)
     addAll(import.Defs.CounterDefs, document.Defs.CounterDefs);
     document.VariablesWritten = import.VariablesWritten;
     document.CountersWritten = import.CountersWritten;
+    if (import.FromPrinter) {
+        RefreshDataRefs(document.Elements, document.Defs);
+    }
+    // The label's own cells and the fields' samples as they now stand: drawing the label moves
+    // no text away from the corner its line named.
+    const std::uint8_t normalPrint = measure.DerivedPrintVariables().NormalPrint;
+    for (const EplTextAnchor& anchor : import.TextAnchors) {
+        PlaceEplText(anchor, normalPrint);
+    }
+    import.TextAnchors.clear();
 }
 
 } // namespace lc

@@ -2,6 +2,7 @@
 
 #include "labeldesigner/model/data/DefinitionList.h"
 #include "labeldesigner/model/elements/TPLElement.h"
+#include "labeldesigner/model/hershey/HersheyPrint.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -17,6 +18,7 @@ namespace lc {
 
 class LabelDocument;
 class PictureLoader;
+class TPLDataText;
 
 // What the import needs besides the text. The text is in the Windows code page, as every source
 // hands it over: a file the program saved is written in it, and the read-backs of the send dialog
@@ -32,12 +34,26 @@ struct EplImportOptions {
     QByteArray ImageFileName;
     // Null: the program's own loader.
     const PictureLoader* Loader = nullptr;
+    // The condensed print of the label the text goes to, which a text without a "j" line keeps:
+    // it sets the cells that texts are placed with.
+    bool CondensedPrint = false;
+};
+
+// A printer-font text or field as its line placed it: the dots of the corner the printer starts
+// from. The element's own corners follow from them and from its picture on the label.
+struct EplTextAnchor {
+    TPLDataText* Element = nullptr;
+    int X = 0;
+    int Y = 0;
 };
 
 // A label built from printer-language text, kept apart from the label until the whole text was
 // read. Settings the text does not name stay unset.
 struct EplImport {
     std::vector<std::unique_ptr<TPLElement>> Elements;
+    // The texts and fields among Elements, each with the corner its line named.
+    std::vector<EplTextAnchor> TextAnchors;
+    bool FromPrinter = false;
     // Only from a printer: the definitions and the variable and counter numbers imported.
     DataDefinitions Defs;
     std::set<int> VariablesWritten;
@@ -49,6 +65,9 @@ struct EplImport {
     std::optional<int> Density;
     std::optional<int> PrintDirection;
     std::optional<bool> CondensedPrint;
+    // The set of common parameters ("^V" n "^F" p): a text without that line has no sets.
+    std::optional<int> SetElementCount;
+    std::optional<int> SetChangeParam;
 };
 
 // Reads the form commands of a printer-language text (and, from a file, the value lines after
@@ -59,7 +78,9 @@ EplImport ImportEplLines(const QList<QByteArray>& lines, const EplImportOptions&
 QList<QByteArray> SplitEplText(QByteArrayView text);
 
 // Puts an import on the label: its elements after the label's own, the sizes and printer
-// settings it names, and its definitions with the variable and counter numbers they bring.
+// settings it names, and its definitions with the variable and counter numbers they bring. A
+// printer's fields take their samples from those definitions, and every text and field is placed
+// anew with the label's cells.
 void ApplyEplImport(EplImport& import, LabelDocument& document);
 
 // The parameters of a command line (after its command letters), split at commas; a parameter
@@ -80,20 +101,26 @@ struct EplQuotedParts {
 };
 EplQuotedParts SplitEplQuoted(QByteArrayView parameter);
 
-// The top-left corner in mm of a printer-font text placed at (x, y) dots with the given rotation
-// (0, 90, 180, 270), length, multipliers and font index 0..4 (any other index takes font 0's cell).
+// The top-left corner in mm of a printer-font text whose line names the corner (x, y) in dots for
+// its rotation (0, 90, 180, 270): the top-left, bottom-left, bottom-right or top-right corner of
+// its picture on the label, whose size in dots is given. The command writer anchors the text on
+// the same corner of the same picture, so the text is written back at the dots it was read from.
 struct EplPointMm {
     float X = 0;
     float Y = 0;
 };
-EplPointMm EplTextPosToMm(int x, int y, int rotation, int length, int vMul, int hMul, int fontIndex);
+EplPointMm EplTextPosToMm(int x, int y, std::int32_t rotation, HersheyDots picture);
+
+// Places a text or field at the corner its line named, as the label control shows it with the
+// given NormalPrint: its top-left corner from the anchor, its far corner where drawing it puts it.
+void PlaceEplText(const EplTextAnchor& anchor, std::uint8_t normalPrint);
 
 // The field a placeholder code stands for (high byte kind, low byte format) and how many
 // characters the code takes. A code the field writer never writes gives 0 and 3 characters.
 struct ParamCode {
     std::uint16_t FieldIndex = 0;
     qsizetype Length = 3;
-    // The packet number carries its text inside the code.
+    // The packet number carries its text inside the code, the KZ code its modifier.
     QByteArray InnerText;
 };
 ParamCode ParseParamCode(QByteArrayView code);

@@ -90,9 +90,12 @@ TEST(EplImport, TextAttributesAndQuotes)
     EXPECT_EQ(t.Color, clWhite);
     EXPECT_EQ(t.BackColor, clBlack);
     EXPECT_EQ(t.HMul, 2);
-    // Rotated by 270 the text's cell height (17 dots) moves it left.
-    EXPECT_FLOAT_EQ(t.X1, (100 - 17) / 8.0f);
+    // Turned by 270 the line names the top-right corner: the text's cell as the label shows it
+    // (font 2: 10 by 16 dots, 2 more each way without condensed print) moves it left.
+    EXPECT_FLOAT_EQ(t.X1, (100 - 18) / 8.0f);
     EXPECT_FLOAT_EQ(t.Y1, 25);
+    EXPECT_FLOAT_EQ(t.X2, 100 / 8.0f);
+    EXPECT_FLOAT_EQ(t.Y2, (200 + 3 * 24) / 8.0f);
 }
 
 TEST(EplImport, BarCodeCommand)
@@ -307,6 +310,11 @@ TEST(EplImport, FieldsFromValueLines)
         {"^H0^I3", 0x2C00, "Цена ", " лв"},
         {"^u3^U6", 0x1502, "Цена ", " лв"},
         {"^X1Box ^G2", 0x0B02, "Box ", " лв"},
+        // No code but "##" texts: a set element of a label without sets, after or before it.
+        {"^y1kg^z1pc^OA", 0x2900, "Цена ", " лвkg##pc"},
+        {"^y1kg^z1pc", 0x2900, "Цена kg##pc", " лв"},
+        {"^y1a^z1b^y1c^z1d^OA", 0x2900, "Цена a##b", " лвc##d"},
+        {"^y1a^z1b^H0^I2^y1c^z1d^OA", 0x2B00, "Цена a##b", " лвc##d"},
     };
     for (const Case& c : cases) {
         const QByteArray text = "V00,63,N,\"ZUK00\"\nA0,0,0,1,1,1,N,\"Цена \"V00\" лв\"\n?\n" + c.value + "\nP1,1\n";
@@ -472,6 +480,43 @@ TEST(EplImport, TheWholeWindowsCyrillicRangeComesBackAsItIs)
     EXPECT_EQ(printer.Defs.VariableDefs.Lines(), QList<QByteArray>{"V02,5,N,\"\xA8\xB8\",\xB9"});
 }
 
+// The packet number's code holds the field's prefix as it is, "^" and all, between "^X1" and its
+// format: "^G" and the format in hexadecimal, or "^00" for format 0.
+TEST(EplImport, APacketNumbersPrefixMayHoldAnyCharacter)
+{
+    struct Case {
+        QByteArray value;
+        std::uint16_t fieldIndex;
+        QByteArray prefix;
+    };
+    for (const Case& c : std::vector<Case>{{"^X1^;^G2", 0x0B02, "^;"},
+                                           {"^X1a^G1^00", 0x0B00, "a^G1"},
+                                           {"^X1^00^GE", 0x0B0E, "^00"},
+                                           {"^X1^^G", 0x0B00, "^^G"},
+                                           {"^X1^00", 0x0B00, ""},
+                                           {"^X1L^G2", 0x0B02, "L"}}) {
+        const EplImport import = importText("V00,63,N,\"ZUK00\"\r\nA0,0,0,1,1,1,N,\"\"V00\"\"\r\n?\r\n" + c.value + "\r\n");
+        const auto& field = only<TPLAddText>(import);
+        EXPECT_EQ(field.FieldIndex, c.fieldIndex) << c.value.constData();
+        EXPECT_EQ(field.Prefix, c.prefix) << c.value.constData();
+    }
+}
+
+// "^V" n "^F" p gives the label n elements to a set, changed by the scale parameter Pp; a text
+// without it has no sets, as the form writer leaves it out then.
+TEST(EplImport, TheSetOfCommonParameters)
+{
+    const EplImport sets = importText("\r\nFK\"L\"\r\nFS\"L\"\r\nI1\r\n^V3^F1\r\nFE\r\n");
+    EXPECT_EQ(sets.SetElementCount, 3);
+    EXPECT_EQ(sets.SetChangeParam, 1);
+    const EplImport none = importText("\r\nFK\"L\"\r\nFS\"L\"\r\nI1\r\nFE\r\n");
+    EXPECT_EQ(none.SetElementCount, 0);
+    EXPECT_FALSE(none.SetChangeParam.has_value());
+    expectRefused("^V8^F0\r\n", "line 1: a set of 8 elements changed by P0 is not one of 0 to 7 elements changed by P0 to P3");
+    expectRefused("^V2^F4\r\n", "line 1: a set of 2 elements changed by P4 is not one of 0 to 7 elements changed by P0 to P3");
+    expectRefused("^Vx\r\n", "line 1: 'x' is not a valid integer value");
+}
+
 // The KZ field's code is a "^" alone; a "##" suffix follows it as "^y1...^z1...^OA".
 TEST(EplImport, AKzFieldWithAlternativeTextsOnEitherSide)
 {
@@ -490,20 +535,29 @@ TEST(EplImport, AKzFieldWithAlternativeTextsOnEitherSide)
         EXPECT_EQ(field.Prefix, c.prefix) << c.value.constData();
         EXPECT_EQ(field.Suffix, c.suffix) << c.value.constData();
     }
+    // The field's modifier follows the KZ code, where the other fields write it after the name.
+    for (const QByteArray value : {"^+1", "^+1^y1kg^z1pcs^OA"}) {
+        const EplImport import = importText("V00,8,R,\"ZUK00\"\r\nA0,0,0,1,1,1,N,\"\"V00\"\"\r\n?\r\n" + value + "\r\n");
+        const auto& field = only<TPLAddText>(import);
+        EXPECT_EQ(field.FieldIndex, kKzField << 8) << value.constData();
+        EXPECT_EQ(field.DataRef, "D00+1,8,R,\"ZUK00\"") << value.constData();
+        EXPECT_EQ(field.Suffix, value.size() > 3 ? "kg##pcs" : "") << value.constData();
+    }
 }
 
-// Font 5 has cells of 34 by 49 dots; with the dialogs' multipliers up to 8 a cell reaches 392 dots.
+// Font 5 shows in cells of 34 by 50 dots without condensed print (32 by 48 with it); with the
+// dialogs' multipliers up to 8 a cell reaches 400 dots.
 TEST(EplImport, TheLargestFontWithTheLargestMultipliersIsRead)
 {
     const EplImport tallImport = importText("A80,400,2,5,1,6,N,\"AB\"\r\n");
     const TPLText& tall = only<TPLText>(tallImport);
     EXPECT_EQ(tall.VMul, 6);
     EXPECT_FLOAT_EQ(tall.X1, (80 - 2 * 34) / 8.0f);
-    EXPECT_FLOAT_EQ(tall.Y1, (400 - 6 * 49) / 8.0f);
-    const EplImport wideImport = importText("A800,40,3,5,8,8,N,\"AB\"\r\n");
+    EXPECT_FLOAT_EQ(tall.Y1, (400 - 6 * 50) / 8.0f);
+    const EplImport wideImport = importText("A800,40,3,5,8,8,N,\"AB\"\r\nj1\r\n");
     const TPLText& wide = only<TPLText>(wideImport);
     EXPECT_EQ(wide.HMul, 8);
-    EXPECT_FLOAT_EQ(wide.Y1, (40 - 2 * 8 * 34) / 8.0f);
+    EXPECT_FLOAT_EQ(wide.Y1, (40 - 2 * 8 * 32) / 8.0f);
 }
 
 // A number is an optional minus and digits: a NUL or any other byte inside it is an error of its

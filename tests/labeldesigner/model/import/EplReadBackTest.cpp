@@ -99,6 +99,22 @@ QByteArray readFromPrinter(const QByteArray& formFile, TCyrCodePage codePage, TC
     return DosFormToWin("V00,63,N,\"ZUK00\"\r" + dos.sliced(afterFs, fe + 2 - afterFs), windowCodePage);
 }
 
+// The same through a Zebra form: its code-page line "I8,C,001" stands for tables 1, 3, 4, 6 and 8
+// and is read back as MIK, the one of them that converts letters on the way out. Tables 3, 4, 6
+// and 8 left the bytes as they were (but the degree sign), so their 0x80..0xBF come back as the
+// MIK letters of those bytes, and "ш" as the degree sign.
+QByteArray afterZebra(QByteArrayView text, int table)
+{
+    if (table != 3 && table != 4 && table != 6 && table != 8) {
+        return afterDevice(text, table);
+    }
+    QByteArray out;
+    for (const char ch : text) {
+        out += ch == '\xF8' ? QByteArray("\xB0") : afterDevice(QByteArrayView(&ch, 1), 1);
+    }
+    return out;
+}
+
 class ReadBack : public ::testing::TestWithParam<int> {
 protected:
     // Texts and a price field whose fixed texts hold every byte from 0x80 to 0xFF.
@@ -187,6 +203,28 @@ TEST_P(ReadBack, FromALabelPrinter)
     EXPECT_EQ(dynamic_cast<const TPLAddText&>(*back.Elements.at(4)).FieldKind(), TPLAddText::kVariableField);
 }
 
+// A label saved for the Zebra, sent by the send dialog and read back from the scale: the form's own
+// code-page line decides the page both ways, and the label comes back as table 1 where the line
+// stands for several tables.
+TEST_P(ReadBack, FromAScaleThroughAZebraForm)
+{
+    const CommandFileSet zebra = SaveWithPrinterFiles(doc, dir.filePath(QStringLiteral("zebra.eti")), ptZebraLP2824);
+    const TCyrCodePage codePage = TextFormCodePage(ptZebraLP2824, QByteArray::number(GetParam()));
+    const QByteArray text = readFromScale(LoadTextForm(zebra.Form, ptZebraLP2824, codePage, {}, 1),
+                                          LoadTextForm(zebra.Execute, ptZebraLP2824, codePage, {}, 1), kCyrCp866);
+    EplImportOptions options;
+    options.CondensedPrint = true;
+    const EplImport back = ImportEplLines(SplitEplText(text), options);
+    ASSERT_EQ(back.Elements.size(), 5u);
+    for (int part = 0; part < 4; ++part) {
+        EXPECT_EQ(dynamic_cast<const TPLText&>(*back.Elements.at(std::size_t(part))).Text,
+                  afterZebra(range.sliced(part * 32, 32), GetParam()))
+            << part;
+    }
+    const int shared = GetParam() == 3 || GetParam() == 4 || GetParam() == 6 || GetParam() == 8;
+    EXPECT_EQ(back.CodeTable, shared ? 1 : GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(CodeTables, ReadBack, ::testing::Range(0, 12),
                          [](const ::testing::TestParamInfo<int>& table) { return "Table" + std::to_string(table.param); });
 
@@ -206,8 +244,35 @@ TEST(ReadBackCodePage, TheFormsCodePageLineNamesIt)
         {"A\x80\r\n?\r\nI2\r\n\xE0\r\n", kCyrMik, "A\xC0\r\n?\r\nI2\r\n\xE0\r\n"}, // no line: the window's
         {"I0\r\nA\xF8\xB0\r\n", kCyrMik, "I0\r\nA\xF8\xB0\r\n"},         // table 0 converts nothing
         {"I5\r\nA\xF8\xE0\r\n", kCyrMik, "I5\r\nA\xB0\xE0\r\n"},         // the degree sign only
+        {"I8,C,001\r\nA\x80\r\n", kCyrCp866, "I8,C,001\r\nA\xC0\r\n"},   // the Zebra's "C" is MIK
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DosFormToWin(c.text, c.fallback), c.expected) << c.text.constData();
+    }
+}
+
+// Direct printing uploads a form in the page its own code-page line names, which a read-back reads
+// it in; where the line stands for the label's table among others, the label's table decides.
+TEST(ReadBackCodePage, AnUploadWritesThePageTheFormsLineNames)
+{
+    struct Case {
+        QByteArray form;
+        TCyrCodePage label;
+        TCyrCodePage expected;
+    };
+    const std::vector<Case> cases = {
+        {"\r\nFK\"L\"\r\nFS\"L\"\r\nI8,10,001\r\nJF\r\n", 0, kCyrCp866}, // the Daisy
+        {"I8,10,001\r\n", 1, kCyrCp866},
+        {"I8,C,001\r\n", 1, kCyrMik},                                   // the Zebra, tables 1, 3, 4, 6, 8
+        {"I8,C,001\r\n", 3, 3},
+        {"I8,C,001\r\n", 8, 8},
+        {"I8,C,001\r\n", 0, kCyrMik},                                   // a line table 0 does not write
+        {"I8,A,001\r\n", 7, 7},
+        {"I5\r\n", 1, 5},
+        {"N\r\nA0,0,0,1,1,1,N,\"x\"\r\n", 2, kCyrCp866},                 // no line: the label's table
+        {"N\r\n?\r\nI1\r\n", 0, kCyrNone},                             // values name no page
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormUploadCodePage(c.form, c.label), c.expected) << c.form.constData() << " " << int(c.label);
     }
 }

@@ -174,11 +174,12 @@ public:
         wide.HMul = 2;
         wide.VMul = 3;
         text("1/2/3", 2, 16);
-        // Turned texts: the command holds the corner the printer starts from, and the text's extent
-        // (font 3: cells of 14 by 21 dots) leads back to the top-left corner.
-        turned(90, 40, 10, 40 + 21 / 8.0f, 10 + 28 / 8.0f);
-        turned(180, 44, 10, 44 + 28 / 8.0f, 10 + 21 / 8.0f);
-        turned(270, 50, 10, 50 + 21 / 8.0f, 10 + 28 / 8.0f);
+        // Turned texts, their far corner where drawing the label put it: the command holds the
+        // corner the printer starts from, and the text as the label shows it (font 3 in condensed
+        // print: cells of 12 by 20 dots) leads back to the top-left corner.
+        turned(90, 40, 10, 40 + 20 / 8.0f, 10 + 24 / 8.0f);
+        turned(180, 44, 10, 44 + 24 / 8.0f, 10 + 20 / 8.0f);
+        turned(270, 50, 10, 50 + 20 / 8.0f, 10 + 24 / 8.0f);
 
         for (int kind = 0; kind < TPLAddText::kVariableField; ++kind) {
             field(static_cast<std::uint16_t>(kind << 8 | formatFor(kind)), kind == 11 ? "L" : "__ ", " __");
@@ -399,7 +400,10 @@ TEST(EplRoundTrip, EveryElementComesBackFromTheTextOfEachEplPrinter)
             SaveWithPrinterFiles(doc, path, code);
 
             const QByteArray text = lc::testing::readFileBytes(dir.filePath(QStringLiteral("round.txt")));
-            const EplImport back = ImportEplLines(SplitEplText(text), EplImportOptions{});
+            // Onto a label in condensed print, as the one saved: the Zebra and Daisy forms do not say.
+            EplImportOptions options;
+            options.CondensedPrint = true;
+            const EplImport back = ImportEplLines(SplitEplText(text), options);
             std::vector<const TPLElement*> expected;
             for (const auto& element : doc.Elements) {
                 if (setElementCount != 0 || !isSetElement(*element)) {
@@ -416,6 +420,7 @@ TEST(EplRoundTrip, EveryElementComesBackFromTheTextOfEachEplPrinter)
             EXPECT_EQ(back.Height, 40.0f);
             EXPECT_EQ(back.CodeTable, 2);
             EXPECT_EQ(back.PrintDirection, 1);
+            EXPECT_EQ(back.SetElementCount, setElementCount);
             // The QAX printer takes no density line; the Zebra and Daisy printers no condensed print.
             EXPECT_EQ(back.Density, code == ptQAX ? std::nullopt : std::optional<int>(12));
             const bool condensedLine = code != ptZebraLP2824 && code != ptDaisy;
@@ -554,6 +559,69 @@ TEST(EplRoundTrip, OddValuesComeBackFromTheTextOfEachEplPrinter)
         for (qsizetype i = 0; i < doc.Elements.Count(); ++i) {
             SCOPED_TRACE("element " + std::to_string(i));
             expectSameElement(*back.Elements.at(std::size_t(i)), doc.Elements.at(i));
+        }
+    }
+}
+
+// A save refused for a text, prefix or suffix names the element by the first 40 bytes of its text,
+// however long the text is.
+TEST(EplRoundTrip, ARefusedSaveQuotesAtMostFortyBytesOfTheText)
+{
+    QTemporaryDir dir;
+    FakeSettingsOwner owner;
+    const QByteArray million(1'000'000, 'x');
+    for (const bool field : {false, true}) {
+        LabelDocument doc(owner);
+        if (field) {
+            auto element = std::make_unique<TPLAddText>();
+            element->FieldIndex = 0x0000;
+            element->Prefix = million;
+            element->Suffix = "kg/";
+            doc.Elements.Add(std::move(element));
+        } else {
+            auto element = std::make_unique<TPLText>();
+            element->Text = million + '/';
+            doc.Elements.Add(std::move(element));
+        }
+        try {
+            SaveWithPrinterFiles(doc, dir.filePath(QStringLiteral("long.eti")), ptKW);
+            ADD_FAILURE() << "saved";
+        } catch (const UserError& error) {
+            const QString quoted = (field ? QStringLiteral("The field \"") : QStringLiteral("The text \"")) +
+                                   QString(40, u'x') + QStringLiteral("...\" cannot be saved: its ");
+            EXPECT_TRUE(error.text().startsWith(quoted)) << error.text().first(120).toStdString();
+            EXPECT_LT(error.text().size(), 400);
+        }
+    }
+}
+
+// A ".txt" that the program wrote for a printer of another language is no EPL form, and the message
+// says which language it is in.
+TEST(EplRoundTrip, ATextOfAnotherPrinterLanguageIsNamedAsSuch)
+{
+    QTemporaryDir dir;
+    FakeSettingsOwner owner;
+    struct Case {
+        TPrinterType code;
+        const char* language;
+    };
+    for (const Case& c : std::vector<Case>{{ptEpsonTML90, "ESC/POS"}, {ptLpq58EscPos, "ESC/POS"},
+                                           {ptSamsungSRP770, "Samsung"}, {ptLpq58Tspl, "TSPL"}}) {
+        LabelDocument doc(owner);
+        auto text = std::make_unique<TPLText>();
+        text->Text = "Hello";
+        doc.Elements.Add(std::move(text));
+        auto field = std::make_unique<TPLAddText>();
+        field->FieldIndex = 0x0100;
+        field->Text = "1";
+        doc.Elements.Add(std::move(field));
+        const CommandFileSet files = SaveWithPrinterFiles(doc, dir.filePath(QStringLiteral("other.eti")), c.code);
+        try {
+            ImportEplLines(SplitEplText(files.Combined), EplImportOptions{});
+            ADD_FAILURE() << "opened the form of code " << int(c.code);
+        } catch (const UserError& error) {
+            EXPECT_EQ(error.text(), QStringLiteral("This text is a %1 form: only EPL forms can be opened as a label")
+                                        .arg(QLatin1String(c.language)));
         }
     }
 }
