@@ -9,10 +9,8 @@
 
 int main(int argc, char* argv[])
 {
-    if (lc::TellMissingDisplay("scalecraft", argc, argv)) {
-        return 1;
-    }
-    std::optional<lc::DisplayConnectionGuard> connecting(std::in_place, "scalecraft");
+    // The platform and the display are Qt's to choose; should it open none, one line says why.
+    std::optional<lc::DisplayConnectionGuard> connecting(std::in_place, "scalecraft", argc, argv);
     QApplication app(argc, argv);
     connecting.reset();
     lc::setUpApplication(app, QStringLiteral("Parameter Editor"));

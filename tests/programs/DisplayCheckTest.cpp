@@ -1,65 +1,137 @@
-// Both programs started where there is no display: one line that says so, and exit code 1,
-// rather than Qt's abort.
+// Both programs open their windows where Qt would open a bare program's, and where Qt opens none
+// they say in one line which display or platform failed and end with 1, rather than Qt's abort.
 #include "shared/app/DisplayCheck.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <map>
+#include <memory>
 
 using namespace lc;
 
-TEST(DisplayCheck, AWindowNeedsADisplayThatAnswersOnlyOnX11AndWayland)
+namespace {
+
+struct MessageCase {
+    const char* about;
+    DisplayRequest request;
+    std::vector<FailedPlatform> tried;
+    const char* line;
+};
+
+} // namespace
+
+TEST(DisplayCheck, TheLineNamesEachDisplayOrPlatformQtTriedAndWhatChoseIt)
 {
-    struct Case {
-        const char* platform;
-        bool x11;
-        bool wayland;
-        bool missing;
+    DisplayRequest x11;
+    x11.x11Display = ":42";
+    x11.runtimeDirSet = true;
+    DisplayRequest displayArgument = x11;
+    displayArgument.displayArgument = "other:0";
+    DisplayRequest forcedWayland = x11;
+    forcedWayland.platformVariable = "wayland";
+    DisplayRequest noRuntimeDir;
+    noRuntimeDir.waylandDisplay = "wayland-1";
+    DisplayRequest socket = forcedWayland;
+    socket.waylandSocket = "3";
+    DisplayRequest argumentBeforeVariable = forcedWayland;
+    argumentBeforeVariable.platformArgument = "xcb:nograb";
+    DisplayRequest waylandPath = noRuntimeDir;
+    waylandPath.waylandDisplay = "/run/user/1000/wayland-0";
+    DisplayRequest unknown;
+    unknown.platformVariable = "no-such-platform";
+    DisplayRequest eglfs;
+    eglfs.platformArgument = "eglfs";
+    DisplayRequest waylandSession;
+    waylandSession.waylandSession = true;
+
+    const FailedPlatform xcb{"xcb", true};
+    const FailedPlatform wayland{"wayland", true};
+    const MessageCase cases[] = {
+        {"nothing names a display", {}, {xcb},
+         "labelcraft: needs a graphical session (X11 or Wayland) to open its windows and finds no display here "
+         "(DISPLAY, WAYLAND_DISPLAY)"},
+        {"a Wayland session without its display", waylandSession, {wayland, xcb},
+         "labelcraft: needs a graphical session (X11 or Wayland) to open its windows and finds no display here "
+         "(DISPLAY, WAYLAND_DISPLAY)"},
+        {"the X display of the session", x11, {xcb},
+         "labelcraft: cannot open its windows on the X display DISPLAY=:42"},
+        {"-display before DISPLAY", displayArgument, {xcb},
+         "labelcraft: cannot open its windows on the X display other:0 given by -display"},
+        {"Wayland chosen, the X display not tried", forcedWayland, {{"wayland", true}},
+         "labelcraft: cannot open its windows with QT_QPA_PLATFORM=wayland on the Wayland display wayland-0 "
+         "(WAYLAND_DISPLAY is not set)"},
+        {"both tried in Qt's order", noRuntimeDir, {wayland, xcb},
+         "labelcraft: cannot open its windows on the Wayland display WAYLAND_DISPLAY=wayland-1 (XDG_RUNTIME_DIR is "
+         "not set) nor on the X display (DISPLAY is not set)"},
+        {"a socket handed in", socket, {},
+         "labelcraft: cannot open its windows with QT_QPA_PLATFORM=wayland on the Wayland socket WAYLAND_SOCKET=3"},
+        {"the argument before the variable", argumentBeforeVariable, {xcb},
+         "labelcraft: cannot open its windows with -platform xcb:nograb on the X display DISPLAY=:42"},
+        {"a Wayland display named by its path", waylandPath, {wayland},
+         "labelcraft: cannot open its windows on the Wayland display WAYLAND_DISPLAY=/run/user/1000/wayland-0"},
+        {"two Wayland plugins, one display", forcedWayland, {{"wayland-egl", true}, wayland},
+         "labelcraft: cannot open its windows with QT_QPA_PLATFORM=wayland on the Wayland display wayland-0 "
+         "(WAYLAND_DISPLAY is not set)"},
+        {"a platform Qt lacks", unknown, {{"no-such-platform", false}},
+         "labelcraft: cannot open its windows with QT_QPA_PLATFORM=no-such-platform on the platform "
+         "\"no-such-platform\", which is not installed"},
+        {"a platform without a display server", eglfs, {{"eglfs", true}},
+         "labelcraft: cannot open its windows with -platform eglfs on the platform \"eglfs\""},
+        // Where Qt said nothing of the platforms it tried, those the request names stand for them.
+        {"unreported: the chosen list", argumentBeforeVariable, {},
+         "labelcraft: cannot open its windows with -platform xcb:nograb on the X display DISPLAY=:42"},
+        {"unreported: Qt's own choice", noRuntimeDir, {},
+         "labelcraft: cannot open its windows on the Wayland display WAYLAND_DISPLAY=wayland-1 (XDG_RUNTIME_DIR is "
+         "not set) nor on the X display (DISPLAY is not set)"},
     };
-    const Case cases[] = {
-        {"", false, false, true},
-        {"", true, false, false},
-        {"", false, true, false},
-        {"xcb", false, false, true},
-        {"xcb", false, true, true},
-        {"xcb", true, false, false},
-        {"wayland", true, false, true},
-        {"wayland-egl", false, true, false},
-        {"wayland;xcb", true, false, false},
-        {"wayland;xcb", false, false, true},
-        {"xcb:nograb", false, false, true},
-        {"offscreen", false, false, false},
-        {"minimal", false, false, false},
-        {"xcb;offscreen", false, false, false},
-    };
-    for (const Case& c : cases) {
-        // Named and answering, named and silent, or not named at all: only an answer counts.
-        for (const bool named : {false, true}) {
-            const DisplayEnvironment environment{c.platform, named || c.x11 ? ":0" : "",
-                                                 named || c.wayland ? "wayland-0" : "", c.x11, c.wayland};
-            const std::optional<std::string> message = MissingDisplayMessage("labelcraft", environment);
-            EXPECT_EQ(message.has_value(), c.missing) << "'" << c.platform << "' " << c.x11 << c.wayland << named;
-            if (message && named) {
-                EXPECT_NE(message->find("cannot reach the display WAYLAND_DISPLAY=wayland-0 and DISPLAY=:0"),
-                          std::string::npos) << *message;
-            }
-        }
+    for (const MessageCase& c : cases) {
+        EXPECT_EQ(CannotOpenWindowsMessage("labelcraft", c.request, c.tried), c.line) << c.about;
     }
 }
 
-TEST(DisplayCheck, TheProgramArgumentChoosesThePlatformBeforeTheEnvironment)
+TEST(DisplayCheck, QtsOwnWordsNameThePlatformsItCouldNotOpen)
+{
+    const auto named = [](std::string_view category, std::string_view text) {
+        const std::optional<FailedPlatform> platform = PlatformNamedByFailure(category, text);
+        return platform ? platform->name + (platform->installed ? "" : " (missing)") : std::string("-");
+    };
+    EXPECT_EQ(named("qt.qpa.plugin", "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found."),
+              "xcb");
+    EXPECT_EQ(named("qt.qpa.plugin", "Could not find the Qt platform plugin \"foo\" in \"/usr/lib\""), "foo (missing)");
+    EXPECT_EQ(named("qt.qpa.xcb", "could not connect to display :42"), "-");
+    EXPECT_EQ(named("default", "Could not load the Qt platform plugin \"xcb\" in \"\""), "-");
+    EXPECT_EQ(named("qt.qpa.plugin", "Could not load the Qt platform plugin \"\" in \"\""), "-");
+    EXPECT_EQ(named("qt.qpa.plugin", "Could not load the Qt platform plugin \"xcb"), "-");
+}
+
+TEST(DisplayCheck, TheOptionsAreReadAsQtReadsThem)
 {
     char program[] = "scalecraft";
-    char option[] = "-platform";
+    char platform[] = "-platform";
     char offscreen[] = "offscreen";
+    char display[] = "--display";
+    char first[] = ":1";
+    char again[] = "-display";
+    char last[] = ":2";
     char folder[] = "/tmp";
-    char* withOption[] = {program, option, offscreen, folder};
-    EXPECT_EQ(CurrentDisplayEnvironment(4, withOption).platform, "offscreen");
+    char dangling[] = "-platform";
+    char* argv[] = {program, platform, offscreen, display, first, again, last, folder, dangling};
+    const DisplayRequest request = CurrentDisplayRequest(9, argv);
+    EXPECT_EQ(request.platformArgument, "offscreen");
+    EXPECT_EQ(request.displayArgument, ":2");
 }
 
 namespace {
@@ -80,68 +152,197 @@ struct Said {
     QString error;
 };
 
-Said startWithout(const char* path, const std::map<QString, QString>& set)
+using Variables = std::map<QString, QString>;
+
+// The environment of a session that names no display and chose no platform, with a runtime folder
+// of its own, plus what `set` holds; a variable set to "-" is left out.
+QProcessEnvironment sessionEnvironment(const QTemporaryDir& runtime, const Variables& set)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    // The desktop's names too: Qt tries X11 first on GNOME.
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                                 "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP"}) {
         environment.remove(QString::fromLatin1(variable));
     }
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     for (const auto& [variable, value] : set) {
-        environment.insert(variable, value);
+        if (value == u"-") {
+            environment.remove(variable);
+        } else {
+            environment.insert(variable, value);
+        }
     }
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QString::fromLocal8Bit(path), {});
-    EXPECT_TRUE(process.waitForFinished(60000));
+    return environment;
+}
+
+Said finish(QProcess& process)
+{
+    EXPECT_TRUE(process.waitForFinished(120000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "not an abort";
     EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
 }
 
-} // namespace
-
-TEST(DisplayCheck, BothProgramsSayInOneLineThatTheyNeedAGraphicalSession)
+Said start(const char* path, const QStringList& arguments, const Variables& set)
 {
-    for (const char* path : {LABELCRAFT_PROGRAM, SCALECRAFT_PROGRAM}) {
-        SCOPED_TRACE(path);
-        const Said said = startWithout(path, {});
-        EXPECT_EQ(said.exitCode, 1);
-        EXPECT_EQ(said.error.count(u'\n'), 1) << said.error.toStdString();
-        EXPECT_TRUE(said.error.contains(QStringLiteral("needs a graphical session"))) << said.error.toStdString();
-        EXPECT_TRUE(said.error.contains(QStringLiteral("QT_QPA_PLATFORM=offscreen"))) << said.error.toStdString();
-    }
+    const QTemporaryDir runtime;
+    EXPECT_TRUE(runtime.isValid());
+    QProcess process;
+    process.setProcessEnvironment(sessionEnvironment(runtime, set));
+    process.start(QString::fromLocal8Bit(path), arguments);
+    return finish(process);
 }
 
-TEST(DisplayCheck, BothProgramsNameInOneLineTheDisplayThatDoesNotAnswer)
+// The program's name as it begins its line.
+QString programOf(const char* path)
 {
-    const QString display = silentX11Display();
-    const QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
+    return QFileInfo(QString::fromLocal8Bit(path)).fileName();
+}
+
+void expectOneLine(const Said& said, const QString& line)
+{
+    EXPECT_EQ(said.exitCode, 1);
+    EXPECT_EQ(said.error, line + u'\n');
+}
+
+// A live X server of the test's own on a display number that was free, for as long as it lives.
+class LiveXServer {
+public:
+    LiveXServer()
+    {
+        const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (server.isEmpty()) {
+            return;
+        }
+        // The server writes its display number once it takes connections.
+        m_process.start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                 QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                 QStringLiteral("tcp")});
+        const QDeadlineTimer deadline(60000);
+        QByteArray said;
+        while (!said.contains('\n') && m_process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            m_process.waitForReadyRead(int(deadline.remainingTime()));
+            said += m_process.readAllStandardOutput();
+        }
+        if (said.contains('\n')) {
+            m_display = u':' + QString::fromLatin1(said.trimmed());
+        }
+    }
+    ~LiveXServer()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(30000);
+    }
+    LiveXServer(const LiveXServer&) = delete;
+    LiveXServer& operator=(const LiveXServer&) = delete;
+
+    bool installed() const { return m_process.program().size() > 0; }
+    // Empty when the server did not come up.
+    const QString& display() const { return m_display; }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
+} // namespace
+
+TEST(DisplayCheck, BothProgramsSayInOneLineWhichDisplayOrPlatformFailed)
+{
+    const QString dead = silentX11Display();
     struct Case {
-        std::map<QString, QString> set;
-        QString named;
+        QStringList arguments;
+        Variables set;
+        QString line; // after "labelcraft: " or "scalecraft: "
     };
     const Case cases[] = {
-        {{{QStringLiteral("DISPLAY"), display}}, QStringLiteral("DISPLAY=") + display},
-        {{{QStringLiteral("DISPLAY"), display}, {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}},
-         QStringLiteral("DISPLAY=") + display},
+        {{}, {}, QStringLiteral("needs a graphical session (X11 or Wayland) to open its windows and finds no display "
+                                "here (DISPLAY, WAYLAND_DISPLAY)")},
+        {{}, {{QStringLiteral("DISPLAY"), dead}},
+         QStringLiteral("cannot open its windows on the X display DISPLAY=") + dead},
         // A dropped ssh forward: nothing listens on its port any more.
-        {{{QStringLiteral("DISPLAY"), QStringLiteral("127.0.0.1") + display}},
-         QStringLiteral("DISPLAY=127.0.0.1") + display},
-        {{{QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-silent")},
-          {QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()}},
-         QStringLiteral("WAYLAND_DISPLAY=wayland-silent")},
-        // Past the check, Qt itself finds no platform it can open.
-        {{{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform")}},
-         QStringLiteral("(QT_QPA_PLATFORM=no-such-platform)")},
+        {{}, {{QStringLiteral("DISPLAY"), QStringLiteral("127.0.0.1") + dead}},
+         QStringLiteral("cannot open its windows on the X display DISPLAY=127.0.0.1") + dead},
+        {{QStringLiteral("-display"), dead}, {},
+         QStringLiteral("cannot open its windows on the X display %1 given by -display").arg(dead)},
+        {{QStringLiteral("-platform"), QStringLiteral("xcb")}, {},
+         QStringLiteral("cannot open its windows with -platform xcb on the X display (DISPLAY is not set)")},
+        {{}, {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland")}},
+         QStringLiteral("cannot open its windows with QT_QPA_PLATFORM=wayland on the Wayland display wayland-0 "
+                        "(WAYLAND_DISPLAY is not set)")},
+        // The Wayland library's own line on the missing runtime folder is not shown as well.
+        {{},
+         {{QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-silent")},
+          {QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("-")}},
+         QStringLiteral("cannot open its windows on the Wayland display WAYLAND_DISPLAY=wayland-silent "
+                        "(XDG_RUNTIME_DIR is not set) nor on the X display (DISPLAY is not set)")},
+        {{}, {{QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-silent")}, {QStringLiteral("DISPLAY"), dead}},
+         QStringLiteral("cannot open its windows on the Wayland display WAYLAND_DISPLAY=wayland-silent nor on the X "
+                        "display DISPLAY=") + dead},
+        {{}, {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform")}},
+         QStringLiteral("cannot open its windows with QT_QPA_PLATFORM=no-such-platform on the platform "
+                        "\"no-such-platform\", which is not installed")},
     };
     for (const char* path : {LABELCRAFT_PROGRAM, SCALECRAFT_PROGRAM}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(path + (" " + c.named.toStdString()));
-            const Said said = startWithout(path, c.set);
-            EXPECT_EQ(said.exitCode, 1);
-            EXPECT_EQ(said.error.count(u'\n'), 1) << said.error.toStdString();
-            EXPECT_TRUE(said.error.contains(c.named)) << said.error.toStdString();
+            SCOPED_TRACE(path + (" " + c.line.toStdString()));
+            expectOneLine(start(path, c.arguments, c.set), programOf(path) + QStringLiteral(": ") + c.line);
         }
+    }
+}
+
+// With a live X server: "-display" opens the windows there as in any Qt program, and a platform
+// chosen over it is the one named when it fails.
+TEST(DisplayCheck, BothProgramsTakeTheDisplayAndPlatformQtTakes)
+{
+    const LiveXServer server;
+    if (!server.installed()) {
+        GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
+    }
+    ASSERT_FALSE(server.display().isEmpty()) << "Xvfb did not come up";
+    for (const char* path : {LABELCRAFT_PROGRAM, SCALECRAFT_PROGRAM}) {
+        SCOPED_TRACE(path);
+        // The library ends the program, with 0, once its first window has painted.
+        const Said opened = start(path, {QStringLiteral("-display"), server.display()},
+                                  {{QStringLiteral("LD_PRELOAD"), QStringLiteral(QUIT_AT_FIRST_PAINT)}});
+        EXPECT_EQ(opened.exitCode, 0) << opened.error.toStdString();
+        EXPECT_FALSE(opened.error.contains(QStringLiteral("cannot open"))) << opened.error.toStdString();
+
+        expectOneLine(start(path, {}, {{QStringLiteral("DISPLAY"), server.display()},
+                                       {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland")}}),
+                      programOf(path) + QStringLiteral(": cannot open its windows with QT_QPA_PLATFORM=wayland on "
+                                                       "the Wayland display wayland-0 (WAYLAND_DISPLAY is not set)"));
+    }
+}
+
+// A compositor that starts a program hands it a connection in WAYLAND_SOCKET, which can be used once:
+// the program leaves it to Qt, whose Wayland platform speaks on it first. (A program that had
+// connected and let go would have closed it; Qt would then look for the display wayland-0.)
+TEST(DisplayCheck, BothProgramsLeaveAHandedInWaylandConnectionToQt)
+{
+    for (const char* path : {LABELCRAFT_PROGRAM, SCALECRAFT_PROGRAM}) {
+        SCOPED_TRACE(path);
+        int ends[2] = {-1, -1};
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+        const int compositor = ends[0];
+        const int handedIn = ends[1];
+        const QTemporaryDir runtime;
+        QProcess process;
+        process.setProcessEnvironment(
+            sessionEnvironment(runtime, {{QStringLiteral("WAYLAND_SOCKET"), QString::number(handedIn)},
+                                         {QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0")}}));
+        process.setChildProcessModifier([handedIn] { ::fcntl(handedIn, F_SETFD, 0); });
+        process.start(QString::fromLocal8Bit(path), {});
+        ::close(handedIn);
+
+        // The first request on a Wayland connection goes to the display object, whose id is 1.
+        pollfd ready{compositor, POLLIN, 0};
+        ASSERT_EQ(::poll(&ready, 1, 120000), 1) << "nothing came on the connection";
+        std::uint32_t header[2] = {0, 0};
+        ASSERT_EQ(::recv(compositor, header, sizeof header, MSG_WAITALL), ssize_t(sizeof header));
+        EXPECT_EQ(header[0], 1U);
+        process.kill();
+        process.waitForFinished(120000);
+        ::close(compositor);
     }
 }

@@ -23,7 +23,10 @@ lc_add_test(display_check_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/DisplayCheckTest.cpp
   LIBS lc_shared
   LABELS mainwindow scalecraft)
+# The programs are started as a user starts them; the start-up timing's library ends one once its
+# window has painted.
 target_compile_definitions(display_check_tests PRIVATE
   LABELCRAFT_PROGRAM="$<TARGET_FILE:labelcraft>"
-  SCALECRAFT_PROGRAM="$<TARGET_FILE:scalecraft>")
-add_dependencies(display_check_tests labelcraft scalecraft)
+  SCALECRAFT_PROGRAM="$<TARGET_FILE:scalecraft>"
+  QUIT_AT_FIRST_PAINT="$<TARGET_FILE:lc_quit_at_first_paint>")
+add_dependencies(display_check_tests labelcraft scalecraft lc_quit_at_first_paint)

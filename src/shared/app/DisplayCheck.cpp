@@ -6,10 +6,11 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
-#include <vector>
 
 namespace lc {
 
@@ -21,95 +22,120 @@ std::string Variable(const char* name)
     return value != nullptr ? std::string(value) : std::string();
 }
 
-// The display libraries are those Qt's own platform plugins load; asked directly, they follow the
-// same rules for the display's name, its socket and its authorisation.
-bool X11DisplayAnswers(const std::string& display)
+bool IsX11(std::string_view platform)
 {
-    void* xcb = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (xcb == nullptr) {
-        return false;
-    }
-    using Connect = void* (*)(const char*, int*);
-    using HasError = int (*)(void*);
-    using Disconnect = void (*)(void*);
-    const auto connect = reinterpret_cast<Connect>(::dlsym(xcb, "xcb_connect"));
-    const auto hasError = reinterpret_cast<HasError>(::dlsym(xcb, "xcb_connection_has_error"));
-    const auto disconnect = reinterpret_cast<Disconnect>(::dlsym(xcb, "xcb_disconnect"));
-    bool answers = false;
-    if (connect != nullptr && hasError != nullptr && disconnect != nullptr) {
-        void* connection = connect(display.c_str(), nullptr);
-        answers = connection != nullptr && hasError(connection) == 0;
-        disconnect(connection);
-    }
-    ::dlclose(xcb);
-    return answers;
+    return platform == "xcb";
 }
 
-bool WaylandDisplayAnswers(const std::string& display)
+bool IsWayland(std::string_view platform)
 {
-    void* wayland = ::dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (wayland == nullptr) {
-        return false;
-    }
-    using Connect = void* (*)(const char*);
-    using Disconnect = void (*)(void*);
-    const auto connect = reinterpret_cast<Connect>(::dlsym(wayland, "wl_display_connect"));
-    const auto disconnect = reinterpret_cast<Disconnect>(::dlsym(wayland, "wl_display_disconnect"));
-    bool answers = false;
-    if (connect != nullptr && disconnect != nullptr) {
-        if (void* connection = connect(display.c_str())) {
-            answers = true;
-            disconnect(connection);
+    return platform.starts_with("wayland");
+}
+
+// The platforms a choice such as "wayland;xcb" or "xcb:nograb" lists, in its order, by the names
+// Qt loads them by.
+std::vector<FailedPlatform> Listed(std::string_view choice)
+{
+    std::vector<FailedPlatform> listed;
+    while (!choice.empty()) {
+        const std::size_t end = choice.find(';');
+        const std::string_view entry = choice.substr(0, end);
+        std::string name(entry.substr(0, entry.find(':')));
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (!name.empty()) {
+            listed.push_back({name, true});
         }
+        choice = end == std::string_view::npos ? std::string_view() : choice.substr(end + 1);
     }
-    ::dlclose(wayland);
-    return answers;
+    return listed;
 }
 
-// Whether a window can be opened on this platform ("xcb", "wayland-egl", "offscreen:opts", ...).
-bool CanOpenWindows(std::string_view platform, const DisplayEnvironment& environment)
+// What chose the platform: the argument before the variable, as in Qt; empty for Qt's own choice.
+std::string Choice(const DisplayRequest& request)
 {
-    platform = platform.substr(0, platform.find(':'));
-    if (platform == "xcb") {
-        return environment.x11Reachable;
+    if (!request.platformArgument.empty()) {
+        return "-platform " + request.platformArgument;
     }
-    if (platform.starts_with("wayland")) {
-        return environment.waylandReachable;
+    if (!request.platformVariable.empty()) {
+        return "QT_QPA_PLATFORM=" + request.platformVariable;
     }
-    // offscreen, minimal, vnc, eglfs, linuxfb, ...: no display server needed.
-    return true;
+    return {};
 }
 
-// "DISPLAY=:42", "WAYLAND_DISPLAY=wayland-0 and DISPLAY=:0": the displays the session names.
-std::string NamedDisplays(const DisplayEnvironment& environment)
+// The platforms Qt tries where it did not say which ones it tried.
+std::vector<FailedPlatform> Expected(const DisplayRequest& request)
 {
-    std::string named;
-    if (!environment.waylandDisplay.empty()) {
-        named = "WAYLAND_DISPLAY=" + environment.waylandDisplay;
+    if (!request.platformArgument.empty()) {
+        return Listed(request.platformArgument);
     }
-    if (!environment.x11Display.empty()) {
-        named += (named.empty() ? "" : " and ") + std::string("DISPLAY=") + environment.x11Display;
+    if (!request.platformVariable.empty()) {
+        return Listed(request.platformVariable);
     }
-    return named;
+    std::vector<FailedPlatform> expected;
+    if (!request.waylandDisplay.empty() || !request.waylandSocket.empty() || request.waylandSession) {
+        expected.push_back({"wayland", true});
+    }
+    expected.push_back({"xcb", true});
+    return expected;
 }
 
-// The platforms and displays named, not yet asked whether they answer.
-DisplayEnvironment NamedEnvironment(int argc, char* argv[])
+// The X display the xcb platform connects to: its "-display" argument, else DISPLAY.
+std::string X11Display(const DisplayRequest& request)
 {
-    DisplayEnvironment environment;
-    environment.platform = Variable("QT_QPA_PLATFORM");
-    for (int i = 1; i + 1 < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "-platform" || argument == "--platform") {
-            environment.platform = argv[i + 1];
-        }
+    if (!request.displayArgument.empty()) {
+        return "the X display " + request.displayArgument + " given by -display";
     }
-    environment.x11Display = Variable("DISPLAY");
-    environment.waylandDisplay = Variable("WAYLAND_DISPLAY");
-    return environment;
+    if (!request.x11Display.empty()) {
+        return "the X display DISPLAY=" + request.x11Display;
+    }
+    return "the X display (DISPLAY is not set)";
 }
 
-const char kWithoutDisplay[] = "; tests run without a display with QT_QPA_PLATFORM=offscreen";
+// The Wayland display the Wayland library connects to: a socket handed in, else WAYLAND_DISPLAY,
+// else "wayland-0", found by name in XDG_RUNTIME_DIR unless it is a path.
+std::string WaylandDisplay(const DisplayRequest& request)
+{
+    if (!request.waylandSocket.empty()) {
+        return "the Wayland socket WAYLAND_SOCKET=" + request.waylandSocket;
+    }
+    std::vector<std::string> unset;
+    if (request.waylandDisplay.empty()) {
+        unset.emplace_back("WAYLAND_DISPLAY");
+    }
+    if (!request.runtimeDirSet && !request.waylandDisplay.starts_with('/')) {
+        unset.emplace_back("XDG_RUNTIME_DIR");
+    }
+    std::string where = "the Wayland display ";
+    where += request.waylandDisplay.empty() ? "wayland-0" : "WAYLAND_DISPLAY=" + request.waylandDisplay;
+    if (unset.size() == 1) {
+        where += " (" + unset[0] + " is not set)";
+    } else if (unset.size() == 2) {
+        where += " (" + unset[0] + " and " + unset[1] + " are not set)";
+    }
+    return where;
+}
+
+std::string Where(const FailedPlatform& platform, const DisplayRequest& request)
+{
+    if (IsX11(platform.name)) {
+        return X11Display(request);
+    }
+    if (IsWayland(platform.name)) {
+        return WaylandDisplay(request);
+    }
+    return "the platform \"" + platform.name + "\"" + (platform.installed ? "" : ", which is not installed");
+}
+
+// The session names no display and nothing chose a platform: the program was started outside a
+// graphical session, as over ssh without X forwarding.
+bool OutsideGraphicalSession(const DisplayRequest& request, const std::vector<FailedPlatform>& tried)
+{
+    const bool named = !request.displayArgument.empty() || !request.x11Display.empty() ||
+                       !request.waylandDisplay.empty() || !request.waylandSocket.empty() || !Choice(request).empty();
+    return !named && std::all_of(tried.begin(), tried.end(), [](const FailedPlatform& platform) {
+        return IsX11(platform.name) || IsWayland(platform.name);
+    });
+}
 
 struct HeldMessage {
     QtMsgType type;
@@ -119,6 +145,7 @@ struct HeldMessage {
 
 struct GuardState {
     std::string program;
+    DisplayRequest request;
     QtMessageHandler previous = nullptr;
     std::vector<HeldMessage> held;
 };
@@ -127,69 +154,135 @@ GuardState* guardState = nullptr;
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtFatalMsg) {
-        const DisplayEnvironment environment = NamedEnvironment(0, nullptr);
-        const std::string named = NamedDisplays(environment);
-        const std::string line = guardState->program + ": cannot open its windows" +
-                                 (named.empty() ? std::string() : " on " + named) +
-                                 (environment.platform.empty() ? std::string() : " (QT_QPA_PLATFORM=" + environment.platform + ")") +
-                                 kWithoutDisplay;
+    // Qt found no platform it could open and would abort, suggesting a reinstall; or the Wayland
+    // platform lost its compositor while it started, and ends the program right after saying so.
+    if (type == QtFatalMsg || text.startsWith(QStringLiteral("The Wayland connection"))) {
+        std::vector<FailedPlatform> tried;
+        for (const HeldMessage& message : guardState->held) {
+            if (auto platform = PlatformNamedByFailure(message.category.toStdString(), message.text.toStdString())) {
+                tried.push_back(std::move(*platform));
+            }
+        }
+        const std::string line = CannotOpenWindowsMessage(guardState->program, guardState->request, tried);
         std::fprintf(stderr, "%s\n", line.c_str());
         std::_Exit(1);
     }
     guardState->held.push_back({type, QByteArray(context.category), text});
 }
 
+// The Wayland library writes its complaints (a missing XDG_RUNTIME_DIR) straight to standard error;
+// while Qt looks for a platform they are held with Qt's own.
+[[gnu::format(printf, 1, 0)]] void HoldWaylandLine(const char* format, va_list arguments)
+{
+    if (guardState == nullptr) {
+        std::vfprintf(stderr, format, arguments);
+        return;
+    }
+    char line[1024];
+    std::vsnprintf(line, sizeof line, format, arguments);
+    guardState->held.push_back({QtWarningMsg, QByteArray(), QString::fromLocal8Bit(line).trimmed()});
+}
+
+// Loads the Wayland library and hands its complaints to the guard; it stays loaded for the Wayland
+// platform, which uses the same library. Nothing connects: a socket a compositor handed in is Qt's.
+void HoldWaylandLines()
+{
+    void* wayland = ::dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (wayland == nullptr) {
+        return;
+    }
+    using LogFunction = void (*)(const char*, va_list);
+    using SetHandler = void (*)(LogFunction);
+    if (const auto setHandler = reinterpret_cast<SetHandler>(::dlsym(wayland, "wl_log_set_handler_client"))) {
+        setHandler(HoldWaylandLine);
+    }
+}
+
+bool MayTryWayland(const DisplayRequest& request)
+{
+    const auto names = [](const std::string& choice) { return choice.find("wayland") != std::string::npos; };
+    if (!Choice(request).empty()) {
+        return names(request.platformArgument.empty() ? request.platformVariable : request.platformArgument);
+    }
+    return !request.waylandDisplay.empty() || !request.waylandSocket.empty() || request.waylandSession;
+}
+
 } // namespace
 
-DisplayEnvironment CurrentDisplayEnvironment(int argc, char* argv[])
+DisplayRequest CurrentDisplayRequest(int argc, char* argv[])
 {
-    DisplayEnvironment environment = NamedEnvironment(argc, argv);
-    environment.x11Reachable = !environment.x11Display.empty() && X11DisplayAnswers(environment.x11Display);
-    environment.waylandReachable =
-        !environment.waylandDisplay.empty() && WaylandDisplayAnswers(environment.waylandDisplay);
-    return environment;
-}
-
-std::optional<std::string> MissingDisplayMessage(const std::string& program, const DisplayEnvironment& environment)
-{
-    if (environment.platform.empty()) {
-        // The desktop's own platform: X11, or Wayland.
-        if (environment.x11Reachable || environment.waylandReachable) {
-            return std::nullopt;
+    DisplayRequest request;
+    request.platformVariable = Variable("QT_QPA_PLATFORM");
+    // As Qt reads them: with one dash or two, the last one given counts.
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument.starts_with("--")) {
+            argument.remove_prefix(1);
         }
-    } else {
-        // A list such as "wayland;xcb" is tried in order; one that works is enough.
-        std::string_view candidates = environment.platform;
-        while (!candidates.empty()) {
-            const std::size_t end = candidates.find(';');
-            if (CanOpenWindows(candidates.substr(0, end), environment)) {
-                return std::nullopt;
-            }
-            candidates = end == std::string_view::npos ? std::string_view() : candidates.substr(end + 1);
+        if (argument == "-platform") {
+            request.platformArgument = argv[++i];
+        } else if (argument == "-display") {
+            request.displayArgument = argv[++i];
         }
     }
-    const std::string named = NamedDisplays(environment);
-    if (!named.empty()) {
-        return program + ": cannot reach the display " + named + " to open its windows" + kWithoutDisplay;
-    }
-    return program + ": needs a graphical session (X11 or Wayland) to open its windows and finds no display here "
-                     "(DISPLAY, WAYLAND_DISPLAY)" + kWithoutDisplay;
+    request.x11Display = Variable("DISPLAY");
+    request.waylandDisplay = Variable("WAYLAND_DISPLAY");
+    request.waylandSocket = Variable("WAYLAND_SOCKET");
+    request.runtimeDirSet = !Variable("XDG_RUNTIME_DIR").empty();
+    request.waylandSession = Variable("XDG_SESSION_TYPE") == "wayland";
+    return request;
 }
 
-bool TellMissingDisplay(const char* program, int argc, char* argv[])
+std::optional<FailedPlatform> PlatformNamedByFailure(std::string_view category, std::string_view text)
 {
-    // Without a display Qt would abort in the application object, suggesting a reinstall.
-    const std::optional<std::string> missing = MissingDisplayMessage(program, CurrentDisplayEnvironment(argc, argv));
-    if (missing) {
-        std::fprintf(stderr, "%s\n", missing->c_str());
+    // Qt says: Could not load the Qt platform plugin "xcb" in "" even though it was found.
+    //          Could not find the Qt platform plugin "foo" in ""
+    if (category != "qt.qpa.plugin") {
+        return std::nullopt;
     }
-    return missing.has_value();
+    const bool found = text.starts_with("Could not load the Qt platform plugin \"");
+    if (!found && !text.starts_with("Could not find the Qt platform plugin \"")) {
+        return std::nullopt;
+    }
+    text.remove_prefix(text.find('"') + 1);
+    const std::size_t end = text.find('"');
+    if (end == std::string_view::npos || end == 0) {
+        return std::nullopt;
+    }
+    return FailedPlatform{std::string(text.substr(0, end)), found};
 }
 
-DisplayConnectionGuard::DisplayConnectionGuard(const char* program)
+std::string CannotOpenWindowsMessage(const std::string& program, const DisplayRequest& request,
+                                     const std::vector<FailedPlatform>& tried)
 {
-    guardState = new GuardState{program, nullptr, {}};
+    const std::vector<FailedPlatform> platforms = tried.empty() ? Expected(request) : tried;
+    if (OutsideGraphicalSession(request, platforms)) {
+        return program + ": needs a graphical session (X11 or Wayland) to open its windows and finds no display here "
+                         "(DISPLAY, WAYLAND_DISPLAY)";
+    }
+    std::vector<std::string> places;
+    for (const FailedPlatform& platform : platforms) {
+        std::string where = Where(platform, request);
+        if (std::find(places.begin(), places.end(), where) == places.end()) {
+            places.push_back(std::move(where));
+        }
+    }
+    std::string line = program + ": cannot open its windows";
+    if (const std::string choice = Choice(request); !choice.empty()) {
+        line += " with " + choice;
+    }
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        line += (i == 0 ? " on " : " nor on ") + places[i];
+    }
+    return line;
+}
+
+DisplayConnectionGuard::DisplayConnectionGuard(const char* program, int argc, char* argv[])
+{
+    guardState = new GuardState{program, CurrentDisplayRequest(argc, argv), nullptr, {}};
+    if (MayTryWayland(guardState->request)) {
+        HoldWaylandLines();
+    }
     guardState->previous = qInstallMessageHandler(HoldMessage);
 }
 
