@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -376,6 +377,37 @@ QStringList OversizedWindow(const QWidget& window, const QSize& room)
     };
     check("least", window.minimumSize().expandedTo(window.minimumSizeHint()));
     check("opening", window.size());
+    return faults;
+}
+
+QStringList UnreachableButtons(QWidget& window)
+{
+    QStringList faults;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (!button->isVisible()) {
+            continue;
+        }
+        for (QWidget* parent = button->parentWidget(); parent != &window; parent = parent->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(parent)) {
+                area->ensureWidgetVisible(button, 0, 0);
+            }
+        }
+        QApplication::processEvents();
+        // What of the button its parents and the window leave in sight.
+        QRect shown(button->mapTo(&window, QPoint(0, 0)), button->size());
+        for (QWidget* parent = button->parentWidget(); parent != &window; parent = parent->parentWidget()) {
+            shown &= QRect(parent->mapTo(&window, QPoint(0, 0)), parent->size());
+        }
+        shown &= window.rect();
+        if (shown.size() != button->size()) {
+            faults << QStringLiteral("%1 \"%2\": %3 x %4 px of %5 x %6 in sight")
+                          .arg(Where(window, *button), Shown(button->text()))
+                          .arg(shown.width())
+                          .arg(shown.height())
+                          .arg(button->width())
+                          .arg(button->height());
+        }
+    }
     return faults;
 }
 

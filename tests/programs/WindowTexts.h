@@ -24,6 +24,11 @@ QStringList CutTexts(QWidget& window);
 // room that the screen leaves beside a title bar and a panel: one line for each that does not fit.
 QStringList OversizedWindow(const QWidget& window, const QSize& room);
 
+// Every button of the shown window that a user cannot bring whole into sight, one line each: a
+// button outside a scroll area must lie whole within the window as it opened, one inside a scroll
+// area whole within its view once scrolled to, as a user scrolls.
+QStringList UnreachableButtons(QWidget& window);
+
 // Runs `open`, which shows modal windows (the program's own way, through a menu command or a
 // dialog's exec); every modal window that comes up is handed to `look` and then closed, so that
 // `open` returns. Gives the objectNames of the windows seen, in order.

@@ -1,8 +1,9 @@
 // Every window of both programs, opened the way the programs open them, at the size it comes up
 // with, in the programs' built-in (Bulgarian) texts and with their fonts: no text is cut short, and
-// the window fits the screen. The screen is the offscreen platform's (a laptop's 1366 x 768 at the
-// default font, or 1920 x 1080 with the fonts at 120 dpi, see programs.cmake); LC_WINDOW_ROOM is
-// the room it leaves beside a title bar and a panel.
+// the window fits the screen with every button in reach. The screen is the offscreen platform's (a
+// laptop's 1366 x 768 at the default font, or 1920 x 1080 with the fonts at 120 dpi; some windows
+// also scaled to 125 % on 1366 x 768 and 1280 x 720, see programs.cmake); LC_WINDOW_ROOM is the
+// room it leaves beside a title bar and a panel.
 
 #include "programs/WindowTexts.h"
 
@@ -55,6 +56,7 @@ using namespace lc;
 using lc::testing::CutTexts;
 using lc::testing::fixtureBytes;
 using lc::testing::OversizedWindow;
+using lc::testing::UnreachableButtons;
 using lc::testing::WhileModal;
 using lc::testing::writeFileBytes;
 
@@ -86,6 +88,7 @@ protected:
     {
         m_cut << CutTexts(window);
         m_oversized << OversizedWindow(window, room());
+        m_unreachable << UnreachableButtons(window);
     }
     // Runs what opens modal windows, looks at each (after what `m_filling` does to the windows of
     // its names) and closes it; keeps their names.
@@ -119,6 +122,7 @@ protected:
     {
         EXPECT_TRUE(m_cut.isEmpty()) << m_cut.join(u'\n').toStdString();
         EXPECT_TRUE(m_oversized.isEmpty()) << m_oversized.join(u'\n').toStdString();
+        EXPECT_TRUE(m_unreachable.isEmpty()) << m_unreachable.join(u'\n').toStdString();
     }
     static void trigger(QWidget& window, const char* action)
     {
@@ -133,6 +137,7 @@ protected:
     int m_slave = -1;
     QStringList m_cut;
     QStringList m_oversized;
+    QStringList m_unreachable;
     QStringList m_opened;
     // What a user does in a window before looking again: a file chosen, a check box checked.
     std::map<QString, std::function<void(QWidget&)>> m_filling;
@@ -263,5 +268,19 @@ TEST_F(WindowTextsTest, EveryScalecraftWindowShowsItsTextsWhole)
               "EdForm EdCountersForm EdAggform EdMonthform EdCountersForm EdCountersForm EdCountersForm FormTotals "
               "FormTotalsJV FormComport EdFormQAX FormQAXActivate EdAggform EdAggform EdKZForm FormTotalsJV FormAbout "
               "FormJVRazpr SendZUKForm FormDirectEdit");
+    expectAllShownAndFitting();
+}
+
+// The two service windows of a QAX scale, opened from the menu, also on the smaller screens with the
+// windows scaled to 125 % (see programs.cmake): their fields scroll, "Край" and the link stay in reach.
+TEST_F(WindowTextsTest, TheQaxServiceAndKzWindowsFitWithTheirButtonsInReach)
+{
+    ScalecraftWindows windows;
+    TFormLabelEditor& main = *windows.FormLabelEditor;
+    main.show();
+    for (const char* command : {"QAX0", "KZ1"}) {
+        open([&] { trigger(main, command); });
+    }
+    EXPECT_EQ(m_opened.join(u' ').toStdString(), "FormQAXActivate EdKZForm");
     expectAllShownAndFitting();
 }

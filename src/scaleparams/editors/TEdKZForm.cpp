@@ -18,6 +18,7 @@
 #include "shared/widgets/NamedWidgets.h"
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/ScaleLinkPanel.h"
+#include "shared/widgets/ScrollingBody.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -99,13 +100,16 @@ TEdKZForm::TEdKZForm(const LinkPolicy& policy, QWidget* parent)
     side->addStretch();
     side->addWidget(CloseBtn);
 
+    // The slots, the allowed values and the counters scroll where the screen is short; the printer
+    // model, the link and "Край" stay in reach beside them.
     auto* left = new QVBoxLayout;
     left->addWidget(buildSlots());
     left->addWidget(values);
     left->addWidget(buildCounters());
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
+    layout->addWidget(new ScrollingBody(left, this), 1);
     layout->addLayout(side);
+    OpenWithinScreen(this);
 
     connect(SendBtn, &QPushButton::clicked, this, &TEdKZForm::SendBtnClick);
     connect(LoadBtn, &QPushButton::clicked, this, &TEdKZForm::LoadBtnClick);

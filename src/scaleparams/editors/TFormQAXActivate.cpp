@@ -16,6 +16,7 @@
 #include "shared/widgets/NamedWidget.h"
 #include "shared/widgets/NamedWidgets.h"
 #include "shared/widgets/ScaleLinkPanel.h"
+#include "shared/widgets/ScrollingBody.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -222,15 +223,19 @@ void TFormQAXActivate::BuildGrids()
 
 void TFormQAXActivate::BuildLayout()
 {
+    // The address's long caption stands above its field and the switches below the fields, so that
+    // the block, the key grid and the tare grid stand side by side on a laptop's screen at 125 %.
     auto* block = new QGroupBox(this);
     auto* blockGrid = new QGridLayout(block);
-    int line = 0;
+    blockGrid->addWidget(NamedLabel(this, "IpLabel", QStringLiteral("IP 000.000.000.000-без промяна в актуалния адрес")),
+                         0, 0, 1, 2);
+    blockGrid->addWidget(IpEnter, 1, 1);
+    int line = 2;
     auto addRow = [&](const char* name, const QString& caption, QWidget* control) {
         blockGrid->addWidget(NamedLabel(this, name, caption), line, 0);
         blockGrid->addWidget(control, line, 1);
         ++line;
     };
-    addRow("IpLabel", QStringLiteral("IP 000.000.000.000-без промяна в актуалния адрес"), IpEnter);
     addRow("BaudLabel", QStringLiteral("Скорост RS232 "), BaudrateBox);
     addRow("NetLabel", QStringLiteral("Net адрес"), NetEdit);
     addRow("DensityLabel", QStringLiteral("Плътност на печат ( % ):"), Density);
@@ -238,12 +243,12 @@ void TFormQAXActivate::BuildLayout()
     addRow("CodePageLabel", QStringLiteral("CodePage"), CombocodePage);
     addRow("Money1Label", QStringLiteral("Валута 1"), Money1text);
     addRow("Money2Label", QStringLiteral("Валута 2"), Money2text);
-    blockGrid->addWidget(checkFlags1, 0, 2, line, 1);
+    blockGrid->addWidget(checkFlags1, line++, 0, 1, 2);
     auto* blockButtons = new QHBoxLayout;
     for (QPushButton* b : {ReadFlagsButton, WriteFlagsButton, DefaultQAXfunc}) {
         blockButtons->addWidget(b);
     }
-    blockGrid->addLayout(blockButtons, line, 0, 1, 3);
+    blockGrid->addLayout(blockButtons, line, 0, 1, 2);
 
     auto* password = new QGroupBox(QStringLiteral("Парола за прогр. от клавиатурата"), this);
     auto* passwordLayout = new QHBoxLayout(password);
@@ -270,17 +275,24 @@ void TFormQAXActivate::BuildLayout()
                                 {Button1, Button2, buttonOpenFastKeys, Buttonsavefastkeys, BitBtn1});
     QGroupBox* tares = gridGroup(QStringLiteral("Предефинирани ТАРИ"), GridTara, {Button3, Button4, BitBtn2, BitBtn3, BitBtn4});
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(block);
-    left->addWidget(password);
-    left->addWidget(LinkPanel);
-    left->addWidget(CloseBtn);
-    left->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addWidget(keys, 1);
-    layout->addWidget(tares, 1);
-    resize(1100, 640);
+    // The block and the password scroll where the screen is short; the grids scroll their own rows
+    // and keep their buttons below them; the link and "Край" stay in reach under all three.
+    auto* fields = new QVBoxLayout;
+    fields->addWidget(block);
+    fields->addWidget(password);
+    fields->addStretch();
+    auto* body = new QHBoxLayout;
+    body->addWidget(new ScrollingBody(fields, this));
+    body->addWidget(keys, 1);
+    body->addWidget(tares, 1);
+    auto* inReach = new QHBoxLayout;
+    inReach->addWidget(LinkPanel);
+    inReach->addStretch();
+    inReach->addWidget(CloseBtn, 0, Qt::AlignBottom);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addLayout(inReach);
+    OpenWithinScreen(this);
 }
 
 void TFormQAXActivate::FormCreate()

@@ -14,6 +14,8 @@ namespace {
 constexpr int kLeastLines = 8;
 // What a title bar and a panel take off a screen's height, where the screen does not say.
 constexpr int kTitleAndPanel = 68;
+// What the window's frame takes off its width, at both sides.
+constexpr int kSideFrames = 8;
 
 int scrollBarExtent(const QWidget& area)
 {
@@ -26,11 +28,16 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched == parent()) {
+        // Once the window has taken its show, which fills its controls on opening (the link's, the
+        // status line) and so sets the size it asks for.
+        if (event->type() == QEvent::ShowToParent && watched == parent()) {
             auto* window = static_cast<QWidget*>(watched);
             window->removeEventFilter(this);
             if (const QScreen* screen = window->screen()) {
-                const QSize room = screen->availableGeometry().size() - QSize(0, kTitleAndPanel);
+                if (QLayout* layout = window->layout()) {
+                    layout->activate();
+                }
+                const QSize room = screen->availableGeometry().size() - QSize(kSideFrames, kTitleAndPanel);
                 window->resize(window->sizeHint().boundedTo(room).expandedTo(window->minimumSizeHint()));
             }
             deleteLater();

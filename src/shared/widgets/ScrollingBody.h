@@ -22,8 +22,9 @@ public:
     QSize minimumSizeHint() const override;
 };
 
-// The window opens, the first time, at its own size cut to the room its screen leaves beside a
-// title bar and a panel, so that a window with a scrolling body shows whole wherever it can.
+// The window opens, the first time, at its own size (as its opening has filled its controls) cut to
+// the room its screen leaves beside a title bar, a panel and the frame's sides, so that a window with
+// a scrolling body shows whole wherever it can.
 void OpenWithinScreen(QWidget* window);
 
 } // namespace lc
