@@ -1,9 +1,10 @@
 #pragma once
 
-// A label of 1,000 elements of every kind, as real labels mix them: printer-font texts (every font,
-// multiplier and quarter turn), scale parameter fields, barcodes, vertical and horizontal lines,
-// rectangles, images that share three picture files, symbols and paragraphs. The label is built
-// and saved through the model, then opened in the label control as the main window opens a label.
+// A label of 1,000 elements of every kind, as real labels mix them: numbered printer-font texts
+// (every font, multiplier and quarter turn), scale parameter fields, barcodes, vertical and
+// horizontal lines, rectangles, images that share three picture files, symbols and paragraphs.
+// It is the mixed label of tools/samplelabel, as `make_sample_label FOLDER 1000` writes it, opened
+// in the label control as the main window opens a label.
 #include "labeldesigner/app/TPLLab.h"
 
 #include <QString>
@@ -13,7 +14,8 @@ namespace lc::bench {
 
 inline constexpr int kMixedElements = 1000;
 
-// Writes the label and its three pictures into the folder; gives the label file's path.
+// Writes the label and its three pictures into the folder; gives the label file's path. A file
+// that cannot be written ends the benchmark.
 QString WriteMixedLabel(const QTemporaryDir& dir);
 
 // The control as the main window holds it: its defaults, shown at 1024 x 768, at the zoom; any

@@ -1,6 +1,7 @@
 // Peak memory of Labelcraft's label control with a label of 1,000 and one of 10,000 elements, the
-// nine element kinds in turn (make_sample_label), opened at "100 %" or "400 %" and painted page by
-// page over the whole label, as a user scrolling through it would see it.
+// nine element kinds in turn (the mixed labels of tools/samplelabel, as make_sample_label writes
+// them), opened at "100 %" or "400 %" and painted page by page over the whole label, as a user
+// scrolling through it would see it.
 //
 // Every case runs in a fresh process (this program started again with "--open-and-paint"), which
 // reports its peak resident memory (getrusage, ru_maxrss) when it ends; "peak_mb" is that figure,
@@ -9,9 +10,11 @@
 // sanitizers, as the tests run it, the figures include their shadow memory and say nothing.
 #include "support/BenchHarness.h"
 #include "labeldesigner/app/TPLLab.h"
+#include "samplelabel/SampleLabels.h"
 #include "shared/core/UserError.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -147,13 +150,12 @@ QString labelOf(int elements)
     if (const auto found = written.find(elements); found != written.end()) {
         return found->second;
     }
-    QProcess tool;
-    tool.setProcessChannelMode(QProcess::ForwardedChannels);
-    tool.start(QStringLiteral(LC_SAMPLE_LABEL_TOOL), {dir.path(), QString::number(elements)});
-    if (!tool.waitForFinished(-1) || tool.exitCode() != 0) {
+    try {
+        return written[elements] = samples::WriteMixedLabel(QDir(dir.path()), elements);
+    } catch (const UserError& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.text()));
         return {};
     }
-    return written[elements] = dir.filePath(QStringLiteral("elements-%1.eti").arg(elements));
 }
 
 void BM_PeakMemory(benchmark::State& state)
@@ -162,7 +164,7 @@ void BM_PeakMemory(benchmark::State& state)
     const int zoom = int(state.range(1));
     const QString label = labelOf(elements);
     if (label.isEmpty()) {
-        state.SkipWithError("the sample label generator failed");
+        state.SkipWithError("the mixed label could not be written");
         return;
     }
     ChildPeak peak;
