@@ -165,6 +165,9 @@ std::optional<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
         return std::nullopt;
     }
     const std::optional<ReplyFault> fault = faultNow();
+    if (fault && fault->kind == ReplyFault::Kind::OwnSum) {
+        m_corruptSums = true;
+    }
     if (fault && fault->kind == ReplyFault::Kind::Drop) {
         return std::nullopt;
     }
@@ -196,6 +199,9 @@ std::optional<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
         case ReplyFault::Kind::Late:
             sent.delayMs = fault->delayMs;
             break;
+        case ReplyFault::Kind::GarbledTwice:
+            sent.repeatAfterMs = fault->delayMs;
+            [[fallthrough]];
         case ReplyFault::Kind::ChangeByte:
         case ReplyFault::Kind::LineNoise:
             if (fault->byte < reply.size()) {
@@ -207,6 +213,7 @@ std::optional<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
             break;
         case ReplyFault::Kind::NoData:
         case ReplyFault::Kind::Drop:
+        case ReplyFault::Kind::OwnSum:
             break;
         }
     }

@@ -40,7 +40,12 @@ struct ReplyFault {
         // sum left as it was (noise on the line).
         ChangeByte,
         LineNoise,
+        // Noise as LineNoise, and the line delivers the garbled reply twice: the copy `delayMs`
+        // after it.
+        GarbledTwice,
         NoData,     // status 0 and nothing after it, as if a write had been acknowledged
+        // From this frame on every answer has the same wrong sum: a scale that sums its own way.
+        OwnSum,
     };
     Kind kind = Kind::Drop;
     int frame = 1; // the answer to this frame, counting every frame the core received from 1

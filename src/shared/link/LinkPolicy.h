@@ -47,10 +47,10 @@ enum class RefusalRule {
 // What a reply whose FrameSum does not match does.
 enum class BadSumRule {
     EndTransfer, // "CKS Error ..." ends the transfer
-    // The reply counts as not received: the frame's time-out rule runs (a resend, or "No
-    // connection ..."). Where a frame is sent again, a reply that repeats byte for byte the one
-    // the previous send got, wrong sum and all, is taken: line noise seldom changes the same byte
-    // the same way twice, while a scale that sums its own way always does.
+    // The reply counts as not received: the frame's time-out rule runs, and the frame is sent
+    // again (see LinkPolicy::ownSumSends), or the transfer ends "No connection ...". The same
+    // bytes with the same wrong sum in answer to ownSumSends sends of the frame are taken as the
+    // scale's own way of summing.
     NotReceived,
 };
 
@@ -130,6 +130,13 @@ struct LinkPolicy {
 
     // Sends of one frame before the transfer gives up (1 = no resend).
     int maxSends = 1;
+    // Where a bad sum counts as no reply: a reply whose sum does not match is taken as the scale's
+    // own way of summing only when the replies to this many sends of the frame carry the same
+    // bytes, wrong sum and all. Two would not do: a garbled reply that the line delivers twice,
+    // the copy late while the resend's own reply is lost, answers two sends alike. A send that got
+    // a reply with a bad sum is followed by another up to this many sends in all, also where a
+    // frame is otherwise sent once, so that noise on the line costs one resend.
+    int ownSumSends = 3;
     // After maxSends in escape coding, the frame is sent maxSends times more in nibble coding.
     bool nibbleFallback = false;
 

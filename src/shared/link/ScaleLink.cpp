@@ -15,6 +15,13 @@
 
 namespace lc {
 
+namespace {
+
+// Garbled replies to one frame kept to compare the next ones with.
+constexpr qsizetype kMaxBadSumReplies = 8;
+
+} // namespace
+
 ScaleLink::ScaleLink(LinkPolicy policy, QObject* parent)
     : QObject(parent), m_policy(std::move(policy)), m_platformChecked(m_policy.platformCheckedInitially)
 {
@@ -96,7 +103,7 @@ void ScaleLink::SendPayload(std::uint8_t flags)
     m_sends = 0;
     m_headResent = false;
     m_quietFirst = false;
-    forgetBadSumReply();
+    forgetBadSumReplies();
     recomputeCoding();
     transmitOrFinish();
 }
@@ -124,6 +131,7 @@ void ScaleLink::TransmitFrame()
     m_awaiting = true;
     m_quietFirst = false;
     m_badReplySeen = false;
+    m_badSumThisSend = false;
     ++m_sends;
     ++m_framesSent;
     armReplyTimer();
@@ -203,7 +211,7 @@ void ScaleLink::ReceiveData(const QByteArray& raw)
     m_awaiting = false;
     m_queue.remove(0, message.size());
     m_sends = 0;
-    forgetBadSumReply();
+    forgetBadSumReplies();
     // A frame sent again may yet get the answer to its earlier send. Where answers echo nothing
     // but their letter, that answer would stand for the next frame's if the next frame were lost:
     // the line is left quiet first, so that it comes while nothing is awaited.
@@ -271,20 +279,30 @@ bool ScaleLink::takeDespiteItsSum(const ScaleReply& reply)
         fail(linktext::sumError(), TransferOutcome::SumError);
         return false;
     }
-    // The same bytes, wrong sum and all, in answer to an earlier send of this frame and to this
-    // one: the scale's own habit, not the line's noise.
-    if (m_badSumSend != 0 && m_badSumSend < m_framesSent && reply.bytes() == m_badSumReply) {
-        return true;
+    m_badSumThisSend = true;
+    // The same bytes, wrong sum and all, in answer to so many sends of this frame: the scale's own
+    // habit, not the line's noise. Copies that come during one send count once.
+    const auto same = std::find_if(m_badSumReplies.begin(), m_badSumReplies.end(),
+                                   [&](const BadSumReply& seen) { return seen.bytes == reply.bytes(); });
+    if (same == m_badSumReplies.end()) {
+        // Each is kept only until the frame is answered; a line that keeps sending other garbled
+        // replies does not make the list grow.
+        if (m_badSumReplies.size() == kMaxBadSumReplies) {
+            m_badSumReplies.removeFirst();
+        }
+        m_badSumReplies.append({reply.bytes(), 1, m_framesSent});
+        return m_policy.ownSumSends <= 1;
     }
-    m_badSumReply = reply.bytes();
-    m_badSumSend = m_framesSent;
-    return false;
+    if (same->lastSend != m_framesSent) {
+        ++same->sends;
+        same->lastSend = m_framesSent;
+    }
+    return same->sends >= m_policy.ownSumSends;
 }
 
-void ScaleLink::forgetBadSumReply()
+void ScaleLink::forgetBadSumReplies()
 {
-    m_badSumReply.clear();
-    m_badSumSend = 0;
+    m_badSumReplies.clear();
 }
 
 void ScaleLink::sendNextOrFinish()
@@ -387,7 +405,10 @@ void ScaleLink::onReplyTimeout()
 {
     m_awaiting = false;
     m_headResent = true; // unless the transfer ends below, when it no longer matters
-    if (m_sends < m_policy.maxSends) {
+    // A send answered with a bad sum is sent again until so many sends could show the scale's own
+    // way of summing; one that got nothing at all follows the window's own rule.
+    const int sends = m_badSumThisSend ? std::max(m_policy.maxSends, m_policy.ownSumSends) : m_policy.maxSends;
+    if (m_sends < sends) {
         m_pauseTimer.start(m_policy.timings.pauseAfterOpen);
         return;
     }

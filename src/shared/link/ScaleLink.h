@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -120,7 +121,7 @@ private:
     void refuse(const ScaleReply& reply, char cmd);
     // A reply whose sum does not match: true when it is taken all the same.
     bool takeDespiteItsSum(const ScaleReply& reply);
-    void forgetBadSumReply();
+    void forgetBadSumReplies();
     void sendNextOrFinish();
     void transmitOrFinish();
     void finishQueue();
@@ -154,10 +155,15 @@ private:
     bool m_headResent = false;     // the frame at the head of the queue went out more than once
     bool m_quietFirst = false;     // the line is left quiet before the next frame
     qint64 m_framesSent = 0;       // every frame this link sent
-    // The last reply with a bad sum to the frame at the head of the queue, and the send it came
-    // during (0: none).
-    QByteArray m_badSumReply;
-    qint64 m_badSumSend = 0;
+    // The replies with a bad sum to the frame at the head of the queue: each one's bytes, how many
+    // sends it answered, and the last of them.
+    struct BadSumReply {
+        QByteArray bytes;
+        int sends = 0;
+        qint64 lastSend = 0;
+    };
+    QList<BadSumReply> m_badSumReplies;
+    bool m_badSumThisSend = false; // the send out now got a reply with a bad sum
     QString m_failureText;
 
     QTimer m_replyTimer; // Comport1Timer

@@ -2,6 +2,7 @@
 #include "scaleparams/editors/TEdCountersForm.h"
 #include "peers/CountersScale.h"
 #include "peers/EventLoopWait.h"
+#include "peers/FaultRows.h"
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
 #include "scaleparams/editors/ScaleWindowFixture.h"
@@ -300,10 +301,12 @@ namespace {
 
 struct CountersReadFault {
     const char* name;
-    sim::ReplyFault fault; // frame 1 is TransferOpen, the label reads of PLUs 1..6 are frames 2..7
+    QList<sim::ReplyFault> faults; // frame 1 is TransferOpen, the label reads of PLUs 1..6 are frames 2..7
     TransferOutcome outcome;
     const char* status;
 };
+
+using Kind = sim::ReplyFault::Kind;
 
 void PrintTo(const CountersReadFault& c, std::ostream* os)
 {
@@ -313,27 +316,20 @@ void PrintTo(const CountersReadFault& c, std::ostream* os)
 class CountersReadFaultTest : public CountersFormTest, public ::testing::WithParamInterface<CountersReadFault> {
 protected:
     static constexpr int kReplyTimeoutMs = 400;
+    static constexpr int kResendTimeoutMs = 1000;
 
     void SetUp() override
     {
         CountersFormTest::SetUp();
-        // The window again. This window sends each frame once, so a reply slowed by a loaded
-        // machine would end the read: only a row that must time out waits a shorter time.
-        create(LinkWindow::Counters,
-               GetParam().outcome == TransferOutcome::NoConnection ? kReplyTimeoutMs : sim::kHangGuardMs);
+        // The window again. This window sends a frame once unless its reply was garbled, so a reply
+        // slowed by a loaded machine would end the read: only a row that must time out waits a short
+        // time, and a row whose garbled reply is sent again a time that a loaded machine seldom
+        // outlasts.
+        const CountersReadFault& c = GetParam();
+        create(LinkWindow::Counters, c.outcome == TransferOutcome::NoConnection ? kReplyTimeoutMs
+                                     : sim::garblesAReply(c.faults)            ? kResendTimeoutMs
+                                                                               : sim::kHangGuardMs);
         form->show();
-    }
-
-    // The fault on the frame counted from the next transfer's first. A doubled answer's copy comes
-    // at once, while the next PLU's read is awaited; a late one only after the time-out, which ends
-    // the transfer in this window, since it sends each frame once.
-    void plan(sim::ReplyFault fault)
-    {
-        fault.frame += scale.core().framesReceived();
-        if (fault.kind == sim::ReplyFault::Kind::Late) {
-            fault.delayMs = 3 * kReplyTimeoutMs;
-        }
-        scale.core().addFault(fault);
     }
 };
 
@@ -357,7 +353,7 @@ TEST_P(CountersReadFaultTest, TheLabelTableEndsWholeOrTellsWhy)
     counters.MaxPlu = 6;
     ASSERT_TRUE(click(form->CheckPLUBtn));
     counters.labels = {{1, 11}, {2, 12}, {3, 13}, {4, 14}, {5, 15}, {6, 16}};
-    plan(c.fault);
+    sim::planFaults(scale.core(), c.faults, form->link().policy().timings);
 
     outcome.reset();
     form->BitBtn8->click();
@@ -374,16 +370,24 @@ TEST_P(CountersReadFaultTest, TheLabelTableEndsWholeOrTellsWhy)
 INSTANTIATE_TEST_SUITE_P(
     Faults, CountersReadFaultTest,
     ::testing::Values(
-        CountersReadFault{"duplicated", {sim::ReplyFault::Kind::Duplicate, 5}, TransferOutcome::Ready, nullptr},
-        CountersReadFault{"dropped", {sim::ReplyFault::Kind::Drop, 5}, TransferOutcome::NoConnection, nullptr},
-        CountersReadFault{"lateBeyondTheTimeOut", {sim::ReplyFault::Kind::Late, 5}, TransferOutcome::NoConnection,
-                          nullptr},
-        CountersReadFault{"otherPlu", {sim::ReplyFault::Kind::ChangeByte, 5, 0, 3}, TransferOutcome::NoConnection,
-                          nullptr},
-        CountersReadFault{"otherStatus", {sim::ReplyFault::Kind::ChangeByte, 5, 0, 2}, TransferOutcome::BadReply,
+        CountersReadFault{"duplicated", {{Kind::Duplicate, 5}}, TransferOutcome::Ready, nullptr},
+        CountersReadFault{"dropped", {{Kind::Drop, 5}}, TransferOutcome::NoConnection, nullptr},
+        CountersReadFault{"lateBeyondTheTimeOut", {{Kind::Late, 5}}, TransferOutcome::NoConnection, nullptr},
+        CountersReadFault{"otherPlu", {{Kind::ChangeByte, 5, 0, 3}}, TransferOutcome::NoConnection, nullptr},
+        CountersReadFault{"otherStatus", {{Kind::ChangeByte, 5, 0, 2}}, TransferOutcome::BadReply,
                           "The scale's reply '\\' for PLU 4 has 2 in its status byte, not 1"},
-        CountersReadFault{"withoutData", {sim::ReplyFault::Kind::NoData, 5}, TransferOutcome::BadReply,
-                          "The scale's reply '\\' for PLU 4 needs 6 bytes before its sum, it holds 3"}),
+        CountersReadFault{"withoutData", {{Kind::NoData, 5}}, TransferOutcome::BadReply,
+                          "The scale's reply '\\' for PLU 4 needs 6 bytes before its sum, it holds 3"},
+        // Noise on the line: the reply counts as not received and the read goes once more.
+        CountersReadFault{"noiseInTheLabel", {{Kind::LineNoise, 5, 0, 5}}, TransferOutcome::Ready, nullptr},
+        CountersReadFault{"noiseInThePlu", {{Kind::LineNoise, 5, 0, 3}}, TransferOutcome::Ready, nullptr},
+        // The garbled reply comes twice, the copy while the resend's own answer is lost or late.
+        CountersReadFault{"noiseDeliveredTwiceResendLost", {{Kind::GarbledTwice, 5, 0, 5}, {Kind::Drop, 6}},
+                          TransferOutcome::Ready, nullptr},
+        CountersReadFault{"noiseDeliveredTwiceResendLate", {{Kind::GarbledTwice, 5, 0, 5}, {Kind::Late, 6}},
+                          TransferOutcome::Ready, nullptr},
+        // A scale that sums its own way, from PLU 6's read on.
+        CountersReadFault{"ownWayOfSumming", {{Kind::OwnSum, 7}}, TransferOutcome::Ready, nullptr}),
     lc::testing::RowName{});
 
 // A scale that acknowledges the clock read with status 0 and nothing after it: the read ends with

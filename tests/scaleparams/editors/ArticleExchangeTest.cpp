@@ -325,6 +325,7 @@ struct ArticleFault {
     QList<sim::ReplyFault> faults; // frame numbers counted from the read's first frame
     TransferOutcome outcome;
     const char* status; // where the read fails: what the user is told
+    int frames = 0; // the frames the read sends in all, where the row counts them
 };
 
 void PrintTo(const ArticleFault& c, std::ostream* os)
@@ -334,9 +335,12 @@ void PrintTo(const ArticleFault& c, std::ostream* os)
 
 // Six PLUs in MODE 2: per PLU a 'J' read and eight 'L' reads. The read's frames are [1,'<'],
 // [1,'6'], then PLU p's 'J' at 3 + 9 (p - 1) and its field f at 4 + 9 (p - 1) + f: PLU 5's
-// Parameter5 (field 5) is frame 45, its Name4 (field 3) frame 43, its price frame 39.
+// Parameter5 (field 5) is frame 45, its Name4 (field 3) frame 43, its price frame 39. PLU 6's
+// Name6 (field 7) is frame 56, the closing [1,'<'] frame 57.
 constexpr int kPlu5Parameter5 = 45;
 constexpr int kPlu5Price = 39;
+constexpr int kPlu6Name6 = 56;
+constexpr int kReadFrames = 57;
 // The bytes of an 'L' reply: address, 'L', status, PLU low and high, field, length, characters;
 // then the sum, after the eight characters of Parameter5.
 constexpr qsizetype kLetterByte = 1;
@@ -374,12 +378,16 @@ TEST_P(ArticleReadFaultTest, EndsWithTheWholeTableOrTellsWhyAndShiftsNothing)
     const int first = rig.scale.core().framesReceived();
     for (sim::ReplyFault fault : c.faults) {
         fault.frame += first;
-        fault.delayMs = fault.kind == sim::ReplyFault::Kind::Late ? sim::lateWhileTheNextReadIsLost(policy.timings) : 0;
+        const bool late = fault.kind == Kind::Late || fault.kind == Kind::GarbledTwice;
+        fault.delayMs = late ? sim::lateWhileTheNextReadIsLost(policy.timings) : 0;
         rig.scale.core().addFault(fault);
     }
     rig.probe.statusHistory.clear();
     ASSERT_TRUE(rig.run(rig.form->LoadBtn));
     EXPECT_EQ(*rig.probe.outcome, c.outcome) << rig.status().toStdString();
+    if (c.frames > 0) {
+        EXPECT_EQ(rig.scale.core().framesReceived() - first, c.frames);
+    }
     if (c.outcome == TransferOutcome::Ready) {
         EXPECT_EQ(rig.status(), linktext::ready());
         for (int n = 1; n <= 6; ++n) {
@@ -455,19 +463,35 @@ INSTANTIATE_TEST_SUITE_P(
         // The garbled reply's resend is lost: the field is asked a third time.
         ArticleFault{"noiseThenLost",
                      {{Kind::LineNoise, kPlu5Parameter5, 0, kFirstCharacter}, {Kind::Drop, kPlu5Parameter5 + 1}},
-                     TransferOutcome::Ready, ""}),
+                     TransferOutcome::Ready, ""},
+        // The line delivers the garbled reply twice, the copy while the resend's own answer is lost
+        // or late: two alike are no scale's own way of summing, and the field is asked a third
+        // time. Taken, the copy stored its changed character with "Ready ...".
+        ArticleFault{"noiseDeliveredTwiceResendLost",
+                     {{Kind::GarbledTwice, kPlu5Parameter5, 0, kFirstCharacter}, {Kind::Drop, kPlu5Parameter5 + 1}},
+                     TransferOutcome::Ready, "", kReadFrames + 2},
+        ArticleFault{"noiseDeliveredTwiceResendLate",
+                     {{Kind::GarbledTwice, kPlu5Parameter5, 0, kFirstCharacter}, {Kind::Late, kPlu5Parameter5 + 1}},
+                     TransferOutcome::Ready, "", kReadFrames + 2},
+        // A scale that sums its own way, from PLU 6's Name6 on: each of those reads is taken at
+        // its third send, when the replies to three sends agree.
+        ArticleFault{"ownWayOfSumming", {{Kind::OwnSum, kPlu6Name6}}, TransferOutcome::Ready, "",
+                     kReadFrames + 2 * (kReadFrames - kPlu6Name6 + 1)}),
     lc::testing::RowName{});
 
 namespace {
 
 // The write of PLU 5 in MODE 2: [1,'<'], [1,'6'], its price and tare 'J' (frame 3), its fields
-// 0..7 (frames 4..11), [1,'<']. Parameter5 is frame 9; when it goes again (frame 10), Name5 is
-// frame 11.
+// 0..7 (frames 4..11), [1,'<'] (frame 12). Parameter5 is frame 9; when it goes again (frame 10),
+// Name5 is frame 11. Without a resend, Name6 is frame 11.
 constexpr int kWritePlu5Parameter5 = 9;
+constexpr int kWritePlu5Name6 = 11;
+constexpr int kWriteFrames = 12;
 
 struct WriteFault {
     const char* name;
     QList<sim::ReplyFault> faults; // frame numbers counted from the write's first frame
+    int frames = 0; // the frames the write sends in all, where the row counts them
 };
 
 void PrintTo(const WriteFault& c, std::ostream* os)
@@ -516,12 +540,16 @@ TEST_P(ArticleWriteFaultTest, EndsWithEveryFieldOnTheScale)
     const int first = rig.scale.core().framesReceived();
     for (sim::ReplyFault fault : c.faults) {
         fault.frame += first;
-        fault.delayMs = fault.kind == Kind::Late ? sim::lateWhileTheNextReadIsLost(policy.timings) : 0;
+        const bool late = fault.kind == Kind::Late || fault.kind == Kind::GarbledTwice;
+        fault.delayMs = late ? sim::lateWhileTheNextReadIsLost(policy.timings) : 0;
         rig.scale.core().addFault(fault);
     }
     ASSERT_TRUE(rig.run(rig.form->SendBtn));
     // Each request is sent again until it is acknowledged, so every case ends "Ready ...".
     ASSERT_EQ(*rig.probe.outcome, TransferOutcome::Ready) << rig.status().toStdString();
+    if (c.frames > 0) {
+        EXPECT_EQ(rig.scale.core().framesReceived() - first, c.frames);
+    }
     EXPECT_EQ(rig.articles.field(5, 0), writtenText("Milk 5", 31));
     EXPECT_EQ(rig.articles.field(5, 1), writtenText("Fresh", 31));
     EXPECT_EQ(rig.articles.field(5, 2), writtenText("", 31));
@@ -548,5 +576,16 @@ INSTANTIATE_TEST_SUITE_P(
         WriteFault{"noiseInTheSum", {{Kind::LineNoise, kWritePlu5Parameter5, 0, 3}}},
         WriteFault{"noiseThenLateAcknowledgement",
                    {{Kind::LineNoise, kWritePlu5Parameter5, 0, kStatusByte}, {Kind::Late, kWritePlu5Parameter5 + 1},
-                    {Kind::Drop, kWritePlu5Parameter5 + 3}}}),
+                    {Kind::Drop, kWritePlu5Parameter5 + 3}}},
+        // The garbled acknowledgement (a refusal, by its status) comes twice, the copy while the
+        // resend's own acknowledgement is lost or late: taken, the copy ended the write "Error ...".
+        WriteFault{"noiseDeliveredTwiceResendLost",
+                   {{Kind::GarbledTwice, kWritePlu5Parameter5, 0, kStatusByte}, {Kind::Drop, kWritePlu5Parameter5 + 1}},
+                   kWriteFrames + 2},
+        WriteFault{"noiseDeliveredTwiceResendLate",
+                   {{Kind::GarbledTwice, kWritePlu5Parameter5, 0, kStatusByte}, {Kind::Late, kWritePlu5Parameter5 + 1}},
+                   kWriteFrames + 2},
+        // A scale that sums its own way, from Name6's write on: each write goes three times.
+        WriteFault{"ownWayOfSumming", {{Kind::OwnSum, kWritePlu5Name6}},
+                   kWriteFrames + 2 * (kWriteFrames - kWritePlu5Name6 + 1)}),
     lc::testing::RowName{});

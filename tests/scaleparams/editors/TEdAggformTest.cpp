@@ -2,6 +2,7 @@
 // written and read back in both codings, the scale's identity and the rows it sets, the memory
 // layout, the file and the close question.
 #include "peers/CommonParamsScale.h"
+#include "peers/FaultRows.h"
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
 #include "scaleparams/editors/ScaleWindowFixture.h"
@@ -9,6 +10,7 @@
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/ScaleLinkPanel.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 
 #include <QApplication>
@@ -52,10 +54,10 @@ protected:
     }
 
     // The window as the main window sets it up for EditMode, then shown.
-    void open(std::uint8_t editMode, Way way = Way::UdpEscape)
+    void open(std::uint8_t editMode, Way way = Way::UdpEscape, int replyTimeoutMs = sim::kHangGuardMs)
     {
         ComNumber = way == Way::PseudoTerminal ? 3 : 0;
-        create(LinkWindow::CommonParams);
+        create(LinkWindow::CommonParams, replyTimeoutMs);
         form->ChooseMemoryLayout = [this](int article, int label) {
             presets = {article, label};
             return layoutChoice;
@@ -226,6 +228,30 @@ TEST_F(CommonParamsWindowTest, DepartmentsAndGroupsGoByRowAndAreReadInEscapeCodi
     EXPECT_TRUE(prompts.log[1].startsWith(QStringLiteral("error: Departments and groups are read only with"))) << prompts.log[1].toStdString();
     EXPECT_EQ(cell(20), QStringLiteral("kept"));
 }
+
+class GroupsGarbledReadTest : public CommonParamsWindowTest, public ::testing::WithParamInterface<sim::GarbledRow> {};
+
+// A reply of the groups read garbled on the line counts as not received, though this window
+// otherwise sends a request once: the read goes again, and ends with the scale's texts. The read's
+// frames: TransferOpen, rows 0..20 (frames 2..22), [1,'<'] (frame 23).
+TEST_P(GroupsGarbledReadTest, EndsWithTheScalesTexts)
+{
+    for (int row = 0; row < 21; ++row) {
+        const QByteArray text = "Group " + QByteArray::number(row);
+        identity.setRecord('S', row, char(text.size()) + text + QByteArray(31 - text.size(), ' '));
+    }
+    open(2, Way::UdpEscape, 1000);
+    sim::planFaults(scale.core(), GetParam().faults, form->link().policy().timings);
+    ASSERT_TRUE(click(form->LoadBtn));
+    EXPECT_EQ(*outcome, TransferOutcome::Ready) << status().toStdString();
+    for (int row = 0; row < 21; ++row) {
+        EXPECT_EQ(cell(row), QStringLiteral("Group %1").arg(row));
+    }
+}
+
+// Row 5 (frame 7), the first character of its text.
+INSTANTIATE_TEST_SUITE_P(Rows, GroupsGarbledReadTest, ::testing::ValuesIn(sim::garbledRows(7, 7, 23)),
+                         lc::testing::RowName{});
 
 TEST_F(CommonParamsWindowTest, ActivationShowsTheLinkBoxesAndResetsTheCodePage)
 {

@@ -276,10 +276,12 @@ namespace {
 // Three PLUs with every box checked: per PLU a 'J' read and twenty 'L' reads (fields 0..7, 10..12,
 // 14..22). The read's frames are [1,'<'], [1,'6'], then PLU p's 'J' at 3 + 21 (p - 1) and its i-th
 // field at 4 + 21 (p - 1) + i: PLU 2's price is frame 24, its Parameter5 frame 30, its group
-// (field 10) frame 33.
+// (field 10) frame 33. PLU 3's Name15 (field 22) is frame 65, the closing [1,'<'] frame 66.
 constexpr int kPlu2Price = 24;
 constexpr int kPlu2Parameter5 = 30;
 constexpr int kPlu2Group = 33;
+constexpr int kPlu3Name15 = 65;
+constexpr int kReadFrames = 66;
 // An 'L' reply: address, 'L', status, PLU low and high, field, length (or the number of fields
 // 10..12), then the characters.
 constexpr qsizetype kLengthByte = 6;
@@ -288,6 +290,7 @@ constexpr qsizetype kFirstCharacter = 7;
 struct QaxReadFault {
     const char* name;
     QList<sim::ReplyFault> faults; // frame numbers counted from the read's first frame
+    int frames = 0; // the frames the read sends in all, where the row counts them
 };
 
 void PrintTo(const QaxReadFault& c, std::ostream* os)
@@ -325,10 +328,15 @@ TEST_P(QaxArticleReadFaultTest, EndsWithTheScalesRecords)
     const int first = rig.scale.core().framesReceived();
     for (sim::ReplyFault fault : GetParam().faults) {
         fault.frame += first;
+        const bool late = fault.kind == Kind::Late || fault.kind == Kind::GarbledTwice;
+        fault.delayMs = late ? sim::lateWhileTheNextReadIsLost(policy.timings) : 0;
         rig.scale.core().addFault(fault);
     }
     ASSERT_TRUE(rig.run(rig.form->LoadBtn));
     EXPECT_EQ(*rig.probe.outcome, TransferOutcome::Ready) << rig.status().toStdString();
+    if (GetParam().frames > 0) {
+        EXPECT_EQ(rig.scale.core().framesReceived() - first, GetParam().frames);
+    }
     for (int n = 1; n <= 3; ++n) {
         EXPECT_EQ(rig.table().Plu(n), onTheScale.Plu(n)) << "PLU " << n;
     }
@@ -345,5 +353,18 @@ INSTANTIATE_TEST_SUITE_P(
                       QaxReadFault{"noiseInTheTare", {{Kind::LineNoise, kPlu2Price, 0, 10}}},
                       QaxReadFault{"noiseTwiceUnlike",
                                    {{Kind::LineNoise, kPlu2Parameter5, 0, kFirstCharacter},
-                                    {Kind::LineNoise, kPlu2Parameter5 + 1, 0, kFirstCharacter + 1}}}),
+                                    {Kind::LineNoise, kPlu2Parameter5 + 1, 0, kFirstCharacter + 1}}},
+                      // The line delivers the garbled reply twice, the copy while the resend's own
+                      // answer is lost or late: taken, the copy stored its changed character.
+                      QaxReadFault{"noiseDeliveredTwiceResendLost",
+                                   {{Kind::GarbledTwice, kPlu2Parameter5, 0, kFirstCharacter},
+                                    {Kind::Drop, kPlu2Parameter5 + 1}},
+                                   kReadFrames + 2},
+                      QaxReadFault{"noiseDeliveredTwiceResendLate",
+                                   {{Kind::GarbledTwice, kPlu2Parameter5, 0, kFirstCharacter},
+                                    {Kind::Late, kPlu2Parameter5 + 1}},
+                                   kReadFrames + 2},
+                      // A scale that sums its own way, from PLU 3's Name15 on: those reads are
+                      // taken at their third send.
+                      QaxReadFault{"ownWayOfSumming", {{Kind::OwnSum, kPlu3Name15}}, kReadFrames + 2 * 2}),
     lc::testing::RowName{});

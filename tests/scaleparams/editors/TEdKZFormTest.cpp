@@ -2,6 +2,7 @@
 // table and the counters written and read back, the table number question, the scale id from
 // vezni.INI and the label-slot file.
 #include "peers/EventLoopWait.h"
+#include "peers/FaultRows.h"
 #include "peers/KzParameterScale.h"
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
@@ -11,6 +12,7 @@
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/ScaleLinkPanel.h"
+#include "support/CaseNames.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 
@@ -41,7 +43,16 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_savedCom = ComNumber;
         ComNumber = 0;
+        open();
+    }
+
+    // The window made anew and shown. A reply is waited for as long as a loaded machine needs,
+    // unless a test of garbled or lost replies gives a shorter time.
+    void open(int replyTimeoutMs = sim::kHangGuardMs)
+    {
+        form.reset();
         LinkPolicy policy = sim::answeredPolicy(LinkWindow::KzParameters);
+        policy.timings.replyTimeout = replyTimeoutMs;
         policy.ports.remote = scale.port();
         form.emplace(policy, nullptr);
         form->setPrompts(&prompts);
@@ -195,6 +206,35 @@ TEST_F(KzWindowTest, CountersRoundTripAndOutOfRangeIsRefused)
     EXPECT_EQ(prompts.log.last(), QStringLiteral("error: Range check error"));
     EXPECT_EQ(scale.core().framesReceived(), frames);
 }
+
+class KzGarbledReadTest : public KzWindowTest, public ::testing::WithParamInterface<sim::GarbledRow> {};
+
+// A reply of the slot read garbled on the line counts as not received, though this window
+// otherwise sends a request once: the read goes again, and ends with the scale's texts. The read's
+// frames: TransferOpen, the slot list, slots 1..16 (frames 3..18), [1,'<'] (frame 19).
+TEST_P(KzGarbledReadTest, EndsWithTheScalesTexts)
+{
+    for (int k = 0; k < kKzSlotCount; ++k) {
+        form->CheckBoxes[k]->click();
+        form->Edits[k]->setText(QStringLiteral("slot text %1").arg(k + 1));
+    }
+    ASSERT_TRUE(click(form->SendBtn));
+    ASSERT_EQ(*outcome, TransferOutcome::Ready);
+    open(1000);
+    for (int k = 0; k < kKzSlotCount; ++k) {
+        form->Edits[k]->clear();
+    }
+    sim::planFaults(scale.core(), GetParam().faults, form->link().policy().timings);
+    ASSERT_TRUE(click(form->LoadBtn));
+    EXPECT_EQ(*outcome, TransferOutcome::Ready) << form->LinkPanel->Statuslabel->text().toStdString();
+    for (int k = 0; k < kKzSlotCount; ++k) {
+        EXPECT_EQ(form->Edits[k]->text(), QStringLiteral("slot text %1").arg(k + 1));
+    }
+}
+
+// Slot 5's text (frame 7), its second character.
+INSTANTIATE_TEST_SUITE_P(Rows, KzGarbledReadTest, ::testing::ValuesIn(sim::garbledRows(7, 5, 19)),
+                         lc::testing::RowName{});
 
 TEST_F(KzWindowTest, MFormatUsesTheScalesLinesAndNoEntryKeepsP01)
 {

@@ -1,6 +1,7 @@
 // The abbreviations window: editing the numbered lines, the file, the close question, and the
 // texts written to and read back from the simulated scale in both codings.
 #include "peers/AbbreviationScale.h"
+#include "peers/FaultRows.h"
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
 #include "scaleparams/editors/ScaleWindowFixture.h"
@@ -11,6 +12,7 @@
 #include "shared/link/LinkTexts.h"
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/ScaleLinkPanel.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 
 #include <QCheckBox>
@@ -44,11 +46,12 @@ QByteArray sampleFile()
 class AbbreviationsWindowTest : public lc::testing::ScaleWindowFixture<TEdMonthform> {
 protected:
     void open(Way way = Way::UdpEscape,
-              sim::AbbrevNibbleReplies layout = sim::AbbrevNibbleReplies::RepeatsAddress)
+              sim::AbbrevNibbleReplies layout = sim::AbbrevNibbleReplies::RepeatsAddress,
+              int replyTimeoutMs = sim::kHangGuardMs)
     {
         sim::installAbbreviationHandlers(scale.core(), layout);
         ComNumber = way == Way::PseudoTerminal ? 3 : 0;
-        create(LinkWindow::Abbreviations);
+        create(LinkWindow::Abbreviations, replyTimeoutMs);
         form->connection().setDeviceForCom([this](int) { return scale.openSerial(); });
         form->LinkPanel->PlatformCheck->setChecked(way == Way::UdpEscape || way == Way::PseudoTerminal);
         show();
@@ -124,6 +127,30 @@ INSTANTIATE_TEST_SUITE_P(Ways, AbbreviationsExchangeTest,
                          ::testing::Values(Way::UdpEscape, Way::UdpNibbleAddressed, Way::UdpNibbleCounted,
                                            Way::PseudoTerminal),
                          wayName);
+
+class AbbreviationsGarbledReadTest : public AbbreviationsWindowTest,
+                                     public ::testing::WithParamInterface<sim::GarbledRow> {};
+
+// A reply of the read garbled on the line counts as not received, though this window otherwise
+// sends a request once: the read goes again, and ends with the scale's texts. The read's frames:
+// TransferOpen, texts 1..20 (frames 2..21), [1,'<'] (frame 22).
+TEST_P(AbbreviationsGarbledReadTest, EndsWithTheScalesTexts)
+{
+    open(Way::UdpEscape, sim::AbbrevNibbleReplies::RepeatsAddress, 1000);
+    loadFile(sampleFile());
+    const AbbrevTextArray written = form->Texts();
+    ASSERT_TRUE(click(form->SendBtn));
+    ASSERT_EQ(*outcome, TransferOutcome::Ready) << status().toStdString();
+    loadFile(QByteArray("\r\n").repeated(20), "empty.txt");
+    sim::planFaults(scale.core(), GetParam().faults, form->link().policy().timings);
+    ASSERT_TRUE(click(form->LoadBtn));
+    EXPECT_EQ(*outcome, TransferOutcome::Ready) << status().toStdString();
+    EXPECT_EQ(form->Texts(), written);
+}
+
+// Text 6 (frame 7), its first letter.
+INSTANTIATE_TEST_SUITE_P(Rows, AbbreviationsGarbledReadTest, ::testing::ValuesIn(sim::garbledRows(7, 5, 22)),
+                         lc::testing::RowName{});
 
 TEST_F(AbbreviationsWindowTest, ActivationShowsTheEthernetBoxAndResetsTheCodePage)
 {

@@ -1,6 +1,7 @@
 // The QAX service window against the simulated scale: the block, the password, the keys and the
 // tares written and read back, the read files, the key grid across openings, and refused input.
 #include "peers/EventLoopWait.h"
+#include "peers/FaultRows.h"
 #include "peers/QaxServiceScale.h"
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
@@ -324,7 +325,7 @@ namespace {
 
 struct KeyReadFault {
     const char* name;
-    sim::ReplyFault fault; // frame 1 is TransferOpen, the key reads at 0, 128, 256, 384 are 2..5
+    QList<sim::ReplyFault> faults; // frame 1 is TransferOpen, the key reads at 0, 128, 256, 384 are 2..5
     TransferOutcome outcome;
     const char* status; // for a reply that answers but does not fit
 };
@@ -336,7 +337,21 @@ void PrintTo(const KeyReadFault& c, std::ostream* os)
 
 class KeyReadFaultTest : public QaxServiceWindowTest, public ::testing::WithParamInterface<KeyReadFault> {};
 
+// This window sends a frame once unless its reply was garbled, so a reply slowed by a loaded
+// machine would end the read: only a row that must time out waits a short time, and a row whose
+// garbled reply is sent again a time that a loaded machine seldom outlasts.
 constexpr int kReplyTimeoutMs = 400;
+constexpr int kResendTimeoutMs = 1000;
+
+int replyTimeoutFor(TransferOutcome outcome, const QList<sim::ReplyFault>& faults)
+{
+    if (outcome == TransferOutcome::NoConnection) {
+        return kReplyTimeoutMs;
+    }
+    return sim::garblesAReply(faults) ? kResendTimeoutMs : sim::kHangGuardMs;
+}
+
+using Kind = sim::ReplyFault::Kind;
 
 } // namespace
 
@@ -352,17 +367,10 @@ TEST_P(KeyReadFaultTest, EndsWithTheWholeTableOrLeavesItAsItWas)
     sim::setQaxDirectKeys(scale.core(), keys);
     const QString keysDat = m_dir.filePath(QStringLiteral("keys.dat"));
     writeFileBytes(keysDat, "old");
-    // This window sends each frame once, so a reply slowed by a loaded machine would end the read:
-    // only a row that must time out waits a shorter time.
-    open(c.outcome == TransferOutcome::NoConnection ? kReplyTimeoutMs : sim::kHangGuardMs);
-    // A doubled answer's copy comes at once, while the next read is awaited; a late one only after
-    // the time-out, which ends the transfer in this window, since it sends each frame once.
-    sim::ReplyFault fault = c.fault;
-    fault.frame += scale.core().framesReceived();
-    if (fault.kind == sim::ReplyFault::Kind::Late) {
-        fault.delayMs = 3 * kReplyTimeoutMs;
-    }
-    scale.core().addFault(fault);
+    open(replyTimeoutFor(c.outcome, c.faults));
+    // A late answer comes only after the time-out, which ends the transfer in this window unless
+    // the reply before was garbled.
+    sim::planFaults(scale.core(), c.faults, form->link().policy().timings);
 
     ASSERT_TRUE(run(form->Button1));
     const QString status = form->LinkPanel->Statuslabel->text();
@@ -390,23 +398,30 @@ TEST_P(KeyReadFaultTest, EndsWithTheWholeTableOrLeavesItAsItWas)
 INSTANTIATE_TEST_SUITE_P(
     Faults, KeyReadFaultTest,
     ::testing::Values(
-        KeyReadFault{"duplicated", {sim::ReplyFault::Kind::Duplicate, 3}, TransferOutcome::Ready, nullptr},
-        KeyReadFault{"dropped", {sim::ReplyFault::Kind::Drop, 3}, TransferOutcome::NoConnection, nullptr},
-        KeyReadFault{"lateBeyondTheTimeOut", {sim::ReplyFault::Kind::Late, 3}, TransferOutcome::NoConnection, nullptr},
-        KeyReadFault{"otherAddress", {sim::ReplyFault::Kind::ChangeByte, 3, 0, 3}, TransferOutcome::NoConnection,
-                     nullptr},
+        KeyReadFault{"duplicated", {{Kind::Duplicate, 3}}, TransferOutcome::Ready, nullptr},
+        KeyReadFault{"dropped", {{Kind::Drop, 3}}, TransferOutcome::NoConnection, nullptr},
+        KeyReadFault{"lateBeyondTheTimeOut", {{Kind::Late, 3}}, TransferOutcome::NoConnection, nullptr},
+        KeyReadFault{"otherAddress", {{Kind::ChangeByte, 3, 0, 3}}, TransferOutcome::NoConnection, nullptr},
         // Another count answers another read of the address.
-        KeyReadFault{"otherCount", {sim::ReplyFault::Kind::ChangeByte, 3, 0, 5}, TransferOutcome::NoConnection,
-                     nullptr},
-        // Noise on the line leaves the sum as it was: the reply counts as not received, and this
-        // window, which sends each frame once, ends as if it never came.
-        KeyReadFault{"noiseInTheData", {sim::ReplyFault::Kind::LineNoise, 3, 0, 6 + 16}, TransferOutcome::NoConnection,
-                     nullptr},
-        KeyReadFault{"noiseInTheAddress", {sim::ReplyFault::Kind::LineNoise, 3, 0, 3}, TransferOutcome::NoConnection,
-                     nullptr},
-        KeyReadFault{"noiseInTheSum", {sim::ReplyFault::Kind::LineNoise, 3, 0, 6 + 128}, TransferOutcome::NoConnection,
-                     nullptr},
-        KeyReadFault{"withoutData", {sim::ReplyFault::Kind::NoData, 3}, TransferOutcome::BadReply,
+        KeyReadFault{"otherCount", {{Kind::ChangeByte, 3, 0, 5}}, TransferOutcome::NoConnection, nullptr},
+        // Noise on the line leaves the sum as it was: the reply counts as not received, and the
+        // read is sent again, though this window otherwise sends each frame once.
+        KeyReadFault{"noiseInTheData", {{Kind::LineNoise, 3, 0, 6 + 16}}, TransferOutcome::Ready, nullptr},
+        KeyReadFault{"noiseInTheAddress", {{Kind::LineNoise, 3, 0, 3}}, TransferOutcome::Ready, nullptr},
+        KeyReadFault{"noiseInTheSum", {{Kind::LineNoise, 3, 0, 6 + 128}}, TransferOutcome::Ready, nullptr},
+        // The line delivers the garbled reply twice, the copy while the resend's own answer is lost
+        // or late: the two alike are no scale's own way of summing, and the read goes a third time.
+        KeyReadFault{"noiseDeliveredTwiceResendLost", {{Kind::GarbledTwice, 3, 0, 6 + 16}, {Kind::Drop, 4}},
+                     TransferOutcome::Ready, nullptr},
+        KeyReadFault{"noiseDeliveredTwiceResendLate", {{Kind::GarbledTwice, 3, 0, 6 + 16}, {Kind::Late, 4}},
+                     TransferOutcome::Ready, nullptr},
+        // After a lost resend the window's own rule holds: a frame sent once ends unanswered.
+        KeyReadFault{"noiseThenLost", {{Kind::LineNoise, 3, 0, 6 + 16}, {Kind::Drop, 4}},
+                     TransferOutcome::NoConnection, nullptr},
+        // A scale that sums its own way, from the last key read on: each of those frames is taken at
+        // its third send.
+        KeyReadFault{"ownWayOfSumming", {{Kind::OwnSum, 5}}, TransferOutcome::Ready, nullptr},
+        KeyReadFault{"withoutData", {{Kind::NoData, 3}}, TransferOutcome::BadReply,
                      "The scale's reply 'T' for address 128 needs 6 bytes before its sum, it holds 3"}),
     lc::testing::RowName{});
 
@@ -417,7 +432,7 @@ enum class ServiceRead { Block, Password, Tares };
 struct ServiceReadFault {
     const char* name;
     ServiceRead read;
-    sim::ReplyFault fault; // frame 1 is TransferOpen, the block, the password and tare 1 are 2
+    QList<sim::ReplyFault> faults; // frame 1 is TransferOpen, the block, the password and tare 1 are 2
 };
 
 void PrintTo(const ServiceReadFault& c, std::ostream* os)
@@ -432,10 +447,9 @@ constexpr qsizetype kTareFirstByte = 5;
 
 } // namespace
 
-// A reply of the block, password or tare read changed on the line counts as not received: this
-// window sends each frame once, so the read ends with "No connection ...", and the window holds
-// what it held before or what the scale holds, never a changed byte.
-TEST_P(ServiceReadFaultTest, EndsWithNoConnectionAndNoChangedByte)
+// A reply of the block, password or tare read changed on the line counts as not received, and the
+// read is sent again: it ends with the scale's values, never with a changed byte.
+TEST_P(ServiceReadFaultTest, EndsWithTheScalesValues)
 {
     const ServiceReadFault& c = GetParam();
     QByteArray block = DefaultServiceBlock();
@@ -449,35 +463,25 @@ TEST_P(ServiceReadFaultTest, EndsWithNoConnectionAndNoChangedByte)
     scale.core().setMemory('U', 0, tares);
     const QString tareDat = m_dir.filePath(QStringLiteral("tare.dat"));
     writeFileBytes(tareDat, "old");
-    open(kReplyTimeoutMs);
-    const QaxServiceData before = form->Data();
-    sim::ReplyFault fault = c.fault;
-    fault.frame += scale.core().framesReceived();
-    scale.core().addFault(fault);
+    open(kResendTimeoutMs);
+    sim::planFaults(scale.core(), c.faults, form->link().policy().timings);
 
     QPushButton* const buttons[] = {form->ReadFlagsButton, form->ReadPasswordButton, form->Button3};
     ASSERT_TRUE(run(buttons[static_cast<int>(c.read)]));
-    EXPECT_EQ(*outcome, TransferOutcome::NoConnection);
-    EXPECT_EQ(form->LinkPanel->Statuslabel->text(), linktext::noConnection());
+    EXPECT_EQ(*outcome, TransferOutcome::Ready) << form->LinkPanel->Statuslabel->text().toStdString();
     EXPECT_TRUE(errors().isEmpty()) << errors().toStdString();
     switch (c.read) {
     case ServiceRead::Block:
-        EXPECT_EQ(form->Data().ServiceBlock, before.ServiceBlock);
-        EXPECT_FALSE(form->WriteFlagsButton->isEnabled());
+        EXPECT_EQ(form->Data().ServiceBlock, block);
+        EXPECT_TRUE(form->WriteFlagsButton->isEnabled());
         break;
     case ServiceRead::Password:
-        // The box is set to 0 when the read starts.
-        EXPECT_EQ(form->Passedit->text().toInt(), 0) << form->Passedit->text().toStdString();
-        EXPECT_FALSE(form->WritePasswordButton->isEnabled());
+        EXPECT_EQ(form->Passedit->text(), QStringLiteral("010203"));
+        EXPECT_TRUE(form->WritePasswordButton->isEnabled());
         break;
     case ServiceRead::Tares:
-        for (int n = 0; n < kTareCount; ++n) {
-            const QByteArray now = form->Data().PresetTares.mid(n * kTareRecordSize, kTareRecordSize);
-            EXPECT_TRUE(now == before.PresetTares.mid(n * kTareRecordSize, kTareRecordSize) ||
-                        now == tares.mid(n * kTareRecordSize, kTareRecordSize))
-                << "tare " << n + 1;
-        }
-        EXPECT_EQ(readFileBytes(tareDat), QByteArray("old"));
+        EXPECT_EQ(form->Data().PresetTares, tares);
+        EXPECT_EQ(readFileBytes(tareDat), tares);
         break;
     }
 }
@@ -485,17 +489,19 @@ TEST_P(ServiceReadFaultTest, EndsWithNoConnectionAndNoChangedByte)
 INSTANTIATE_TEST_SUITE_P(
     Faults, ServiceReadFaultTest,
     ::testing::Values(
-        ServiceReadFault{"blockNoiseInTheSpeed", ServiceRead::Block, {sim::ReplyFault::Kind::LineNoise, 2, 0, 3 + 4}},
-        ServiceReadFault{"blockNoiseInTheStatus", ServiceRead::Block, {sim::ReplyFault::Kind::LineNoise, 2, 0, 2}},
+        ServiceReadFault{"blockNoiseInTheSpeed", ServiceRead::Block, {{Kind::LineNoise, 2, 0, 3 + 4}}},
+        ServiceReadFault{"blockNoiseInTheStatus", ServiceRead::Block, {{Kind::LineNoise, 2, 0, 2}}},
         // 10203 would read back as 10303.
-        ServiceReadFault{"passwordNoiseInTheMiddlePair", ServiceRead::Password,
-                         {sim::ReplyFault::Kind::LineNoise, 2, 0, 4}},
-        ServiceReadFault{"passwordNoiseInTheSum", ServiceRead::Password, {sim::ReplyFault::Kind::LineNoise, 2, 0, 6}},
-        ServiceReadFault{"tareNoiseInTheNumber", ServiceRead::Tares, {sim::ReplyFault::Kind::LineNoise, 6, 0, 3}},
-        ServiceReadFault{"tareNoiseInTheValue", ServiceRead::Tares,
-                         {sim::ReplyFault::Kind::LineNoise, 6, 0, kTareFirstByte + 3}},
+        ServiceReadFault{"passwordNoiseInTheMiddlePair", ServiceRead::Password, {{Kind::LineNoise, 2, 0, 4}}},
+        ServiceReadFault{"passwordNoiseInTheSum", ServiceRead::Password, {{Kind::LineNoise, 2, 0, 6}}},
+        // The garbled reply comes twice, the copy while the resend's own answer is lost.
+        ServiceReadFault{"passwordNoiseDeliveredTwice", ServiceRead::Password,
+                         {{Kind::GarbledTwice, 2, 0, 4}, {Kind::Drop, 3}}},
+        ServiceReadFault{"tareNoiseInTheNumber", ServiceRead::Tares, {{Kind::LineNoise, 6, 0, 3}}},
+        ServiceReadFault{"tareNoiseInTheValue", ServiceRead::Tares, {{Kind::LineNoise, 6, 0, kTareFirstByte + 3}}},
         ServiceReadFault{"tareNoiseInTheSum", ServiceRead::Tares,
-                         {sim::ReplyFault::Kind::LineNoise, 6, 0, kTareFirstByte + kTareRecordSize}}),
+                         {{Kind::LineNoise, 6, 0, kTareFirstByte + kTareRecordSize}}},
+        ServiceReadFault{"blockOwnWayOfSumming", ServiceRead::Block, {{Kind::OwnSum, 2}}}),
     lc::testing::RowName{});
 
 TEST_F(QaxServiceWindowTest, BinFilesOpenedAndSavedWithoutAnEditAreUnchanged)

@@ -1,4 +1,5 @@
 #include "peers/EventLoopWait.h"
+#include "peers/FaultRows.h"
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
 #include "peers/TotalsScale.h"
@@ -9,6 +10,7 @@
 #include "shared/link/LinkTexts.h"
 #include "shared/settings/SettingsLocation.h"
 #include "shared/widgets/ScaleLinkPanel.h"
+#include "support/CaseNames.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 
@@ -51,7 +53,8 @@ private:
 template <typename Window, LinkWindow Row, sim::TotalsScale::Model ScaleModel>
 class TotalsWindowRig {
 public:
-    explicit TotalsWindowRig(Way way) : totals(scale.core(), ScaleModel), prompts(scale)
+    explicit TotalsWindowRig(Way way, int replyTimeoutMs = sim::kHangGuardMs)
+        : totals(scale.core(), ScaleModel), prompts(scale)
     {
         EXPECT_TRUE(dir.isValid());
         savedConfig = qgetenv(kConfigDirVariable);
@@ -60,6 +63,7 @@ public:
         writeFileBytes(dir.filePath(QStringLiteral("Label.INI")), way == Way::Udp ? "[Serial port]\r\nCom number=0\r\n"
                                                                                   : "[Serial port]\r\nCom number=3\r\n");
         LinkPolicy policy = sim::answeredPolicy(Row);
+        policy.timings.replyTimeout = replyTimeoutMs;
         policy.ports.remote = scale.port();
         window.emplace(policy, nullptr);
         window->setPrompts(&prompts);
@@ -215,6 +219,63 @@ TEST_P(ZukTotalsWindowTest, ClearAllTellsAfterTheLastReplyAndEmptiesTheList)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ZukTotalsWindowTest, ::testing::Values(Way::Udp, Way::PseudoTerminal), wayName);
+
+namespace {
+
+class ZukTotalsGarbledReadTest : public ::testing::TestWithParam<sim::GarbledRow> {};
+class JvTotalsGarbledReadTest : public ::testing::TestWithParam<sim::GarbledRow> {};
+
+// Reads the totals with the row's faults: the read ends "Ready ..." with `lines` lines, line 2 as
+// given, and a read without faults after it gives every line alike.
+template <typename Rig>
+void expectTheScalesTotals(Rig& r, const sim::GarbledRow& row, qsizetype lines, const QString& line2)
+{
+    sim::planFaults(r.scale.core(), row.faults, r.window->link().policy().timings);
+    ASSERT_TRUE(r.click(r.window->LoadBtn));
+    EXPECT_EQ(*r.outcome, TransferOutcome::Ready) << r.window->LinkPanel->Statuslabel->text().toStdString();
+    const QStringList read = r.list();
+    ASSERT_EQ(read.size(), lines);
+    EXPECT_EQ(read[2], line2);
+    r.scale.core().setCorruptSums(false);
+    ASSERT_TRUE(r.click(r.window->LoadBtn));
+    ASSERT_EQ(*r.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(r.list(), read);
+}
+
+} // namespace
+
+// A reply of the read garbled on the line counts as not received, though these windows otherwise
+// send a request once: the read goes again, and ends with the scale's totals. The ZUK scale with
+// the older software: TransferOpen, the '9' reads of records 0..91 (frames 2..93), [1,'<'] (frame
+// 94); a '9' reply names no record, so a garbled one taken would also shift every record after it.
+// The fault strikes record 3 (frame 5), a byte of its weight.
+TEST_P(ZukTotalsGarbledReadTest, EndsWithTheScalesTotals)
+{
+    ZukRig r(Way::Udp, 1000);
+    r.scale.core().refuse('H', 1);
+    ASSERT_TRUE(r.click(r.window->BitBtn8));
+    for (int record = 0; record <= 5; ++record) {
+        r.totals.records[record] = {std::uint64_t(100 + record), std::uint32_t(1000 * record), 0};
+    }
+    expectTheScalesTotals(r, GetParam(), 93, QStringLiteral(" 3. 0000003.000 kg| 00000001.03 EUR"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ZukTotalsGarbledReadTest, ::testing::ValuesIn(sim::garbledRows(5, 3, 94)), lc::testing::RowName{});
+
+// The same for the JOV/QAX totals of four PLUs: TransferOpen, the reads of records 0..47 (frames
+// 2..49), [1,'<'] (frame 50). The fault strikes record 2 (frame 4), a byte of its weight.
+TEST_P(JvTotalsGarbledReadTest, EndsWithTheScalesTotals)
+{
+    JvRig r(Way::Udp, 1000);
+    r.totals.maxPlu = 4;
+    for (int record = 0; record <= 47; ++record) {
+        r.totals.records[record] = {std::uint64_t(100 + record), std::uint32_t(1000 * record), std::uint16_t(record)};
+    }
+    ASSERT_TRUE(r.click(r.window->BitBtn8));
+    expectTheScalesTotals(r, GetParam(), 48, QStringLiteral("    2. 0002.000 kg| 000001.02 EUR| 2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, JvTotalsGarbledReadTest, ::testing::ValuesIn(sim::garbledRows(4, 8, 50)), lc::testing::RowName{});
 
 TEST(JvTotalsWindowTest, OnlyCheckPluWorksUntilTheScaleAnswersAtThisOpening)
 {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 using namespace lc;
 using sim::waitUntil;
@@ -201,8 +202,8 @@ TEST_P(EveryWindowTest, ARefusalShowsErrorAndTheFailureStaysVisible)
 }
 
 // A scale that sums its own way: every reply comes with the same wrong sum. Where the window ends
-// a transfer on a bad sum, that is "CKS Error ..."; elsewhere a bad sum counts as no reply, and a
-// window that sends a frame again takes the bytes that answer two of its sends alike.
+// a transfer on a bad sum, that is "CKS Error ..."; elsewhere a bad sum counts as no reply, the
+// frame is sent again, and the bytes that answer three of its sends alike are taken.
 TEST_P(EveryWindowTest, EveryReplyWithTheSameWrongSum)
 {
     Rig rig(policy());
@@ -212,16 +213,76 @@ TEST_P(EveryWindowTest, EveryReplyWithTheSameWrongSum)
         EXPECT_EQ(*rig.outcome, TransferOutcome::SumError);
         EXPECT_EQ(rig.status, linktext::sumError());
         EXPECT_EQ(rig.transport.sentFrames().size(), 1);
-    } else if (rig.policy.maxSends > 1) {
-        EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
-        EXPECT_EQ(rig.scale.memory('G', 1), QByteArrayLiteral("abcdef"));
-        EXPECT_EQ(rig.transport.sentFrames().size(), 2 * wrapped(rig.policy, {'G', 'G'}).size());
-    } else {
-        EXPECT_EQ(*rig.outcome, TransferOutcome::NoConnection);
-        EXPECT_EQ(rig.status, linktext::noConnection());
-        EXPECT_EQ(rig.transport.sentFrames().size(), 1);
+        return;
     }
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
+    EXPECT_EQ(rig.scale.memory('G', 1), QByteArrayLiteral("abcdef"));
+    EXPECT_EQ(rig.transport.sentFrames().size(), 3 * wrapped(rig.policy, {'G', 'G'}).size());
 }
+
+namespace {
+
+// What goes wrong with the answer to the first of two memory reads, and what the line does after.
+struct GarbledReadCase {
+    const char* name;
+    QList<sim::ReplyFault::Kind> after; // the answers to the sends after the first, in turn
+    int sends; // of the first read, where a bad sum counts as no reply
+};
+
+void PrintTo(const GarbledReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GarbledReadTest : public ::testing::TestWithParam<std::tuple<LinkWindow, GarbledReadCase>> {};
+
+} // namespace
+
+// Noise on the line garbles a data byte of a read's answer and leaves the sum as it was. Where the
+// window ends a transfer on a bad sum, that is "CKS Error ...". In every other window, also those
+// that otherwise send a frame once, the answer counts as not received and the read is sent again:
+// noise costs one resend. When the line delivers the garbled answer twice, its copy late while the
+// resend's own answer is lost or late, the two alike are still no scale's own way of summing: the
+// read goes a third time, and the data read is the scale's.
+TEST_P(GarbledReadTest, EndsWithTheScalesDataOrCksError)
+{
+    const auto& [window, c] = GetParam();
+    Rig rig(sim::testPolicy(window));
+    rig.scale.setMemory('G', 2, QByteArrayLiteral("01234567"));
+    const int firstRead = rig.policy.wrapper == TransferWrapper::ResetFirst ? 3 : 2;
+    const int lateMs = sim::lateWhileTheNextReadIsLost(rig.policy.timings);
+    rig.scale.addFault({c.after.isEmpty() ? sim::ReplyFault::Kind::LineNoise : sim::ReplyFault::Kind::GarbledTwice,
+                        firstRead, lateMs, 6});
+    for (int k = 0; k < c.after.size(); ++k) {
+        rig.scale.addFault({c.after[k], firstRead + 1 + k, lateMs});
+    }
+    QByteArray read;
+    rig.link.ProcessReply = [&](const ScaleReply& reply) {
+        if (reply.cmd() == 'G') {
+            read += reply.data();
+        }
+    };
+    ASSERT_TRUE(rig.run(sim::memoryReadMessage('G', 2, 0, 4) + sim::memoryReadMessage('G', 2, 4, 4), true));
+    if (rig.policy.badSum == BadSumRule::EndTransfer) {
+        EXPECT_EQ(*rig.outcome, TransferOutcome::SumError);
+        EXPECT_EQ(rig.status, linktext::sumError());
+        EXPECT_TRUE(read.isEmpty());
+        return;
+    }
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready) << rig.status.toStdString();
+    EXPECT_EQ(read, QByteArrayLiteral("01234567"));
+    EXPECT_EQ(rig.scale.commands().count('G'), c.sends + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GarbledReadTest,
+    ::testing::Combine(::testing::ValuesIn(sim::allLinkWindows()),
+                       ::testing::Values(GarbledReadCase{"garbled", {}, 2},
+                                         GarbledReadCase{"garbledTwiceResendLost", {sim::ReplyFault::Kind::Drop}, 3},
+                                         GarbledReadCase{"garbledTwiceResendLate", {sim::ReplyFault::Kind::Late}, 3})),
+    [](const auto& row) {
+        return sim::windowClassName(std::get<0>(row.param)) + "_" + std::get<1>(row.param).name;
+    });
 
 // Something that is no reply at all is dropped; when nothing good follows, the failure says a bad
 // reply came rather than none where the window tests sums, and "No connection ..." where it knows

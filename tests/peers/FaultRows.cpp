@@ -1,0 +1,38 @@
+#include "peers/FaultRows.h"
+
+#include "peers/TestLinkPolicy.h"
+
+#include <algorithm>
+
+namespace lc::sim {
+
+void planFaults(SimScaleCore& scale, const QList<ReplyFault>& faults, const LinkTimings& timings)
+{
+    const int first = scale.framesReceived();
+    for (ReplyFault fault : faults) {
+        fault.frame += first;
+        const bool late = fault.kind == ReplyFault::Kind::Late || fault.kind == ReplyFault::Kind::GarbledTwice;
+        fault.delayMs = late ? lateWhileTheNextReadIsLost(timings) : 0;
+        scale.addFault(fault);
+    }
+}
+
+bool garblesAReply(const QList<ReplyFault>& faults)
+{
+    return std::any_of(faults.begin(), faults.end(), [](const ReplyFault& fault) {
+        return fault.kind == ReplyFault::Kind::LineNoise || fault.kind == ReplyFault::Kind::GarbledTwice ||
+               fault.kind == ReplyFault::Kind::OwnSum;
+    });
+}
+
+std::vector<GarbledRow> garbledRows(int frame, qsizetype byte, int lastFrame)
+{
+    using Kind = ReplyFault::Kind;
+    return {
+        {"garbled", {{Kind::LineNoise, frame, 0, byte}}},
+        {"garbledTwiceResendLost", {{Kind::GarbledTwice, frame, 0, byte}, {Kind::Drop, frame + 1}}},
+        {"ownWayOfSumming", {{Kind::OwnSum, lastFrame - 1}}},
+    };
+}
+
+} // namespace lc::sim

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "peers/SimScaleCore.h"
+#include "shared/link/LinkPolicy.h"
+
+#include <QList>
+
+#include <ostream>
+#include <vector>
+
+namespace lc::sim {
+
+// Plans one row of a fault table for the transfer about to start. A row counts its frames from the
+// transfer's first and names no times: a late answer, and the late copy of a garbled one, come once
+// the frame has timed out and gone again and the frame after it is half-way through its time-out
+// (lateWhileTheNextReadIsLost); a doubled answer's copy comes at once.
+void planFaults(SimScaleCore& scale, const QList<ReplyFault>& faults, const LinkTimings& timings);
+
+// Whether a row garbles a reply (noise, or a scale that sums its own way), so that a window waits
+// out its time-out and sends the frame again.
+bool garblesAReply(const QList<ReplyFault>& faults);
+
+// A row of the garbled-reply table that every window's reads run.
+struct GarbledRow {
+    const char* name;
+    QList<ReplyFault> faults;
+};
+// The rows: the reply to frame `frame` garbled on the line (its byte `byte` changed, the sum left
+// as it was); the same, and the line delivers it twice, the copy while the resend's own answer is
+// lost; and a scale that sums its own way from the transfer's last two frames on (the last read and
+// the closing [1,'<'], frame `lastFrame`). Each ends with the scale's data.
+std::vector<GarbledRow> garbledRows(int frame, qsizetype byte, int lastFrame);
+inline void PrintTo(const GarbledRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+} // namespace lc::sim
