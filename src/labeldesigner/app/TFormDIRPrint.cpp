@@ -29,7 +29,9 @@ constexpr int kReopenPauseMs = 200;
 
 } // namespace
 
-TFormDIRPrint::TFormDIRPrint(QWidget* parent, Prompts* prompts, DirectTimings timings) : ActivatedDialog(parent)
+TFormDIRPrint::TFormDIRPrint(QWidget* parent, Prompts* prompts, DirectTimings timings,
+                             std::unique_ptr<PrinterSerialPort> port)
+    : ActivatedDialog(parent), m_port(port ? std::move(port) : std::make_unique<PrinterSerialPort>())
 {
     setObjectName(QStringLiteral("FormDIRPrint"));
     setWindowTitle(QStringLiteral("Директен печат"));
@@ -37,8 +39,8 @@ TFormDIRPrint::TFormDIRPrint(QWidget* parent, Prompts* prompts, DirectTimings ti
         m_ownPrompts = std::make_unique<MessageBoxPrompts>(this);
         prompts = m_ownPrompts.get();
     }
-    m_session = std::make_unique<DirectPrintSession>(m_port, *prompts, timings);
-    ConnectPort(m_port, *m_session);
+    m_session = std::make_unique<DirectPrintSession>(*m_port, *prompts, timings);
+    ConnectPort(*m_port, *m_session);
     connect(m_session.get(), &DirectPrintSession::viewChanged, this, &TFormDIRPrint::ShowView);
 
     auto* grid = new QGridLayout(this);
@@ -214,7 +216,7 @@ void TFormDIRPrint::FormActivate()
 void TFormDIRPrint::OpenPort(int comNumber, qint32 baudRate)
 {
     m_baudRate = baudRate;
-    const QString why = m_port.openCom(comNumber, baudRate);
+    const QString why = m_port->openCom(comNumber, baudRate);
     if (!why.isEmpty()) {
         StatusText->setText(why);
     }
@@ -233,10 +235,10 @@ void TFormDIRPrint::FormClose()
 
 void TFormDIRPrint::ClosePort()
 {
-    if (m_port.isOpen()) {
-        m_session->PortClosing(m_port.outputPending());
+    if (m_port->isOpen()) {
+        m_session->PortClosing(m_port->outputPending());
     }
-    m_port.close();
+    m_port->close();
 }
 
 int TFormDIRPrint::SelectedRow() const { return StringDisplay->currentRow(); }

@@ -24,15 +24,17 @@ class TRadioGroup;
 class TFormDIRPrint : public ActivatedDialog {
     Q_OBJECT
 public:
-    // Without prompts the window asks through message boxes.
-    explicit TFormDIRPrint(QWidget* parent = nullptr, Prompts* prompts = nullptr, DirectTimings timings = {});
+    // Without prompts the window asks through message boxes; without a port it opens a serial
+    // port of its own.
+    explicit TFormDIRPrint(QWidget* parent = nullptr, Prompts* prompts = nullptr, DirectTimings timings = {},
+                           std::unique_ptr<PrinterSerialPort> port = nullptr);
     ~TFormDIRPrint() override;
 
     // The label whose command files are sent: its path without ".eti", empty for none.
     QString DirectBaseName;
 
     DirectPrintSession& Session() { return *m_session; }
-    PrinterSerialPort& Port() { return m_port; }
+    PrinterSerialPort& Port() { return *m_port; }
     // The printer's active form as shown: the name of a label read back.
     QString ActiveFormName() const;
 
@@ -51,7 +53,7 @@ private:
     int SelectedRow() const;
 
     std::unique_ptr<Prompts> m_ownPrompts;
-    PrinterSerialPort m_port;
+    std::unique_ptr<PrinterSerialPort> m_port;
     std::unique_ptr<DirectPrintSession> m_session;
     qint32 m_baudRate = 9600;
     bool m_filling = false;

@@ -23,17 +23,24 @@ PrinterSerialPort::PrinterSerialPort(QObject* parent) : QObject(parent)
     connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
         // QSerialPort reports a passing EAGAIN as a resource error too: only a line that has hung up
         // (the device went away) is a failure.
-        if (error != QSerialPort::ResourceError || m_failing || !m_port.isOpen() || !hungUp()) {
-            return;
+        if (error == QSerialPort::ResourceError && m_port.isOpen() && hungUp()) {
+            reportFailure();
         }
-        m_failing = true;
-        // Once QSerialPort is through with the error it reports; a close meanwhile says nothing.
-        QTimer::singleShot(0, this, [this] {
-            if (m_failing) {
-                emit failed();
-                close();
-            }
-        });
+    });
+}
+
+void PrinterSerialPort::reportFailure()
+{
+    if (m_failing || !m_port.isOpen()) {
+        return;
+    }
+    m_failing = true;
+    // Once QSerialPort is through with the error it reports; a close meanwhile says nothing.
+    QTimer::singleShot(0, this, [this] {
+        if (m_failing) {
+            emit failed();
+            close();
+        }
     });
 }
 
@@ -43,12 +50,11 @@ bool PrinterSerialPort::hungUp() const
     return ::poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
-qint64 PrinterSerialPort::kernelQueued() const
+std::optional<qint64> PrinterSerialPort::kernelQueued() const
 {
     int queued = 0;
-    // A device that cannot tell counts as empty, rather than holding the upload for ever.
     if (::ioctl(m_port.handle(), TIOCOUTQ, &queued) != 0) {
-        return 0;
+        return std::nullopt;
     }
     return queued;
 }
@@ -60,7 +66,15 @@ void PrinterSerialPort::checkSent()
         m_outputPoll.stop();
         return;
     }
-    if (kernelQueued() > 0) {
+    const std::optional<qint64> queued = kernelQueued();
+    // A queue the kernel cannot tell of is not empty: after a hang-up a serial driver drops the few
+    // KB it held, and nothing of them may be reported sent. A line that has hung up has failed.
+    if (!queued && hungUp()) {
+        m_outputPoll.stop();
+        reportFailure();
+        return;
+    }
+    if (queued.value_or(1) > 0) {
         if (!m_outputPoll.isActive()) {
             m_outputPoll.start();
         }

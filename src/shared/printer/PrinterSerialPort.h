@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <optional>
+
 namespace lc {
 
 // What a printer window needs of its line to the printer; the serial port is the real one, tests
@@ -46,8 +48,11 @@ public:
     void flushInput() override;
     void setInputFlowControl(bool on) override;
     QByteArray readAll() { return m_port.readAll(); }
-    // Bytes written that have not yet left for the line, in our buffer or the kernel's queue.
-    bool outputPending() const { return m_port.isOpen() && (m_port.bytesToWrite() > 0 || kernelQueued() > 0); }
+    // Bytes written that have not yet left for the line, in our buffer or the kernel's queue; a
+    // queue the kernel cannot tell of counts as holding bytes.
+    bool outputPending() const { return m_port.isOpen() && (bufferHolds() || kernelQueued().value_or(1) > 0); }
+    // Bytes written that our own buffer has not yet handed to the kernel.
+    bool bufferHolds() const { return m_port.isOpen() && m_port.bytesToWrite() > 0; }
     // How often the kernel's output queue is looked at while it still holds bytes.
     void setOutputPollMs(int ms) { m_outputPoll.setInterval(ms); }
 
@@ -62,11 +67,14 @@ signals:
     void failed();
 
 protected:
-    // The bytes the kernel still holds for the line.
-    virtual qint64 kernelQueued() const;
+    // The bytes the kernel still holds for the line; none when it cannot tell, as after a hang-up,
+    // when the request fails.
+    virtual std::optional<qint64> kernelQueued() const;
 
 private:
     void checkSent();
+    // Says failed() once, when the event that found the failure is through, and closes the port.
+    void reportFailure();
     // The other end has gone: the device was removed or the line hung up.
     bool hungUp() const;
 

@@ -97,6 +97,11 @@ void DirectPrintSession::PortClosing(bool outputLeft)
     }
 }
 
+void DirectPrintSession::PortFailed(bool bufferLeft)
+{
+    PortClosing(bufferLeft || uploading() || m_replyWhenSent);
+}
+
 void DirectPrintSession::transferStopped(const QString& what)
 {
     setStatus(what, true);
@@ -253,9 +258,18 @@ void DirectPrintSession::endGraphicRead()
     }
 }
 
+bool DirectPrintSession::replyAnswers() const
+{
+    // A reply without the layout of the answer asked for is not that answer.
+    if (m_lastCommand == kReadClock) {
+        return !ClockText(reply()).isEmpty();
+    }
+    return !reply().isEmpty();
+}
+
 void DirectPrintSession::replyEnded()
 {
-    if (reply().isEmpty()) {
+    if (!replyAnswers()) {
         setStatus(QString::fromUtf16(kNoConnection));
         changed();
         // The quiet time the next command waits for counts from when the user has read this.
@@ -679,7 +693,7 @@ void ConnectPort(PrinterSerialPort& port, DirectPrintSession& session)
     QObject::connect(&port, &PrinterSerialPort::drained, &session, &DirectPrintSession::OutputDrained);
     QObject::connect(&port, &PrinterSerialPort::sent, &session, &DirectPrintSession::OutputSent);
     QObject::connect(&port, &PrinterSerialPort::failed, &session,
-                     [&port, &session] { session.PortClosing(port.outputPending()); });
+                     [&port, &session] { session.PortFailed(port.bufferHolds()); });
     port.setOutputPollMs(session.Timings().OutputPollMs);
 }
 } // namespace lc

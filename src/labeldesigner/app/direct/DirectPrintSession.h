@@ -84,6 +84,10 @@ public:
     // The port is about to close, with or without output it has not yet sent: an upload or a
     // firmware download that has not all gone out stops there, and the user is told.
     void PortClosing(bool outputLeft);
+    // The port failed (the printer's line hung up, its adapter was pulled), with or without bytes
+    // left in our own buffer. What the kernel still held for the line is lost and can no longer be
+    // asked: an upload or firmware download the port has not confirmed sent stops there.
+    void PortFailed(bool bufferLeft);
 
     // The command as the user gives it: held like every control's action while the line is not
     // free for it.
@@ -126,6 +130,9 @@ private:
     // Writes the command now, in place of any reply waited for.
     void send(const QByteArray& command, bool waitReply);
     void replyEnded();
+    // Whether the reply collected answers the last command: it came, and where the command's
+    // answer has a layout of its own, it has that layout.
+    bool replyAnswers() const;
     // A graphic read that got no whole reply: 0x11 and 0x13 are flow control again.
     void endGraphicRead();
     void showList(DirectView::ListKind kind);

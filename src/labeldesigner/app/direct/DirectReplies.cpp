@@ -100,6 +100,41 @@ bool TransitAccepted(QByteArrayView reply)
     return decoding.reply && decoding.reply->sumMatches() && decoding.reply->status() == 0;
 }
 
-QByteArray ClockText(QByteArrayView reply) { return reply.first(std::min<qsizetype>(14, reply.size())).toByteArray(); }
+namespace {
+
+constexpr qsizetype kClockSize = 14;
+
+// The layout of the clock's answer: five pairs of digits, each two apart by one printable
+// character that is no digit ("03/05/26 09:07").
+bool hasClockLayout(QByteArrayView text)
+{
+    if (text.size() < kClockSize) {
+        return false;
+    }
+    for (qsizetype i = 0; i < kClockSize; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool digit = c >= '0' && c <= '9';
+        const bool separator = i % 3 == 2;
+        if (separator ? digit || c < 0x20 || c >= 0x7F : !digit) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray ClockText(QByteArrayView reply)
+{
+    // What the printer sends of its own (a status line) may come before the answer, each on a
+    // line of its own.
+    for (qsizetype at = 0; at < reply.size(); ++at) {
+        const bool lineStart = at == 0 || reply[at - 1] == '\r' || reply[at - 1] == '\n';
+        if (lineStart && hasClockLayout(reply.sliced(at))) {
+            return reply.sliced(at, kClockSize).toByteArray();
+        }
+    }
+    return {};
+}
 
 } // namespace lc::direct

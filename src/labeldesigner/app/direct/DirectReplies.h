@@ -36,7 +36,9 @@ std::optional<QByteArray> GraphicNamedInForm(QByteArrayView formInformation);
 // and status 0.
 bool TransitAccepted(QByteArrayView reply);
 
-// The printer's clock as the reply's first 14 bytes.
+// The printer's clock: the first 14 bytes of the first line of the reply that has the clock's
+// layout, five pairs of digits with a separator between each ("03/05/26 09:07"); empty when no line
+// has it, as when the printer sent only a status line.
 QByteArray ClockText(QByteArrayView reply);
 
 } // namespace lc::direct

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace lc {
@@ -49,12 +50,17 @@ struct UploadCase {
 };
 
 // A pseudo-terminal keeps no output in the kernel; this port can say that the kernel still holds
-// bytes for the line, as a UART's queue does while the printer says XOFF.
+// bytes for the line, as a UART's queue does while the printer says XOFF. Once the line has hung up
+// it fails to tell, as the kernel does.
 class KernelQueuePort : public PrinterSerialPort {
 public:
-    qint64 kernelHolds = -1; // -1: ask the kernel
+    qint64 kernelHolds = -1; // -1: what the kernel says
 protected:
-    qint64 kernelQueued() const override { return kernelHolds >= 0 ? kernelHolds : PrinterSerialPort::kernelQueued(); }
+    std::optional<qint64> kernelQueued() const override
+    {
+        const std::optional<qint64> kernel = PrinterSerialPort::kernelQueued();
+        return kernel && kernelHolds >= 0 ? std::optional<qint64>(kernelHolds) : kernel;
+    }
 };
 
 // The session on a serial port whose other end is the simulated printer, which answers at once:
@@ -426,6 +432,18 @@ TEST_F(DirectPrinter, SilenceIsNoConnection)
     EXPECT_EQ(session.view().Clock, QStringLiteral("03/05/26 09:07"));
 }
 
+// A status line that the printer sends of its own while it leaves the clock unanswered is no clock:
+// the clock stays as it was, and the read ends as one that got no answer.
+TEST_F(DirectPrinter, AStatusLineIsNotTakenForTheClock)
+{
+    printer.Clock.clear();
+    session.ReadClock();
+    printer.sendUnasked("\r\nSTATUS 00\r\n");
+    ASSERT_TRUE(statusIs(QString::fromUtf16(direct::kNoConnection)));
+    EXPECT_TRUE(session.view().Clock.isEmpty()) << session.view().Clock.toStdString();
+    EXPECT_EQ(prompts.log, QStringList{QStringLiteral("error: No connection ...")});
+}
+
 // A printer that answers later than the quiet time: every command ends with "No connection ...",
 // and what comes late is shown for none of them, nor taken for the next command's reply.
 TEST_F(UnansweredDirectPrinter, ALatePrinterLeavesEachCommandWithNoConnectionAndNothingStale)
@@ -697,7 +715,9 @@ protected:
         // Every reply here comes at once: the quiet time only has to outlast a busy test machine.
         const DirectTimings timings{.ReplyQuietMs = sim::kWindowAnsweredQuietMs,
                                     .LateReplyMs = 3 * sim::kWindowAnsweredQuietMs, .FormReadPauseMs = 20};
-        window = std::make_unique<TFormDIRPrint>(nullptr, &prompts, timings);
+        auto ownPort = std::make_unique<KernelQueuePort>();
+        port = ownPort.get();
+        window = std::make_unique<TFormDIRPrint>(nullptr, &prompts, timings, std::move(ownPort));
         window->show();
         sim::waitUntilPainted(*window);
     }
@@ -741,13 +761,13 @@ protected:
         child<QPushButton>("SpeedButton1")->click();
         return direct::FirmwareHeader(firmware) + firmware;
     }
-    // Starts the upload of a label's form of about 260 KB with BitBtn3 (more than a pseudo-terminal
-    // takes in, so that XOFF holds part of it on our side however the test is scheduled); returns
-    // what the printer must receive.
-    QByteArray startFormUpload()
+    // Starts the upload of a label's form with BitBtn3, by default of about 260 KB (more than a
+    // pseudo-terminal takes in, so that XOFF holds part of it on our side however the test is
+    // scheduled); returns what the printer must receive.
+    QByteArray startFormUpload(int lines = 6500)
     {
         QByteArray form = "FK\"L\"\r\nFS\"L\"\r\n";
-        for (int line = 0; line < 6500; ++line) {
+        for (int line = 0; line < lines; ++line) {
             form += "A10," + QByteArray::number(line) + ",0,1,1,1,N,\"0123456789012345678\"\r\n";
         }
         form += "FE\r\n";
@@ -766,6 +786,7 @@ protected:
     sim::SimLabelPrinter printer;
     QTemporaryDir config;
     lc::testing::ScriptedPrompts prompts;
+    KernelQueuePort* port = nullptr; // the window's
     std::unique_ptr<TFormDIRPrint> window;
 };
 
@@ -893,6 +914,75 @@ TEST_F(DirectPrintWindow, AStoppedUploadSaysSo)
         ASSERT_TRUE(waitUntil([&] { return window->Port().isOpen(); }));
     }
 }
+
+// The last bytes of an upload wait in the kernel for the line (a serial driver holds a few KB while
+// the printer is stopped; a pseudo-terminal holds none, so the port double says so) when the line
+// hangs up. The kernel then drops them, and no longer tells what it held: the upload was never
+// confirmed sent, and the window says that it stopped, in red and in a message.
+enum class Upload { Form, Firmware, Graphic };
+
+class HungUpUploadTest : public DirectPrintWindow, public ::testing::WithParamInterface<Upload> {
+protected:
+    // Starts the upload; returns what the printer must receive and the status that stops it.
+    std::pair<QByteArray, QString> start()
+    {
+        switch (GetParam()) {
+        case Upload::Form:
+            return {startFormUpload(20), QStringLiteral("Form upload stopped!")};
+        case Upload::Firmware:
+            return {startFirmware(), QStringLiteral("Firmware download stopped!")};
+        case Upload::Graphic: {
+            const QString picture = config.filePath(QStringLiteral("logo.pcx"));
+            writeFileBytes(picture, everyByte(300));
+            prompts.files = {picture};
+            prompts.inputs = {QStringLiteral("LOGO7")};
+            // The printer answers a graphic upload only once it has all of it, and so not here.
+            printer.Silent = true;
+            child<QPushButton>("BitBtn9")->click();
+            return {"GK\"LOGO7\"\r\nGM\"LOGO7\",300\r\n" + everyByte(300) + "UG\r\n",
+                    QStringLiteral("Graphic upload stopped!")};
+        }
+        }
+        return {};
+    }
+};
+
+TEST_P(HungUpUploadTest, IsReportedStopped)
+{
+    port->kernelHolds = 100;
+    const std::pair<QByteArray, QString> started = start();
+    const QByteArray& expected = started.first;
+    const QString& stopped = started.second;
+    ASSERT_TRUE(waitUntil([&] { return printer.received().size() >= expected.size(); }));
+    EXPECT_EQ(printer.received(), expected);
+    EXPECT_EQ(statusText(), QString::fromUtf16(direct::kSending));
+
+    printer.hangUp();
+    ASSERT_TRUE(statusIs(stopped)) << statusText().toStdString();
+    EXPECT_TRUE(statusInRed());
+    const QStringList errors = prompts.log.filter(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1) << prompts.log.join(u'|').toStdString();
+    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("error: ") + stopped));
+    EXPECT_FALSE(window->Port().isOpen());
+    // Nothing after it claims the upload done.
+    EXPECT_FALSE(waitUntil([&] { return statusText() != stopped; }, 500)) << statusText().toStdString();
+}
+
+std::string uploadName(const ::testing::TestParamInfo<Upload>& i)
+{
+    switch (i.param) {
+    case Upload::Form:
+        return "form";
+    case Upload::Firmware:
+        return "firmware";
+    case Upload::Graphic:
+        return "graphic";
+    }
+    return {};
+}
+
+INSTANTIATE_TEST_SUITE_P(Uploads, HungUpUploadTest, ::testing::Values(Upload::Form, Upload::Firmware, Upload::Graphic),
+                         uploadName);
 
 } // namespace
 } // namespace lc

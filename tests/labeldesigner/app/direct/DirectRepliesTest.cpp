@@ -62,6 +62,31 @@ TEST(DirectReplies, GraphicOfAForm)
     EXPECT_FALSE(GraphicNamedInForm("\nGG20,30,\"TOO LONG NAME\"").has_value());
 }
 
+// The clock's answer is five pairs of digits with a separator between each; a status line the
+// printer sends of its own is no clock, though it may come before the answer.
+TEST(DirectReplies, TheClockHasItsLayout)
+{
+    const struct {
+        QByteArray reply;
+        QByteArray clock;
+    } cases[] = {
+        {"03/05/26 09:07\r\n", "03/05/26 09:07"},
+        {"03/05/26 09:07:44", "03/05/26 09:07"},
+        {"26-03-05 09.07", "26-03-05 09.07"},
+        {"\r\nSTATUS 00\r\n03/05/26 09:07\r\n", "03/05/26 09:07"},
+        {"\r\nSTATUS 00\r\n", ""},
+        {"STATUS 0000000", ""},
+        {"03/05/26 09:0", ""},            // short
+        {"03/05/26 0907", ""},            // a pair without its separator
+        {"03/05/26\r09:07\r\n", ""},     // a line end is no separator
+        {"x03/05/26 09:07", ""},          // not at the start of a line
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ClockText(c.reply), c.clock) << c.reply.toStdString();
+    }
+}
+
 TEST(DirectReplies, TransitNeedsAGoodFrameWithStatusZero)
 {
     const QByteArray accepted = EscapeCoding(0, QByteArray("\x03X\x00", 3));

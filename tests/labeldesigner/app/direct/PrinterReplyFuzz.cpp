@@ -51,7 +51,9 @@ void directReplies(QByteArrayView reply)
         lc::direct::CheckPrinterName(*graphic); // throws, and so fails, for a name that could add a command
     }
     (void)lc::direct::TransitAccepted(reply);
-    if (lc::direct::ClockText(reply).size() > 14) {
+    // The clock is 14 bytes of its layout, or none: never a status line or a line end.
+    if (const QByteArray clock = lc::direct::ClockText(reply);
+        !clock.isEmpty() && (clock.size() != 14 || holdsLineEnd(clock) || !reply.contains(clock))) {
         std::abort();
     }
 }
