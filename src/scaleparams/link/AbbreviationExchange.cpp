@@ -78,18 +78,16 @@ std::optional<int> AbbrevRead::ProcessReply(const ScaleReply& reply, AbbrevTextA
         return std::nullopt;
     }
     const bool escape = reply.coding() == FrameCoding::Escape;
-    if (!escape && m_firstReply) {
-        m_counted = reply.byte(2) / kAbbrevSlotBytes != 0;
-    }
-    m_firstReply = false;
-
+    // The read's state moves on only with a reply taken: a refused one leaves it as it was.
+    const bool counted = !escape && m_firstReply ? reply.byte(2) / kAbbrevSlotBytes != 0 : m_counted;
+    const bool byCount = !escape && counted;
     int index = 0;
     qsizetype lengthAt = 4;
-    if (escape || !m_counted) {
-        index = reply.byte(2) / kAbbrevSlotBytes;
-    } else {
-        index = m_replyCount++;
+    if (byCount) {
+        index = m_replyCount;
         lengthAt = 3;
+    } else {
+        index = reply.byte(2) / kAbbrevSlotBytes;
     }
     if (index >= kAbbrevCount) {
         throw RangeError(QStringLiteral("Range check error: the scale sent abbreviation %1").arg(index + 1));
@@ -103,6 +101,13 @@ std::optional<int> AbbrevRead::ProcessReply(const ScaleReply& reply, AbbrevTextA
         text.append(static_cast<char>(DosToWin(reply.byte(lengthAt + 1 + k), codePage)));
     }
     texts[index] = text;
+    if (!escape) {
+        m_counted = counted;
+    }
+    m_firstReply = false;
+    if (byCount) {
+        ++m_replyCount;
+    }
     return index;
 }
 

@@ -39,6 +39,8 @@ public:
     // texts keep what they hold then.
     std::optional<int> ProcessReply(const ScaleReply& reply, AbbrevTextArray& texts, TCyrCodePage codePage);
 
+    bool operator==(const AbbrevRead&) const = default;
+
 private:
     bool m_firstReply = true;
     bool m_counted = false;

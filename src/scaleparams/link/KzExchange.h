@@ -54,6 +54,7 @@ struct KzParameterSet {
     DocumentLabels Labels;
     AllowedValueTables Tables;
     KzCounters Counters{};
+    bool operator==(const KzParameterSet&) const = default;
 };
 
 // Reads one reply of a KZ read into the parameters. The slot list checks the slots it names and

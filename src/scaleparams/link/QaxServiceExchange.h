@@ -59,6 +59,8 @@ public:
     Filled ProcessReply(const ScaleReply& reply);
     const QString& PasswordText() const { return m_password; }
 
+    bool operator==(const QaxServiceData&) const = default;
+
 private:
     FileTransfer m_transfer = FileTransfer::None;
     std::uint16_t m_keyBytes = 0;

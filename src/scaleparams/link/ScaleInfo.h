@@ -20,6 +20,8 @@ struct ScaleInfo {
     std::uint8_t SubMode = 0;  // mode byte shr 2
     std::uint16_t MemoryKb = 0;
     bool Qax = false;          // the version begins with "VN": a QAX scale
+
+    bool operator==(const ScaleInfo&) const = default;
 };
 
 // The scale mode of the older firmware, whose records are in layout A.

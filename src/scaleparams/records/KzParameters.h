@@ -26,6 +26,7 @@ inline constexpr qsizetype kAllowedTextChars = 16;
 struct KzSlot {
     bool Checked = false;
     QString Text;
+    bool operator==(const KzSlot&) const = default;
 };
 // Slot k (1..16) at index k - 1.
 using DocumentLabels = std::array<KzSlot, kKzSlotCount>;

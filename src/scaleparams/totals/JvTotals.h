@@ -30,6 +30,8 @@ public:
     // under its heading.
     QStringList FileLines() const;
 
+    bool operator==(const JvTotals&) const = default;
+
 protected:
     void StoreTotals(const ScaleReply& reply) override;
 

@@ -48,6 +48,9 @@ public:
     // Set when the last 'H' reported more PLUs than kTotalsMaxPlu: the number reported.
     std::uint16_t HeldMaxPlu() const { return m_heldMaxPlu; }
 
+    // The whole state, so that a check can tell a reply that changed nothing.
+    bool operator==(const TotalsModel&) const = default;
+
 protected:
     explicit TotalsModel(int extraRecords);
 

@@ -15,6 +15,8 @@ struct TotalsRecord {
     QString Weight; // kg, three decimals
     QString Amount; // two decimals
     QString Count;  // JOV/QAX only
+
+    bool operator==(const TotalsRecord&) const = default;
 };
 
 // One record's totals as a reply gives them, with the record it names.

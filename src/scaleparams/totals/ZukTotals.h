@@ -20,6 +20,11 @@ public:
     // "weight|amount" of 1 .. N, N + 1, then 0.
     QStringList FileLines() const;
 
+    // The '9' replies taken since the read began: the record the next one fills.
+    int OldRepliesTaken() const { return m_oldReplies; }
+
+    bool operator==(const ZukTotals&) const = default;
+
 protected:
     void StoreTotals(const ScaleReply& reply) override;
 

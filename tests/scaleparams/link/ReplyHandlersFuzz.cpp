@@ -1,7 +1,7 @@
 // Replies the link has accepted, whatever bytes they carry, go through every handler that reads a
 // reply's data into Scalecraft's tables and windows. A handler takes a reply or refuses it with a
-// UserError; a refused reply leaves everything as it was, and a taken one changes no more than the
-// record, entry or text it names.
+// UserError; a refused reply leaves everything as it was, its whole state compared, and a taken one
+// changes no more than the record, entry or text it names.
 //
 // Input: the handler (byte 0), its options (byte 1: bit 0 nibble coding, bits 1-2 the code page,
 // the rest the handler's own), then the replies, each a length byte and that many decoded bytes
@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -267,8 +268,13 @@ void totals(Model& model, Model& before, const Input& input, qsizetype recordAt)
         try {
             model.StoreReply(reply);
         } catch (const lc::UserError&) {
-            require(sameIdentity(model, before) && changedRecords(model, before, lastChanged) == 0);
+            require(model == before);
             continue;
+        }
+        // A '9' reply names no record: the next one fills the record after it, and no other reply
+        // moves that on.
+        if constexpr (std::is_same_v<Model, lc::ZukTotals>) {
+            require(model.OldRepliesTaken() == before.OldRepliesTaken() + (reply.cmd() == lc::cmdOldTotals ? 1 : 0));
         }
         if (reply.cmd() == lc::cmdScaleInfo) {
             require(model.PluCount() <= lc::kTotalsMaxPlu && model.RecordCount() > model.PluCount() + 1);
@@ -405,6 +411,8 @@ void kzParameters(const Input& input)
         try {
             kind = lc::ApplyKzReply(reply, parameters, input.CodePage);
         } catch (const lc::UserError&) {
+            require(parameters == before);
+            continue;
         }
         // Labels: a slot list only checks slots, a slot text changes the one slot it names.
         for (int k = 0; k < lc::kKzSlotCount; ++k) {
@@ -445,10 +453,13 @@ void abbreviations(const Input& input)
     read.Start();
     for (const ScaleReply& reply : input.Replies) {
         const lc::AbbrevTextArray before = texts;
+        const lc::AbbrevRead readBefore = read;
         std::optional<int> index;
         try {
             index = read.ProcessReply(reply, texts, input.CodePage);
         } catch (const lc::UserError&) {
+            require(texts == before && read == readBefore);
+            continue;
         }
         for (int k = 0; k < lc::kAbbrevCount; ++k) {
             const QByteArray& now = texts[std::size_t(k)];
@@ -471,10 +482,11 @@ void qaxService(const Input& input)
     data.Start(lc::FileTransfer(input.Options % 3));
     for (const ScaleReply& reply : input.Replies) {
         const auto before = serviceState(data);
+        const lc::QaxServiceData whole = data;
         try {
             (void)data.ProcessReply(reply);
         } catch (const lc::UserError&) {
-            require(serviceState(data) == before);
+            require(data == whole);
             continue;
         }
         // The window and the files take the three blocks at their sizes whatever the scale sent.
