@@ -18,6 +18,11 @@ SimulatedScale::SimulatedScale(QHostAddress address, QObject* parent) : QObject(
 
 SimulatedScale::~SimulatedScale()
 {
+    hangUp();
+}
+
+void SimulatedScale::hangUp()
+{
     m_notifier.reset();
     ClosePseudoTerminal(m_master, m_slave);
 }

@@ -36,6 +36,8 @@ public:
     QString openSerial();
     // Serial answers go out in two writes with a pause between, so the link sees the reply split.
     void setSplitSerialReplies(int pauseMs) { m_splitPauseMs = pauseMs; }
+    // The scale goes away, as a cable or USB adapter pulled: its end of the line closes.
+    void hangUp();
 
     // A discovery datagram reached this scale from the given sender (through SimBroadcastHub).
     void answerDiscovery(const QByteArray& datagram, const QHostAddress& from, std::uint16_t port);

@@ -145,6 +145,37 @@ TEST(SerialLinkTest, APortThatAnotherProgramHoldsIsSaidToBeInUse)
     EXPECT_EQ(second.open(rig.device, 9600, false), QString());
 }
 
+namespace {
+
+class HungUpLineTest : public ::testing::TestWithParam<LinkWindow> {};
+
+} // namespace
+
+// The scale's line hangs up (a cable or USB adapter pulled) while a transfer runs: what the scale
+// never acknowledged is never reported done. Each window ends as its rule for a frame without an
+// answer says, or at once when the port can no longer take the frame.
+TEST_P(HungUpLineTest, EndsTheTransferWithoutReady)
+{
+    SerialRig rig(sim::testPolicy(GetParam()));
+    if (rig.device.isEmpty()) {
+        GTEST_SKIP() << sim::kNoPseudoTerminal;
+    }
+    ASSERT_EQ(rig.transport.open(rig.device, 9600, rig.policy.serialXonXoff), QString());
+    rig.scale.core().dropFirst(1000); // what came before the hang-up is never answered
+    rig.link.startTransfer(threeWrites(), false);
+    ASSERT_TRUE(waitUntil([&] { return rig.scale.core().framesReceived() >= 1; }));
+    rig.scale.hangUp();
+    ASSERT_TRUE(rig.waitForEnd());
+    EXPECT_TRUE(*rig.outcome == TransferOutcome::NoConnection || *rig.outcome == TransferOutcome::SendFailed)
+        << rig.status.toStdString();
+    EXPECT_EQ(rig.statusTone, StatusTone::Failure);
+    EXPECT_FALSE(rig.statusHistory.contains(linktext::ready()));
+    EXPECT_FALSE(rig.link.busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HungUpLineTest, ::testing::ValuesIn(sim::allLinkWindows()),
+                         [](const auto& row) { return sim::windowClassName(row.param); });
+
 TEST(SerialLinkTest, AMissingPortSaysSoAndSendsNothing)
 {
     SerialTransport transport;
