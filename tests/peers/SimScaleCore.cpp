@@ -1,5 +1,6 @@
 #include "peers/SimScaleCore.h"
 
+#include "peers/FrameBytes.h"
 #include "shared/link/ScaleMessage.h"
 #include "shared/link/ScaleReply.h"
 

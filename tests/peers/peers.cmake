@@ -10,6 +10,8 @@ add_library(lc_sim_scale STATIC
   ${CMAKE_CURRENT_LIST_DIR}/EventLoopWait.h
   ${CMAKE_CURRENT_LIST_DIR}/FaultRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FaultRows.h
+  ${CMAKE_CURRENT_LIST_DIR}/FrameBytes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FrameBytes.h
   ${CMAKE_CURRENT_LIST_DIR}/KzParameterScale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KzParameterScale.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkProbe.cpp

@@ -117,20 +117,4 @@ QByteArray encodeFrame(FrameCoding coding, std::uint8_t address, QByteArrayView 
     return coding == FrameCoding::Escape ? EscapeCoding(address, message) : NibbleCoding(address, message);
 }
 
-QByteArray encodeFrameBytes(FrameCoding coding, QByteArrayView bytes)
-{
-    if (bytes.size() < 2) {
-        throw RangeError(QStringLiteral("A frame needs at least its address and its sum"));
-    }
-    const auto address = static_cast<std::uint8_t>(bytes.front());
-    const auto sum = static_cast<std::uint8_t>(bytes.back());
-    const QByteArrayView payload = bytes.sliced(1, bytes.size() - 2);
-    if (coding == FrameCoding::Escape) {
-        return escapeFrame(address, payload, sum);
-    }
-    // The address stands where a message's Len byte would: the same number of bytes travel.
-    requireFitsCoding(FrameCoding::Nibble, bytes.first(bytes.size() - 1));
-    return nibbleFrame(address, payload, sum);
-}
-
 } // namespace lc

@@ -35,9 +35,6 @@ QByteArray EscapeCoding(std::uint8_t address, QByteArrayView message);
 QByteArray NibbleCoding(std::uint8_t address, QByteArrayView message);
 
 QByteArray encodeFrame(FrameCoding coding, std::uint8_t address, QByteArrayView message);
-// Codes a frame from its bytes as they stand (address, message bytes after Len, sum), whether the
-// sum matches or not: what a line that changes a byte of a reply delivers.
-QByteArray encodeFrameBytes(FrameCoding coding, QByteArrayView bytes);
 
 // Whether a message can be sent in the coding at all.
 bool fitsCoding(FrameCoding coding, QByteArrayView message);
