@@ -6,7 +6,6 @@ LinkPolicy withTestTimings(LinkPolicy policy)
 {
     LinkTimings& t = policy.timings;
     t.replyTimeout = 150;
-    t.quietAfterResend = t.replyTimeout;
     t.pauseAfterOpen = 15;
     t.readyPause = t.readyPause > 0 ? 5 : 0;
     t.discoveryWindow = 150;

@@ -92,12 +92,7 @@ std::array<LinkPolicy, kLinkWindowCount> buildPolicies()
     abbreviations.buttonsStayEnabled = true;
     abbreviations.names.platformCaption = kScalecraftPlatform;
 
-    std::array<LinkPolicy, kLinkWindowCount> rows{sendZuk, zukJov,   qax,       service,  kz,
-                                                  common,  totalsZuk, totalsJv, counters, abbreviations};
-    for (LinkPolicy& row : rows) {
-        row.timings.quietAfterResend = row.timings.replyTimeout;
-    }
-    return rows;
+    return {sendZuk, zukJov, qax, service, kz, common, totalsZuk, totalsJv, counters, abbreviations};
 }
 
 } // namespace

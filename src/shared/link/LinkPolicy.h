@@ -74,16 +74,18 @@ struct LinkTimings {
     int replyTimeout = 2000;       // Comport1Timer
     int pauseAfterOpen = 1000;     // Timer1 after the TransferOpen reply, and before a repeated frame
     int readyPause = 500;          // before "Ready ..." at the end of a transfer
-    // After a frame that had to be sent again is answered, the line is left this long before the
-    // next frame, and any further answer to the frame is dropped: a late answer to its first send
-    // must not stand for the next frame's when that frame is lost. One reply time-out in every row.
-    int quietAfterResend = 2000;
     int discoveryWindow = 1000;    // Timer1 while discovering: quiet time that ends a step
     int secondDiscoveryStep = 1500; // Timer2
     // However many answers arrive, discovery ends after this long.
     int discoveryLimit = 10000;
     // TimerTeglo of the counters window, which asks for the live weight; 0 where there is none.
     int liveWeightPoll = 0;
+
+    // After a frame that had to be sent again is answered by a reply that echoes nothing but its
+    // letter, the line is left this long before the next frame, and any further answer to the
+    // frame is dropped: a late answer to an earlier send must not stand for the next frame's when
+    // that frame is lost. One reply time-out.
+    int quietAfterResend() const { return replyTimeout; }
 };
 
 struct LinkPorts {

@@ -228,7 +228,7 @@ void ScaleLink::ReceiveData(const QByteArray& raw)
 
     if (cmd == cmdTransferOpen && (ok || !m_policy.refusedOpenStops)) {
         const LinkTimings& t = m_policy.timings;
-        m_pauseTimer.start(std::exchange(m_quietFirst, false) ? std::max(t.pauseAfterOpen, t.quietAfterResend)
+        m_pauseTimer.start(std::exchange(m_quietFirst, false) ? std::max(t.pauseAfterOpen, t.quietAfterResend())
                                                               : t.pauseAfterOpen);
         return;
     }
@@ -310,7 +310,7 @@ void ScaleLink::sendNextOrFinish()
     if (m_queue.isEmpty()) {
         finishQueue();
     } else if (std::exchange(m_quietFirst, false)) {
-        m_pauseTimer.start(m_policy.timings.quietAfterResend);
+        m_pauseTimer.start(m_policy.timings.quietAfterResend());
     } else {
         TransmitFrame();
     }

@@ -517,7 +517,6 @@ TEST_P(ArticleWriteFaultTest, EndsWithEveryFieldOnTheScale)
     const WriteFault& c = GetParam();
     LinkPolicy policy = sim::testPolicy(LinkWindow::ArticlesZukJov);
     policy.timings.replyTimeout = 400;
-    policy.timings.quietAfterResend = 400;
     ExchangeRig rig(policy);
     rig.articles.MaxPlu = 6;
     ASSERT_TRUE(rig.run(rig.form->BitBtn8));

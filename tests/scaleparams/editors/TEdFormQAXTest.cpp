@@ -310,7 +310,6 @@ TEST_P(QaxArticleReadFaultTest, EndsWithTheScalesRecords)
 {
     LinkPolicy policy = sim::testPolicy(LinkWindow::ArticlesQax);
     policy.timings.replyTimeout = 400;
-    policy.timings.quietAfterResend = 400;
     QaxRig rig(policy);
     rig.articles.MaxPlu = 3;
     rig.open();

@@ -59,7 +59,6 @@ TEST(LinkPolicyTest, EveryWindowHasItsRow)
         EXPECT_EQ(p.coding, row.coding);
         EXPECT_EQ(p.wrapper, row.wrapper);
         EXPECT_EQ(p.badSum, row.badSum);
-        EXPECT_EQ(p.timings.quietAfterResend, row.replyTimeout);
         EXPECT_EQ(p.refusal, row.refusal);
         EXPECT_EQ(p.maxSends, row.maxSends);
         EXPECT_EQ(p.nibbleFallback, row.window == LinkWindow::ArticlesZukJov);

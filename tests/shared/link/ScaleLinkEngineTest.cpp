@@ -366,7 +366,6 @@ TEST(ScaleLinkResendTest, ALateAcknowledgementDoesNotStandForTheNextFrame)
     for (LinkWindow w : {LinkWindow::ArticlesZukJov, LinkWindow::ArticlesQax}) {
         LinkPolicy policy = sim::testPolicy(w);
         policy.timings.replyTimeout = 400;
-        policy.timings.quietAfterResend = 400;
         Rig rig(policy);
         // Frames 1 and 2 are the opening reset and TransferOpen, 3 the first write and 4 its
         // resend; 5 is the second write.
