@@ -1,4 +1,5 @@
 #include "peers/EventLoopWait.h"
+#include "peers/FaultRows.h"
 #include "peers/LinkProbe.h"
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
@@ -376,12 +377,7 @@ TEST_P(ArticleReadFaultTest, EndsWithTheWholeTableOrTellsWhyAndShiftsNothing)
     const PluTable before = rig.table();
 
     const int first = rig.scale.core().framesReceived();
-    for (sim::ReplyFault fault : c.faults) {
-        fault.frame += first;
-        const bool late = fault.kind == Kind::Late || fault.kind == Kind::GarbledTwice;
-        fault.delayMs = late ? sim::lateWhileTheNextReadIsLost(policy.timings) : 0;
-        rig.scale.core().addFault(fault);
-    }
+    sim::planFaults(rig.scale.core(), c.faults, policy.timings);
     rig.probe.statusHistory.clear();
     ASSERT_TRUE(rig.run(rig.form->LoadBtn));
     EXPECT_EQ(*rig.probe.outcome, c.outcome) << rig.status().toStdString();
@@ -537,12 +533,7 @@ TEST_P(ArticleWriteFaultTest, EndsWithEveryFieldOnTheScale)
     rig.form->DisplayBox->clearSelection();
 
     const int first = rig.scale.core().framesReceived();
-    for (sim::ReplyFault fault : c.faults) {
-        fault.frame += first;
-        const bool late = fault.kind == Kind::Late || fault.kind == Kind::GarbledTwice;
-        fault.delayMs = late ? sim::lateWhileTheNextReadIsLost(policy.timings) : 0;
-        rig.scale.core().addFault(fault);
-    }
+    sim::planFaults(rig.scale.core(), c.faults, policy.timings);
     ASSERT_TRUE(rig.run(rig.form->SendBtn));
     // Each request is sent again until it is acknowledged, so every case ends "Ready ...".
     ASSERT_EQ(*rig.probe.outcome, TransferOutcome::Ready) << rig.status().toStdString();

@@ -1,4 +1,5 @@
 #include "peers/EventLoopWait.h"
+#include "peers/FaultRows.h"
 #include "peers/LinkProbe.h"
 #include "peers/QaxArticleScale.h"
 #include "peers/SimulatedScale.h"
@@ -325,12 +326,7 @@ TEST_P(QaxArticleReadFaultTest, EndsWithTheScalesRecords)
     rig.form->SendAll->click();
 
     const int first = rig.scale.core().framesReceived();
-    for (sim::ReplyFault fault : GetParam().faults) {
-        fault.frame += first;
-        const bool late = fault.kind == Kind::Late || fault.kind == Kind::GarbledTwice;
-        fault.delayMs = late ? sim::lateWhileTheNextReadIsLost(policy.timings) : 0;
-        rig.scale.core().addFault(fault);
-    }
+    sim::planFaults(rig.scale.core(), GetParam().faults, policy.timings);
     ASSERT_TRUE(rig.run(rig.form->LoadBtn));
     EXPECT_EQ(*rig.probe.outcome, TransferOutcome::Ready) << rig.status().toStdString();
     if (GetParam().frames > 0) {

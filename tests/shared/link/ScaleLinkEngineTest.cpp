@@ -1,4 +1,5 @@
 #include "peers/EventLoopWait.h"
+#include "peers/FaultRows.h"
 #include "peers/LinkProbe.h"
 #include "peers/SimScaleCore.h"
 #include "peers/TestLinkPolicy.h"
@@ -250,12 +251,12 @@ TEST_P(GarbledReadTest, EndsWithTheScalesDataOrCksError)
     Rig rig(sim::testPolicy(window));
     rig.scale.setMemory('G', 2, QByteArrayLiteral("01234567"));
     const int firstRead = rig.policy.wrapper == TransferWrapper::ResetFirst ? 3 : 2;
-    const int lateMs = sim::lateWhileTheNextReadIsLost(rig.policy.timings);
-    rig.scale.addFault({c.after.isEmpty() ? sim::ReplyFault::Kind::LineNoise : sim::ReplyFault::Kind::GarbledTwice,
-                        firstRead, lateMs, 6});
+    QList<sim::ReplyFault> faults{
+        {c.after.isEmpty() ? sim::ReplyFault::Kind::LineNoise : sim::ReplyFault::Kind::GarbledTwice, firstRead, 0, 6}};
     for (int k = 0; k < c.after.size(); ++k) {
-        rig.scale.addFault({c.after[k], firstRead + 1 + k, lateMs});
+        faults.append({c.after[k], firstRead + 1 + k});
     }
+    sim::planFaults(rig.scale, faults, rig.policy.timings);
     QByteArray read;
     rig.link.ProcessReply = [&](const ScaleReply& reply) {
         if (reply.cmd() == 'G') {
