@@ -28,7 +28,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -226,11 +225,6 @@ void scaleInfoAndEditorReplies(const Input& input)
 
 // ---- totals ----
 
-bool sameRecord(const lc::TotalsRecord& a, const lc::TotalsRecord& b)
-{
-    return a.Weight == b.Weight && a.Amount == b.Amount && a.Count == b.Count;
-}
-
 // The records of `model` that differ from those of `before`, -1 when the counts differ.
 int changedRecords(const lc::TotalsModel& model, const lc::TotalsModel& before, int& lastChanged)
 {
@@ -239,7 +233,7 @@ int changedRecords(const lc::TotalsModel& model, const lc::TotalsModel& before, 
     }
     int changed = 0;
     for (int r = 0; r < model.RecordCount(); ++r) {
-        if (!sameRecord(model.Record(r), before.Record(r))) {
+        if (model.Record(r) != before.Record(r)) {
             ++changed;
             lastChanged = r;
         }
@@ -249,12 +243,8 @@ int changedRecords(const lc::TotalsModel& model, const lc::TotalsModel& before, 
 
 bool sameIdentity(const lc::TotalsModel& a, const lc::TotalsModel& b)
 {
-    const lc::ScaleInfo& i = a.Identity();
-    const lc::ScaleInfo& j = b.Identity();
-    return std::tie(i.Version, i.MaxPlu, i.OldFirmware, i.Mode, i.SubMode, i.MemoryKb, i.Qax) ==
-               std::tie(j.Version, j.MaxPlu, j.OldFirmware, j.Mode, j.SubMode, j.MemoryKb, j.Qax) &&
-           a.PluCount() == b.PluCount() && a.MaxPluCaption() == b.MaxPluCaption() && a.Checking() == b.Checking() &&
-           a.HeldMaxPlu() == b.HeldMaxPlu();
+    return a.Identity() == b.Identity() && a.PluCount() == b.PluCount() && a.MaxPluCaption() == b.MaxPluCaption() &&
+           a.Checking() == b.Checking() && a.HeldMaxPlu() == b.HeldMaxPlu();
 }
 
 // `recordAt`: where a 'K' reply names its record. `before` is assigned, not made, so that a store
@@ -470,29 +460,22 @@ void abbreviations(const Input& input)
 
 // ---- QAX service window ----
 
-auto serviceState(const lc::QaxServiceData& data)
-{
-    return std::make_tuple(data.ServiceBlock, data.DirectKeys, data.PresetTares, data.KeyBytesReceived(),
-                           data.FileBytes(), data.PasswordText(), data.Transfer());
-}
-
 void qaxService(const Input& input)
 {
     lc::QaxServiceData data;
     data.Start(lc::FileTransfer(input.Options % 3));
     for (const ScaleReply& reply : input.Replies) {
-        const auto before = serviceState(data);
-        const lc::QaxServiceData whole = data;
+        const lc::QaxServiceData before = data;
         try {
             (void)data.ProcessReply(reply);
         } catch (const lc::UserError&) {
-            require(data == whole);
+            require(data == before);
             continue;
         }
         // The window and the files take the three blocks at their sizes whatever the scale sent.
-        require(data.ServiceBlock.size() == std::get<0>(before).size() &&
-                data.DirectKeys.size() == std::get<1>(before).size() &&
-                data.PresetTares.size() == std::get<2>(before).size());
+        require(data.ServiceBlock.size() == before.ServiceBlock.size() &&
+                data.DirectKeys.size() == before.DirectKeys.size() &&
+                data.PresetTares.size() == before.PresetTares.size());
         require(data.KeyBytesReceived() <= data.DirectKeys.size());
     }
 }
