@@ -763,11 +763,11 @@ TEST_P(ReadFaultTest, EndsWholeOrTellsWhy)
         // Frames 1 and 2 are the opening reset and TransferOpen; frame 4 is the read at 16. A
         // doubled answer's copy comes at once, while the read at 32 is awaited. A late one comes,
         // where the read at 16 is sent again (frame 5), while the read at 32 (frame 6) is awaited.
-        const int delayMs = c.kind == sim::ReplyFault::Kind::Late ? sim::lateWhileTheNextReadIsLost(policy.timings) : 0;
-        rig.scale.addFault({c.kind, 4, delayMs, c.byte});
+        QList<sim::ReplyFault> faults{{c.kind, 4, 0, c.byte}};
         if (c.nextReadLost) {
-            rig.scale.addFault({sim::ReplyFault::Kind::Drop, 6});
+            faults.append({sim::ReplyFault::Kind::Drop, 6});
         }
+        sim::planFaults(rig.scale, faults, policy.timings);
         QByteArray read;
         rig.link.ProcessReply = [&](const ScaleReply& reply) {
             if (reply.cmd() == '>') {
