@@ -17,12 +17,16 @@ void planFaults(SimScaleCore& scale, const QList<ReplyFault>& faults, const Link
     }
 }
 
-bool garblesAReply(const QList<ReplyFault>& faults)
+int rowReplyTimeout(bool endsUnanswered, const QList<ReplyFault>& faults)
 {
-    return std::any_of(faults.begin(), faults.end(), [](const ReplyFault& fault) {
+    if (endsUnanswered) {
+        return kUnansweredRowTimeoutMs;
+    }
+    const bool garbles = std::any_of(faults.begin(), faults.end(), [](const ReplyFault& fault) {
         return fault.kind == ReplyFault::Kind::LineNoise || fault.kind == ReplyFault::Kind::GarbledTwice ||
                fault.kind == ReplyFault::Kind::OwnSum;
     });
+    return garbles ? kGarbledRowTimeoutMs : kHangGuardMs;
 }
 
 std::vector<GarbledRow> garbledRows(int frame, qsizetype byte, int lastFrame)

@@ -16,9 +16,14 @@ namespace lc::sim {
 // (lateWhileTheNextReadIsLost); a doubled answer's copy comes at once.
 void planFaults(SimScaleCore& scale, const QList<ReplyFault>& faults, const LinkTimings& timings);
 
-// Whether a row garbles a reply (noise, or a scale that sums its own way), so that a window waits
-// out its time-out and sends the frame again.
-bool garblesAReply(const QList<ReplyFault>& faults);
+// The reply time-out of a row for a window that sends a frame once unless its reply was garbled,
+// where a reply slowed by a loaded machine would end the transfer: a short one for a row that must
+// end unanswered; for a row that garbles a reply (noise, or a scale that sums its own way), which
+// the window waits out before it sends the frame again, one that a loaded machine seldom outlasts;
+// for any other row, as long as a stalled machine needs (kHangGuardMs).
+inline constexpr int kUnansweredRowTimeoutMs = 400;
+inline constexpr int kGarbledRowTimeoutMs = 1000;
+int rowReplyTimeout(bool endsUnanswered, const QList<ReplyFault>& faults);
 
 // A row of the garbled-reply table that every window's reads run.
 struct GarbledRow {

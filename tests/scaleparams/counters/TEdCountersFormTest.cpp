@@ -315,20 +315,13 @@ void PrintTo(const CountersReadFault& c, std::ostream* os)
 
 class CountersReadFaultTest : public CountersFormTest, public ::testing::WithParamInterface<CountersReadFault> {
 protected:
-    static constexpr int kReplyTimeoutMs = 400;
-    static constexpr int kResendTimeoutMs = 1000;
-
     void SetUp() override
     {
         CountersFormTest::SetUp();
-        // The window again. This window sends a frame once unless its reply was garbled, so a reply
-        // slowed by a loaded machine would end the read: only a row that must time out waits a short
-        // time, and a row whose garbled reply is sent again a time that a loaded machine seldom
-        // outlasts.
+        // The window again, with the time-out the row needs: this window sends a frame once unless
+        // its reply was garbled.
         const CountersReadFault& c = GetParam();
-        create(LinkWindow::Counters, c.outcome == TransferOutcome::NoConnection ? kReplyTimeoutMs
-                                     : sim::garblesAReply(c.faults)            ? kResendTimeoutMs
-                                                                               : sim::kHangGuardMs);
+        create(LinkWindow::Counters, sim::rowReplyTimeout(c.outcome == TransferOutcome::NoConnection, c.faults));
         form->show();
     }
 };

@@ -240,7 +240,7 @@ TEST_P(GroupsGarbledReadTest, EndsWithTheScalesTexts)
         const QByteArray text = "Group " + QByteArray::number(row);
         identity.setRecord('S', row, char(text.size()) + text + QByteArray(31 - text.size(), ' '));
     }
-    open(2, Way::UdpEscape, 1000);
+    open(2, Way::UdpEscape, sim::kGarbledRowTimeoutMs);
     sim::planFaults(scale.core(), GetParam().faults, form->link().policy().timings);
     ASSERT_TRUE(click(form->LoadBtn));
     EXPECT_EQ(*outcome, TransferOutcome::Ready) << status().toStdString();

@@ -220,7 +220,7 @@ TEST_P(KzGarbledReadTest, EndsWithTheScalesTexts)
     }
     ASSERT_TRUE(click(form->SendBtn));
     ASSERT_EQ(*outcome, TransferOutcome::Ready);
-    open(1000);
+    open(sim::kGarbledRowTimeoutMs);
     for (int k = 0; k < kKzSlotCount; ++k) {
         form->Edits[k]->clear();
     }

@@ -136,7 +136,7 @@ class AbbreviationsGarbledReadTest : public AbbreviationsWindowTest,
 // TransferOpen, texts 1..20 (frames 2..21), [1,'<'] (frame 22).
 TEST_P(AbbreviationsGarbledReadTest, EndsWithTheScalesTexts)
 {
-    open(Way::UdpEscape, sim::AbbrevNibbleReplies::RepeatsAddress, 1000);
+    open(Way::UdpEscape, sim::AbbrevNibbleReplies::RepeatsAddress, sim::kGarbledRowTimeoutMs);
     loadFile(sampleFile());
     const AbbrevTextArray written = form->Texts();
     ASSERT_TRUE(click(form->SendBtn));

@@ -337,20 +337,6 @@ void PrintTo(const KeyReadFault& c, std::ostream* os)
 
 class KeyReadFaultTest : public QaxServiceWindowTest, public ::testing::WithParamInterface<KeyReadFault> {};
 
-// This window sends a frame once unless its reply was garbled, so a reply slowed by a loaded
-// machine would end the read: only a row that must time out waits a short time, and a row whose
-// garbled reply is sent again a time that a loaded machine seldom outlasts.
-constexpr int kReplyTimeoutMs = 400;
-constexpr int kResendTimeoutMs = 1000;
-
-int replyTimeoutFor(TransferOutcome outcome, const QList<sim::ReplyFault>& faults)
-{
-    if (outcome == TransferOutcome::NoConnection) {
-        return kReplyTimeoutMs;
-    }
-    return sim::garblesAReply(faults) ? kResendTimeoutMs : sim::kHangGuardMs;
-}
-
 using Kind = sim::ReplyFault::Kind;
 
 } // namespace
@@ -367,7 +353,8 @@ TEST_P(KeyReadFaultTest, EndsWithTheWholeTableOrLeavesItAsItWas)
     sim::setQaxDirectKeys(scale.core(), keys);
     const QString keysDat = m_dir.filePath(QStringLiteral("keys.dat"));
     writeFileBytes(keysDat, "old");
-    open(replyTimeoutFor(c.outcome, c.faults));
+    // This window sends a frame once unless its reply was garbled.
+    open(sim::rowReplyTimeout(c.outcome == TransferOutcome::NoConnection, c.faults));
     // A late answer comes only after the time-out, which ends the transfer in this window unless
     // the reply before was garbled.
     sim::planFaults(scale.core(), c.faults, form->link().policy().timings);
@@ -463,7 +450,7 @@ TEST_P(ServiceReadFaultTest, EndsWithTheScalesValues)
     scale.core().setMemory('U', 0, tares);
     const QString tareDat = m_dir.filePath(QStringLiteral("tare.dat"));
     writeFileBytes(tareDat, "old");
-    open(kResendTimeoutMs);
+    open(sim::kGarbledRowTimeoutMs);
     sim::planFaults(scale.core(), c.faults, form->link().policy().timings);
 
     QPushButton* const buttons[] = {form->ReadFlagsButton, form->ReadPasswordButton, form->Button3};

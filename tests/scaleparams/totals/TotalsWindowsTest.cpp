@@ -251,7 +251,7 @@ void expectTheScalesTotals(Rig& r, const sim::GarbledRow& row, qsizetype lines, 
 // The fault strikes record 3 (frame 5), a byte of its weight.
 TEST_P(ZukTotalsGarbledReadTest, EndsWithTheScalesTotals)
 {
-    ZukRig r(Way::Udp, 1000);
+    ZukRig r(Way::Udp, sim::kGarbledRowTimeoutMs);
     r.scale.core().refuse('H', 1);
     ASSERT_TRUE(r.click(r.window->BitBtn8));
     for (int record = 0; record <= 5; ++record) {
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ZukTotalsGarbledReadTest, ::testing::ValuesIn(sim
 // 2..49), [1,'<'] (frame 50). The fault strikes record 2 (frame 4), a byte of its weight.
 TEST_P(JvTotalsGarbledReadTest, EndsWithTheScalesTotals)
 {
-    JvRig r(Way::Udp, 1000);
+    JvRig r(Way::Udp, sim::kGarbledRowTimeoutMs);
     r.totals.maxPlu = 4;
     for (int record = 0; record <= 47; ++record) {
         r.totals.records[record] = {std::uint64_t(100 + record), std::uint32_t(1000 * record), std::uint16_t(record)};
