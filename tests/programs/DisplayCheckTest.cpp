@@ -276,6 +276,14 @@ TEST(DisplayCheck, BothProgramsSayInOneLineWhichDisplayOrPlatformFailed)
           {QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("-")}},
          QStringLiteral("cannot open its windows on the Wayland display WAYLAND_DISPLAY=wayland-silent "
                         "(XDG_RUNTIME_DIR is not set) nor on the X display (DISPLAY is not set)")},
+        // Qt takes a platform named in capitals in small letters; the Wayland library's line is held
+        // for it as well.
+        {{},
+         {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("Wayland")},
+          {QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-silent")},
+          {QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("-")}},
+         QStringLiteral("cannot open its windows with QT_QPA_PLATFORM=Wayland on the Wayland display "
+                        "WAYLAND_DISPLAY=wayland-silent (XDG_RUNTIME_DIR is not set)")},
         {{}, {{QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-silent")}, {QStringLiteral("DISPLAY"), dead}},
          QStringLiteral("cannot open its windows on the Wayland display WAYLAND_DISPLAY=wayland-silent nor on the X "
                         "display DISPLAY=") + dead},

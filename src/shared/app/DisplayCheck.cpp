@@ -198,13 +198,13 @@ void HoldWaylandLines()
     }
 }
 
+// Whether Wayland is among the platforms Qt tries, read as Qt reads the request (and as the line
+// names them where Qt says nothing).
 bool MayTryWayland(const DisplayRequest& request)
 {
-    const auto names = [](const std::string& choice) { return choice.find("wayland") != std::string::npos; };
-    if (!Choice(request).empty()) {
-        return names(request.platformArgument.empty() ? request.platformVariable : request.platformArgument);
-    }
-    return !request.waylandDisplay.empty() || !request.waylandSocket.empty() || request.waylandSession;
+    const std::vector<FailedPlatform> platforms = Expected(request);
+    return std::any_of(platforms.begin(), platforms.end(),
+                       [](const FailedPlatform& platform) { return IsWayland(platform.name); });
 }
 
 } // namespace
