@@ -131,7 +131,6 @@ void ScaleLink::TransmitFrame()
     m_awaiting = true;
     m_quietFirst = false;
     m_badReplySeen = false;
-    m_badSumThisSend = false;
     ++m_sends;
     ++m_framesSent;
     armReplyTimer();
@@ -279,7 +278,6 @@ bool ScaleLink::takeDespiteItsSum(const ScaleReply& reply)
         fail(linktext::sumError(), TransferOutcome::SumError);
         return false;
     }
-    m_badSumThisSend = true;
     // The same bytes, wrong sum and all, in answer to so many sends of this frame: the scale's own
     // habit, not the line's noise. Copies that come during one send count once.
     const auto same = std::find_if(m_badSumReplies.begin(), m_badSumReplies.end(),
@@ -298,6 +296,12 @@ bool ScaleLink::takeDespiteItsSum(const ScaleReply& reply)
         same->lastSend = m_framesSent;
     }
     return same->sends >= m_policy.ownSumSends;
+}
+
+bool ScaleLink::badSumThisSend() const
+{
+    return std::any_of(m_badSumReplies.begin(), m_badSumReplies.end(),
+                       [this](const BadSumReply& seen) { return seen.lastSend == m_framesSent; });
 }
 
 void ScaleLink::forgetBadSumReplies()
@@ -407,7 +411,7 @@ void ScaleLink::onReplyTimeout()
     m_headResent = true; // unless the transfer ends below, when it no longer matters
     // A send answered with a bad sum is sent again until so many sends could show the scale's own
     // way of summing; one that got nothing at all follows the window's own rule.
-    const int sends = m_badSumThisSend ? std::max(m_policy.maxSends, m_policy.ownSumSends) : m_policy.maxSends;
+    const int sends = badSumThisSend() ? std::max(m_policy.maxSends, m_policy.ownSumSends) : m_policy.maxSends;
     if (m_sends < sends) {
         m_pauseTimer.start(m_policy.timings.pauseAfterOpen);
         return;

@@ -121,6 +121,8 @@ private:
     void refuse(const ScaleReply& reply, char cmd);
     // A reply whose sum does not match: true when it is taken all the same.
     bool takeDespiteItsSum(const ScaleReply& reply);
+    // The send out now got a reply with a bad sum.
+    bool badSumThisSend() const;
     void forgetBadSumReplies();
     void sendNextOrFinish();
     void transmitOrFinish();
@@ -163,7 +165,6 @@ private:
         qint64 lastSend = 0;
     };
     QList<BadSumReply> m_badSumReplies;
-    bool m_badSumThisSend = false; // the send out now got a reply with a bad sum
     QString m_failureText;
 
     QTimer m_replyTimer; // Comport1Timer
