@@ -80,14 +80,44 @@ std::optional<int> CodeTableOfPageLine(QByteArrayView afterI)
     return table <= 11 ? std::optional<int>(table) : std::nullopt;
 }
 
+QByteArray ZebraCodePageLine(std::int32_t codeTable)
+{
+    switch (codeTable) {
+    case 0:
+        return "I8,0,001";
+    case 2:
+        return "I8,10,001";
+    case 5:
+        return "I8,B,001";
+    case 7:
+        return "I8,A,001";
+    case 9:
+        return "I8,D,001";
+    case 10:
+        return "I8,E,001";
+    case 11:
+        return "I8,F,001";
+    case 1:
+    case 3:
+    case 4:
+    case 6:
+    case 8:
+        return "I8,C,001";
+    default:
+        return {};
+    }
+}
+
 TCyrCodePage FormUploadCodePage(QByteArrayView formText, TCyrCodePage labelPage)
 {
     const std::optional<QByteArrayView> line = pageLine(formText);
     if (!line) {
         return labelPage;
     }
-    // The Zebra's "C" stands for the tables 1, 3, 4, 6 and 8.
-    if (printerPage(*line) == QByteArrayView("C") && (labelPage == 1 || labelPage == 3 || labelPage == 4 || labelPage == 6 || labelPage == 8)) {
+    // The printer page that the label's own table writes stands for that table, though it may
+    // stand for others too (the Zebra's "C").
+    const QByteArray labelLine = ZebraCodePageLine(labelPage);
+    if (!labelLine.isEmpty() && printerPage(*line) == printerPage(QByteArrayView(labelLine).sliced(1))) {
         return labelPage;
     }
     return TCyrCodePage(*CodeTableOfPageLine(*line));

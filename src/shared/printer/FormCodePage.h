@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <cstdint>
 #include <optional>
 
 namespace lc {
@@ -16,6 +17,10 @@ namespace lc {
 // the way to a device, so only it can be read back. "1" reads like the "10" it begins. None when
 // the text names no table.
 std::optional<int> CodeTableOfPageLine(QByteArrayView afterI);
+
+// The Zebra's code-page line for a code table ("I8,C,001"), which the form writer writes; empty
+// for a table that has none.
+QByteArray ZebraCodePageLine(std::int32_t codeTable);
 
 // The code page that direct printing uploads a form file in: the page of the table that the form's
 // own code-page line names, which is the page a read-back of the form (DosFormToWin) reads it in.

@@ -3,6 +3,7 @@
 #include "labeldesigner/model/generator/FormName.h"
 #include "shared/core/Rounding.h"
 #include "shared/core/UserError.h"
+#include "shared/printer/FormCodePage.h"
 
 #include <QString>
 
@@ -63,35 +64,6 @@ std::uint16_t dots16(double mm, double dotsPerMm, const char* what)
     return static_cast<std::uint16_t>(dots);
 }
 
-// The code-page line of the Zebra printers, by code table; a table without one gets no line.
-QByteArray zebraCodePageLine(std::int32_t codeTable)
-{
-    switch (codeTable) {
-    case 0:
-        return "I8,0,001";
-    case 2:
-        return "I8,10,001";
-    case 5:
-        return "I8,B,001";
-    case 7:
-        return "I8,A,001";
-    case 9:
-        return "I8,D,001";
-    case 10:
-        return "I8,E,001";
-    case 11:
-        return "I8,F,001";
-    case 1:
-    case 3:
-    case 4:
-    case 6:
-    case 8:
-        return "I8,C,001";
-    default:
-        return {};
-    }
-}
-
 QByteArray eplFormHeader(const CommandFrame& f)
 {
     const TPrinterType code = f.Model.Code;
@@ -101,7 +73,7 @@ QByteArray eplFormHeader(const CommandFrame& f)
     if (isAnyOf(code, {ptDatecsLP50M, ptDatecsLP1000, ptKW, ptQAX})) {
         out << "I" + f.CodeTableText;
     } else if (code == ptZebraLP2824) {
-        if (const QByteArray line = zebraCodePageLine(p.CodeTable); !line.isEmpty()) {
+        if (const QByteArray line = ZebraCodePageLine(p.CodeTable); !line.isEmpty()) {
             out << line;
         }
     } else if (code == ptDaisy) {
