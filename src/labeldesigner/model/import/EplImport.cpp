@@ -301,8 +301,6 @@ public:
             }
             command(static_cast<int>(i + 1), line);
         }
-        // The form writes its sets whenever the label has them.
-        m_result.SetElementCount = m_result.SetElementCount.value_or(0);
         const bool condensed = m_result.CondensedPrint.value_or(m_options.CondensedPrint);
         for (const EplTextAnchor& anchor : m_result.TextAnchors) {
             PlaceEplText(anchor, condensed ? 0 : 1);
@@ -1058,9 +1056,7 @@ void ApplyEplImport(EplImport& import, LabelDocument& document)
     if (import.CondensedPrint) {
         settings.CondensedPrint = *import.CondensedPrint;
     }
-    if (import.SetElementCount) {
-        settings.SetElementCount = *import.SetElementCount;
-    }
+    settings.SetElementCount = import.SetElementCount;
     if (import.SetChangeParam) {
         settings.SetChangeParam = *import.SetChangeParam;
     }

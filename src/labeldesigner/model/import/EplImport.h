@@ -65,8 +65,9 @@ struct EplImport {
     std::optional<int> Density;
     std::optional<int> PrintDirection;
     std::optional<bool> CondensedPrint;
-    // The set of common parameters ("^V" n "^F" p): a text without that line has no sets.
-    std::optional<int> SetElementCount;
+    // The set of common parameters ("^V" n "^F" p). A text without that line has no sets: the form
+    // writer writes it whenever the label has them.
+    int SetElementCount = 0;
     std::optional<int> SetChangeParam;
 };
 
