@@ -1,6 +1,7 @@
 #include "labeldesigner/model/drawing/TextPreview.h"
 
 #include "labeldesigner/model/drawing/ScreenStrokes.h"
+#include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/elements/TPLDataText.h"
 #include "labeldesigner/model/hershey/HersheyGlyphs.h"
 #include "labeldesigner/model/geometry/MmUnits.h"
@@ -37,6 +38,11 @@ HersheyCell PrinterFontCell(const TPLDataText& element, std::uint8_t normalPrint
     const int vMul = std::max<int>(element.VMul, 1);
     return HersheyCell{static_cast<std::uint16_t>(cell.Width * hMul), static_cast<std::uint16_t>(cell.Height * vMul),
                        static_cast<std::int16_t>(element.Rotation)};
+}
+
+QByteArray ShownPrinterText(const TPLDataText& element)
+{
+    return element.Kind() == ekAddText ? static_cast<const TPLAddText&>(element).ShownText() : element.Text;
 }
 
 HersheyDots PlacePrinterText(TPLDataText& element, qsizetype length, HersheyCell cell)

@@ -27,6 +27,10 @@ struct TextPreview {
 // 0..4 takes the nearest defined cell.
 HersheyCell PrinterFontCell(const TPLDataText& element, std::uint8_t normalPrint);
 
+// The bytes the label shows for a printer-font text or field: a text's Text, a field's prefix,
+// value and suffix (TPLAddText::ShownText).
+QByteArray ShownPrinterText(const TPLDataText& element);
+
 // Moves X2, Y2 of the element to the far corner of the picture of a printed text of `length`
 // characters in this cell, at 8 dots per millimetre; returns the picture's size in dots.
 HersheyDots PlacePrinterText(TPLDataText& element, qsizetype length, HersheyCell cell);

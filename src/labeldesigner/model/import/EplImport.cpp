@@ -931,8 +931,7 @@ void PlaceEplText(const EplTextAnchor& anchor, std::uint8_t normalPrint)
 {
     TPLDataText& element = *anchor.Element;
     // What the label control draws for the element, and so where it puts the far corner.
-    const QByteArray shown =
-        element.Kind() == ekAddText ? static_cast<const TPLAddText&>(element).ShownText() : element.Text;
+    const QByteArray shown = ShownPrinterText(element);
     const HersheyCell cell = PrinterFontCell(element, normalPrint);
     const EplPointMm at = EplTextPosToMm(anchor.X, anchor.Y, element.Rotation, HersheyImageSize(shown.size(), cell));
     element.X1 = at.X;

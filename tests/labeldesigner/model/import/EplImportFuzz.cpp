@@ -3,7 +3,7 @@
 // Every text and field read is placed so that the command writer anchors it on the dots its line
 // named, in either cell size, as long as it is small enough to be drawn.
 #include "labeldesigner/model/drawing/TextPreview.h"
-#include "labeldesigner/model/elements/TPLAddText.h"
+#include "labeldesigner/model/elements/TPLDataText.h"
 #include "labeldesigner/model/generator/PrinterFontCommands.h"
 #include "labeldesigner/model/import/EplImport.h"
 #include "shared/core/UserError.h"
@@ -18,9 +18,7 @@ void expectWrittenAtItsAnchor(const lc::EplTextAnchor& anchor, std::uint8_t norm
 {
     lc::TPLDataText& element = *anchor.Element;
     lc::PlaceEplText(anchor, normalPrint);
-    const QByteArray shown = element.Kind() == lc::ekAddText ? static_cast<const lc::TPLAddText&>(element).ShownText()
-                                                             : element.Text;
-    if (!lc::HersheyImageFits(shown.size(), lc::PrinterFontCell(element, normalPrint))) {
+    if (!lc::HersheyImageFits(lc::ShownPrinterText(element).size(), lc::PrinterFontCell(element, normalPrint))) {
         return; // shown as a box; millimetres that far out no longer hold every dot
     }
     const lc::EplAnchor written = lc::EplAnchorOf(element);
