@@ -101,9 +101,7 @@ std::optional<int> AbbrevRead::ProcessReply(const ScaleReply& reply, AbbrevTextA
         text.append(static_cast<char>(DosToWin(reply.byte(lengthAt + 1 + k), codePage)));
     }
     texts[index] = text;
-    if (!escape) {
-        m_counted = counted;
-    }
+    m_counted = counted;
     m_firstReply = false;
     if (byCount) {
         ++m_replyCount;
