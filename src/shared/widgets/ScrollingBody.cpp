@@ -1,5 +1,6 @@
 #include "shared/widgets/ScrollingBody.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
@@ -53,10 +54,22 @@ ScrollingBody::ScrollingBody(QLayout* body, QWidget* parent) : QScrollArea(paren
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* page = new QWidget;
+    // No stop of its own in the tab order: its fields are the stops.
+    setFocusPolicy(Qt::NoFocus);
+    // Made inside the window, so that the body's widgets keep their places in the window's tab
+    // order: the first field keeps the focus on opening, and Return there presses the button it
+    // presses in a window that does not scroll.
+    auto* page = new QWidget(this);
     page->setLayout(body);
     body->setContentsMargins(0, 0, 0, 0);
     setWidget(page);
+    // A field that takes the focus comes into sight, also when the focus comes from a control in
+    // reach outside the body (the area itself scrolls only for moves between its own fields).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && widget()->isAncestorOf(now)) {
+            ensureWidgetVisible(now);
+        }
+    });
 }
 
 QSize ScrollingBody::sizeHint() const

@@ -13,7 +13,8 @@ class ScrollingBody : public QScrollArea {
     Q_OBJECT
 public:
     // The body's widgets, laid out by `body`, move onto the scrolling page; they keep their
-    // objectNames, and the language files find them in the window as before.
+    // objectNames (the language files find them in the window as before) and their places in the
+    // window's tab order.
     ScrollingBody(QLayout* body, QWidget* parent);
     // The page with `body` on it, which the body's widgets belong to.
     QWidget* Page() const { return widget(); }
