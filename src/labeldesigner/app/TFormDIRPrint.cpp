@@ -9,10 +9,12 @@
 #include "shared/widgets/NamedWidgets.h"
 #include "shared/widgets/PortSettingsDialog.h"
 #include "shared/widgets/RadioGroup.h"
+#include "shared/widgets/ScrollingBody.h"
 #include "shared/widgets/TFormDirectEdit.h"
 
 #include <QAction>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -20,6 +22,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace lc {
 
@@ -43,7 +46,6 @@ TFormDIRPrint::TFormDIRPrint(QWidget* parent, Prompts* prompts, DirectTimings ti
     ConnectPort(*m_port, *m_session);
     connect(m_session.get(), &DirectPrintSession::viewChanged, this, &TFormDIRPrint::ShowView);
 
-    auto* grid = new QGridLayout(this);
     SetsBR = NamedSpin(this, "SetsBR", 1, 9999, 1);
     CopyBR = NamedSpin(this, "CopyBR", 1, 9999, 1);
     Label4 = NamedLabel(this, "Label4", QStringLiteral("___"));
@@ -147,6 +149,7 @@ TFormDIRPrint::TFormDIRPrint(QWidget* parent, Prompts* prompts, DirectTimings ti
     });
     connect(PortNo, &QSpinBox::valueChanged, this, &TFormDIRPrint::PortNoChange);
 
+    auto* grid = new QGridLayout;
     int row = 0;
     grid->addWidget(NamedLabel(this, "Label1", QStringLiteral("Брой комплекти")), row, 0);
     grid->addWidget(SetsBR, row, 1);
@@ -177,13 +180,21 @@ TFormDIRPrint::TFormDIRPrint(QWidget* parent, Prompts* prompts, DirectTimings ti
     grid->addWidget(QAXtranzit, row, 0, 1, 2);
     grid->addWidget(BitBtn17, row, 2);
     grid->addWidget(BitBtn14, row, 3);
-    grid->addWidget(BitBtn15, row++, 4);
-    grid->addWidget(NamedLabel(this, "Label10", QStringLiteral("Сериен порт №")), row, 0);
-    grid->addWidget(PortNo, row, 1);
-    grid->addWidget(SetportBtn, row, 2);
-    grid->addWidget(SpeedButton1, row++, 3);
+    grid->addWidget(BitBtn15, row, 4);
+    // The printer's commands scroll where the screen is short; the port and the status line stay in
+    // reach below them.
+    auto* portRow = new QHBoxLayout;
+    portRow->addWidget(NamedLabel(this, "Label10", QStringLiteral("Сериен порт №")));
+    portRow->addWidget(PortNo);
+    portRow->addWidget(SetportBtn);
+    portRow->addWidget(SpeedButton1);
+    portRow->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new ScrollingBody(grid, this), 1);
+    layout->addLayout(portRow);
     // The status line spans the window: a longer message neither widens it nor is cut short.
-    grid->addWidget(StatusText, row++, 0, 1, 5);
+    layout->addWidget(StatusText);
+    OpenWithinScreen(this);
 
     if (LangIni) {
         ApplyLanguage({this}, *LangIni);

@@ -10,6 +10,7 @@
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/settings/SettingsLocation.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -798,6 +799,24 @@ TEST_F(DirectPrintWindow, ReadsTheClockThroughTheComPortOfLabelIni)
     auto* clock = child<QLabel>("Label7");
     EXPECT_TRUE(waitUntil([&] { return clock->text() == QStringLiteral("03/05/26 09:07"); }));
     EXPECT_TRUE(prompts.log.isEmpty());
+}
+
+// The window opens in the number of sets, and Return there prints as "Печат" does, however its
+// commands are laid out: nothing else goes to the printer, the firmware least of all.
+TEST_F(DirectPrintWindow, ReturnInTheNumberOfSetsPrints)
+{
+    PrinterType = ptKW;
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* sets = child<QSpinBox>("SetsBR");
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus == sets || sets->isAncestorOf(focus)) << (focus ? focus->objectName().toStdString() : "none");
+    sets->setValue(2);
+    child<QSpinBox>("CopyBR")->setValue(3);
+    QTest::keyClick(focus, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return printer.received().size() >= 6; }));
+    EXPECT_EQ(printer.received(), "P2,3\r\n");
+    EXPECT_TRUE(prompts.log.isEmpty()) << prompts.log.join(u'|').toStdString();
 }
 
 // The picture goes as it is under the typed name, and the graphics list that follows shows it.
