@@ -1,9 +1,9 @@
 // Every window of both programs, opened the way the programs open them, at the size it comes up
 // with, in the programs' built-in (Bulgarian) texts and with their fonts: no text is cut short, and
 // the window fits the screen with every button in reach. The screen is the offscreen platform's (a
-// laptop's 1366 x 768 at the default font, or 1920 x 1080 with the fonts at 120 dpi; some windows
-// also scaled to 125 % on 1366 x 768 and 1280 x 720, see programs.cmake); LC_WINDOW_ROOM is the
-// room it leaves beside a title bar and a panel.
+// laptop's 1366 x 768 at the default font, or 1920 x 1080 with the fonts at 120 dpi; also 1366 x 768
+// and 1280 x 720 with the windows scaled to 125 %, see programs.cmake); LC_WINDOW_ROOM is the room
+// it leaves beside a title bar and a panel.
 
 #include "programs/WindowTexts.h"
 
@@ -161,6 +161,8 @@ TEST_F(WindowTextsTest, EveryLabelcraftWindowShowsItsTextsWhole)
     // With a label holding one element of each kind: the element dialogs and the label's own.
     main.NewClick();
     ASSERT_TRUE(main.LabelOpen());
+    // The main window again, with its label control shown.
+    look(main);
     TPLLab& lab = *main.PLLab1;
     lab.AddElement(std::make_unique<TPLText>());
     lab.AddElement(std::make_unique<TPLAddText>());

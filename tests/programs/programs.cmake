@@ -19,17 +19,15 @@ set_tests_properties(window_texts_120dpi_tests PROPERTIES
   LABELS "mainwindow;scalecraft;qaxservice;qaxeditor;elementdialogs" TIMEOUT ${LC_TEST_TIMEOUT} ENVIRONMENT
   "${LC_TEST_ENV};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/screens/desktop-1920x1080-120dpi.json;QT_SCALE_FACTOR_ROUNDING_POLICY=Round;LC_WINDOW_ROOM=1920x1020")
 
-# Windows scaled to 125 % (QT_SCALE_FACTOR=1.25) on a laptop's 1366 x 768 and on a 1280 x 720
-# screen, against the room beside a title bar and a panel scaled as well (85 px): every window on
-# the first, the QAX service and KZ windows on both.
+# Every window scaled to 125 % (QT_SCALE_FACTOR=1.25) on a laptop's 1366 x 768 and on a 1280 x 720
+# screen, against the room beside a title bar and a panel scaled as well (85 px).
 add_test(NAME window_texts_125_percent_tests COMMAND window_texts_tests)
 set_tests_properties(window_texts_125_percent_tests PROPERTIES
   LABELS "mainwindow;scalecraft;qaxservice;qaxeditor;elementdialogs;kz;directprint" TIMEOUT ${LC_TEST_TIMEOUT} ENVIRONMENT
   "${LC_TEST_ENV};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/screens/laptop-1366x768.json;QT_SCALE_FACTOR=1.25;LC_WINDOW_ROOM=1366x683")
-add_test(NAME window_texts_125_percent_720_tests COMMAND window_texts_tests
-  --gtest_filter=WindowTextsTest.TheQaxServiceAndKzWindows*)
+add_test(NAME window_texts_125_percent_720_tests COMMAND window_texts_tests)
 set_tests_properties(window_texts_125_percent_720_tests PROPERTIES
-  LABELS "scalecraft;qaxservice;kz" TIMEOUT ${LC_TEST_TIMEOUT} ENVIRONMENT
+  LABELS "mainwindow;scalecraft;qaxservice;qaxeditor;elementdialogs;kz;directprint" TIMEOUT ${LC_TEST_TIMEOUT} ENVIRONMENT
   "${LC_TEST_ENV};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/screens/laptop-1280x720.json;QT_SCALE_FACTOR=1.25;LC_WINDOW_ROOM=1280x635")
 
 lc_add_test(display_check_tests

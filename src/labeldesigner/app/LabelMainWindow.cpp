@@ -22,6 +22,7 @@
 #include "shared/text/CyrCodePage.h"
 #include "shared/widgets/MenuItems.h"
 #include "shared/widgets/MessageBoxPrompts.h"
+#include "shared/widgets/ScrollingBody.h"
 #include "shared/widgets/TFormAbout.h"
 
 #include <QAction>
@@ -44,6 +45,8 @@ namespace lc {
 
 namespace {
 
+// Where the screen has room; a smaller screen, or one scaled up, gets what it has room for.
+constexpr QSize kOpeningSize(756, 522);
 constexpr int kPositionPanelWidth = 136;
 constexpr int kFilePanelWidth = 50;
 const QString kUntitled = QStringLiteral("Untitled.eti");
@@ -83,8 +86,9 @@ TForma1::TForma1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Forma1"));
     setWindowTitle(QStringLiteral("Label editor for Scale ZUK Version 4"));
-    resize(756, 522);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(screen != nullptr ? kOpeningSize.boundedTo(RoomOnScreen(*screen)) : kOpeningSize);
+    if (screen != nullptr) {
         move(screen->availableGeometry().center() - rect().center());
     }
 

@@ -15,6 +15,7 @@
 #include "shared/widgets/NamedWidgets.h"
 #include "shared/widgets/RadioGroup.h"
 #include "shared/widgets/ScaleLinkPanel.h"
+#include "shared/widgets/ScrollingBody.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -121,7 +122,8 @@ TEdAggform::TEdAggform(const LinkPolicy& policy, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
-    resize(720, 520);
+    // The grid scrolls its rows: on a short screen the window opens shorter, never past its edge.
+    OpenWithinScreen(this, QSize(720, 520));
 
     connect(SendBtn, &QPushButton::clicked, this, &TEdAggform::SendBtnClick);
     connect(LoadBtn, &QPushButton::clicked, this, &TEdAggform::LoadBtnClick);

@@ -25,7 +25,10 @@ int scrollBarExtent(const QWidget& area)
 
 class ScreenFit : public QObject {
 public:
-    explicit ScreenFit(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    ScreenFit(QWidget* window, QSize opening) : QObject(window), m_opening(opening)
+    {
+        window->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -38,13 +41,16 @@ public:
                 if (QLayout* layout = window->layout()) {
                     layout->activate();
                 }
-                const QSize room = screen->availableGeometry().size() - QSize(kSideFrames, kTitleAndPanel);
-                window->resize(window->sizeHint().boundedTo(room).expandedTo(window->minimumSizeHint()));
+                const QSize wanted = m_opening.isValid() ? m_opening : window->sizeHint();
+                window->resize(wanted.boundedTo(RoomOnScreen(*screen)).expandedTo(window->minimumSizeHint()));
             }
             deleteLater();
         }
         return false;
     }
+
+private:
+    QSize m_opening;
 };
 
 } // namespace
@@ -87,9 +93,14 @@ QSize ScrollingBody::minimumSizeHint() const
     return {page.width() + frame + scrollBarExtent(*this), least + frame};
 }
 
-void OpenWithinScreen(QWidget* window)
+QSize RoomOnScreen(const QScreen& screen)
 {
-    new ScreenFit(window);
+    return screen.availableGeometry().size() - QSize(kSideFrames, kTitleAndPanel);
+}
+
+void OpenWithinScreen(QWidget* window, QSize opening)
+{
+    new ScreenFit(window, opening);
 }
 
 } // namespace lc

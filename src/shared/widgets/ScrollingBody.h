@@ -3,6 +3,7 @@
 #include <QScrollArea>
 
 class QLayout;
+class QScreen;
 
 namespace lc {
 
@@ -23,9 +24,12 @@ public:
     QSize minimumSizeHint() const override;
 };
 
-// The window opens, the first time, at its own size (as its opening has filled its controls) cut to
-// the room its screen leaves beside a title bar, a panel and the frame's sides, so that a window with
+// The room a screen leaves a window beside a title bar, a panel and the frame's sides.
+QSize RoomOnScreen(const QScreen& screen);
+
+// The window opens, the first time, at `opening` (by default its own size, as its opening has filled
+// its controls) cut to the room its screen leaves, never below its least size, so that a window with
 // a scrolling body shows whole wherever it can.
-void OpenWithinScreen(QWidget* window);
+void OpenWithinScreen(QWidget* window, QSize opening = QSize());
 
 } // namespace lc
