@@ -23,6 +23,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -50,28 +54,29 @@ struct UploadCase {
     QString done;
 };
 
-// A pseudo-terminal keeps no output in the kernel; this port can say that the kernel still holds
-// bytes for the line, as a UART's queue does while the printer says XOFF. Once the line has hung up
-// it fails to tell, as the kernel does.
+// A pseudo-terminal keeps no output in the kernel. While a test sets `kernelHolds`, this port says
+// that the kernel still holds that many bytes for the line, as a UART's queue does while the printer
+// says XOFF; unset, the kernel itself answers.
 class KernelQueuePort : public PrinterSerialPort {
 public:
-    qint64 kernelHolds = -1; // -1: what the kernel says
+    std::optional<qint64> kernelHolds;
+
 protected:
     std::optional<qint64> kernelQueued() const override
     {
-        const std::optional<qint64> kernel = PrinterSerialPort::kernelQueued();
-        return kernel && kernelHolds >= 0 ? std::optional<qint64>(kernelHolds) : kernel;
+        return kernelHolds ? kernelHolds : PrinterSerialPort::kernelQueued();
     }
 };
 
 // The session on a serial port whose other end is the simulated printer, which answers at once:
 // every reply is waited for as long as a loaded machine may take to pass it on.
-class DirectPrinter : public ::testing::Test {
+template <typename Port>
+class DirectPrinterOn : public ::testing::Test {
 protected:
-    explicit DirectPrinter(DirectTimings sessionTimings = {.ReplyQuietMs = sim::kAnsweredQuietMs,
-                                                           .LateReplyMs = 3 * sim::kAnsweredQuietMs,
-                                                           .FormReadPauseMs = 100,
-                                                           .OutputPollMs = 10})
+    explicit DirectPrinterOn(DirectTimings sessionTimings = {.ReplyQuietMs = sim::kAnsweredQuietMs,
+                                                             .LateReplyMs = 3 * sim::kAnsweredQuietMs,
+                                                             .FormReadPauseMs = 100,
+                                                             .OutputPollMs = 10})
         : timings(sessionTimings)
     {
     }
@@ -136,11 +141,15 @@ protected:
 
     QTemporaryDir folder;
     sim::SimLabelPrinter printer;
-    KernelQueuePort port;
+    Port port;
     lc::testing::ScriptedPrompts prompts;
     const DirectTimings timings;
     DirectPrintSession session{port, prompts, timings};
 };
+
+using DirectPrinter = DirectPrinterOn<PrinterSerialPort>;
+// Where the kernel's queue holds the last bytes, as a UART's does.
+using DirectPrinterWithKernelQueue = DirectPrinterOn<KernelQueuePort>;
 
 // A printer that stays silent or answers only after the quiet time: the time-outs under test run
 // short, and a late answer is still heard as long as the machine may hold it back.
@@ -270,7 +279,7 @@ TEST_F(DirectPrinter, GraphicUploadWaitsForItsReplyOnlyOnceTheOutputHasGoneOut)
 
 // Our own buffer may be empty while the kernel still holds the last bytes for the line: an upload
 // ends only once that queue is empty too, which the port looks at until it is.
-TEST_F(DirectPrinter, UploadsEndOnlyOnceTheKernelHoldsNothingMore)
+TEST_F(DirectPrinterWithKernelQueue, UploadsEndOnlyOnceTheKernelHoldsNothingMore)
 {
     const std::vector<UploadCase> cases = {
         {"form upload", [&] { return startFormUpload(everyByte(300)); }, QString::fromUtf16(direct::kReady)},
@@ -321,6 +330,27 @@ TEST_F(DirectPrinter, APrinterGoneMidTransferStopsItAndSaysSo)
         EXPECT_FALSE(port.isOpen());
         EXPECT_EQ(prompts.log.filter(QStringLiteral("error")).size(), 1) << prompts.log.join(u'|').toStdString();
     }
+}
+
+// After a hang-up the kernel no longer tells what it held for the line: until the port has found
+// the failure, what it wrote counts as not yet sent, though the kernel told it sent before; the port
+// then says that it failed, and sent() no more.
+TEST_F(DirectPrinter, AQueueTheKernelCannotTellOfIsStillPending)
+{
+    int sent = 0;
+    int failed = 0;
+    QObject::connect(&port, &PrinterSerialPort::sent, [&] { ++sent; });
+    QObject::connect(&port, &PrinterSerialPort::failed, [&] { ++failed; });
+    ASSERT_TRUE(port.write("P1,1\r\n"));
+    ASSERT_TRUE(waitUntil([&] { return sent == 1 && printer.received() == "P1,1\r\n"; }));
+    EXPECT_FALSE(port.outputPending());
+
+    printer.hangUp();
+    ASSERT_TRUE(port.isOpen());
+    EXPECT_TRUE(port.outputPending());
+    ASSERT_TRUE(waitUntil([&] { return failed == 1; }));
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(sent, 1);
 }
 
 TEST_F(DirectPrinter, FullReadBackGivesIdenticalFiles)
@@ -716,9 +746,7 @@ protected:
         // Every reply here comes at once: the quiet time only has to outlast a busy test machine.
         const DirectTimings timings{.ReplyQuietMs = sim::kWindowAnsweredQuietMs,
                                     .LateReplyMs = 3 * sim::kWindowAnsweredQuietMs, .FormReadPauseMs = 20};
-        auto ownPort = std::make_unique<KernelQueuePort>();
-        port = ownPort.get();
-        window = std::make_unique<TFormDIRPrint>(nullptr, &prompts, timings, std::move(ownPort));
+        window = std::make_unique<TFormDIRPrint>(nullptr, &prompts, timings, makePort());
         window->show();
         sim::waitUntilPainted(*window);
     }
@@ -729,6 +757,9 @@ protected:
         PrinterType = savedPrinterType;
         CodeTableText = savedCodeTable;
     }
+
+    // The window's serial port.
+    virtual std::unique_ptr<PrinterSerialPort> makePort() { return std::make_unique<PrinterSerialPort>(); }
 
     template <typename Widget>
     Widget* child(const char* name) const
@@ -787,7 +818,6 @@ protected:
     sim::SimLabelPrinter printer;
     QTemporaryDir config;
     lc::testing::ScriptedPrompts prompts;
-    KernelQueuePort* port = nullptr; // the window's
     std::unique_ptr<TFormDIRPrint> window;
 };
 
@@ -937,15 +967,24 @@ TEST_F(DirectPrintWindow, AStoppedUploadSaysSo)
 // The last bytes of an upload wait in the kernel for the line (a serial driver holds a few KB while
 // the printer is stopped; a pseudo-terminal holds none, so the port double says so) when the line
 // hangs up. The kernel then drops them, and no longer tells what it held: the upload was never
-// confirmed sent, and the window says that it stopped, in red and in a message.
+// confirmed sent, and the window says that it stopped, in red and in a message. It learns of the
+// hang-up from the port, or, closed before the port has found it, from what the port still holds.
 enum class Upload { Form, Firmware, Graphic };
+enum class Learned { FromThePort, OnClosing };
 
-class HungUpUploadTest : public DirectPrintWindow, public ::testing::WithParamInterface<Upload> {
+class HungUpUploadTest : public DirectPrintWindow, public ::testing::WithParamInterface<std::tuple<Upload, Learned>> {
 protected:
+    std::unique_ptr<PrinterSerialPort> makePort() override
+    {
+        auto port = std::make_unique<KernelQueuePort>();
+        queue = port.get();
+        return port;
+    }
+
     // Starts the upload; returns what the printer must receive and the status that stops it.
     std::pair<QByteArray, QString> start()
     {
-        switch (GetParam()) {
+        switch (std::get<Upload>(GetParam())) {
         case Upload::Form:
             return {startFormUpload(20), QStringLiteral("Form upload stopped!")};
         case Upload::Firmware:
@@ -964,11 +1003,13 @@ protected:
         }
         return {};
     }
+
+    KernelQueuePort* queue = nullptr; // the window's port
 };
 
 TEST_P(HungUpUploadTest, IsReportedStopped)
 {
-    port->kernelHolds = 100;
+    queue->kernelHolds = 100;
     const std::pair<QByteArray, QString> started = start();
     const QByteArray& expected = started.first;
     const QString& stopped = started.second;
@@ -976,7 +1017,12 @@ TEST_P(HungUpUploadTest, IsReportedStopped)
     EXPECT_EQ(printer.received(), expected);
     EXPECT_EQ(statusText(), QString::fromUtf16(direct::kSending));
 
+    // From the hang-up on the kernel answers for itself, and it can no longer tell.
+    queue->kernelHolds.reset();
     printer.hangUp();
+    if (std::get<Learned>(GetParam()) == Learned::OnClosing) {
+        window->reject();
+    }
     ASSERT_TRUE(statusIs(stopped)) << statusText().toStdString();
     EXPECT_TRUE(statusInRed());
     const QStringList errors = prompts.log.filter(QStringLiteral("error"));
@@ -987,21 +1033,17 @@ TEST_P(HungUpUploadTest, IsReportedStopped)
     EXPECT_FALSE(waitUntil([&] { return statusText() != stopped; }, 500)) << statusText().toStdString();
 }
 
-std::string uploadName(const ::testing::TestParamInfo<Upload>& i)
+std::string hungUpName(const ::testing::TestParamInfo<std::tuple<Upload, Learned>>& i)
 {
-    switch (i.param) {
-    case Upload::Form:
-        return "form";
-    case Upload::Firmware:
-        return "firmware";
-    case Upload::Graphic:
-        return "graphic";
-    }
-    return {};
+    const char* const uploads[] = {"form", "firmware", "graphic"};
+    const char* const learned[] = {"FromThePort", "OnClosing"};
+    return std::string(uploads[int(std::get<Upload>(i.param))]) + learned[int(std::get<Learned>(i.param))];
 }
 
-INSTANTIATE_TEST_SUITE_P(Uploads, HungUpUploadTest, ::testing::Values(Upload::Form, Upload::Firmware, Upload::Graphic),
-                         uploadName);
+INSTANTIATE_TEST_SUITE_P(Uploads, HungUpUploadTest,
+                         ::testing::Combine(::testing::Values(Upload::Form, Upload::Firmware, Upload::Graphic),
+                                            ::testing::Values(Learned::FromThePort, Learned::OnClosing)),
+                         hungUpName);
 
 } // namespace
 } // namespace lc
