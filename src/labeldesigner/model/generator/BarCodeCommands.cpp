@@ -80,11 +80,6 @@ QString barCodeName(const TPLBarCode& element)
                         .arg(barCodeName(element), QString::fromLatin1(sink.Frame().Model.Caption)));
 }
 
-QByteArray objectNumber(const TPLBarCode& element)
-{
-    return num(element.ObjectNo).rightJustified(2, '0');
-}
-
 // --- EPL family ---
 
 struct EplSelector {
@@ -150,10 +145,9 @@ void writeEpl(const TPLBarCode& element, const QByteArray& data, CommandSink& si
                             ',' + kEplRotation[std::size_t(quarterTurns(element.Rotation))] + ',' + type.Selector + ',' +
                             narrowWide(moduleStep(width, turnAllowance(element.Rotation), 6)) + ',' +
                             num(dots(element.Size, 8)) + ',' + (element.ShowText == 1 ? 'B' : 'N') + ',';
-    const QByteArray nn = objectNumber(element);
     if (data.contains('^')) {
         // Scale parameter codes: the scale fills the variable in.
-        sink.DefineNumberedVariable(element.ObjectNo, barCodeName(element));
+        const QByteArray nn = sink.DefineNumberedVariable(barCodeName(element));
         sink.FormLine('V' + nn + ',' + type.DataLength + ",N," + quoted("ZUK" + nn));
         sink.FormLine(head + 'V' + nn);
         sink.ExecuteLine(data);
@@ -196,7 +190,7 @@ void writeSamsung(const TPLBarCode& element, const QByteArray& data, CommandSink
         refuseType(element, sink);
     }
     const SamsungSelector& type = kSamsungSelectors[element.BarType];
-    const QByteArray nn = objectNumber(element);
+    const QByteArray nn = sink.VariableDigits(barCodeName(element));
     sink.FormLine("SV" + nn + ',' + type.DataLength + ",N,'ZUK" + nn + '\'');
     sink.FormLine("B1" + num(dots(element.X1, 8)) + ',' + num(dots(element.Y1, 8)) + ',' + type.Selector + ',' +
                   narrowWide(moduleStep(element.ModuleWidth, turnAllowance(element.Rotation), 6)) + ',' +

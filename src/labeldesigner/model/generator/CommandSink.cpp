@@ -51,18 +51,25 @@ void CommandSink::AddFile(const QString& fileName, QByteArray bytes)
 
 std::uint8_t CommandSink::TakeTextObjectNo()
 {
-    return static_cast<std::uint8_t>(m_textObjectNo++ & 0xFF);
+    m_lastTextObjectNo = m_textObjectNo++;
+    return static_cast<std::uint8_t>(m_lastTextObjectNo & 0xFF);
 }
 
-std::uint8_t CommandSink::TakeVariableObjectNo()
+QByteArray CommandSink::VariableDigits(const QString& elementName) const
 {
-    if (m_textObjectNo > kHighestVariableObjectNo) {
-        throw UserError(QStringLiteral("The label has too many texts, fields and barcodes: field and barcode "
-                                       "number %1 would need a printer variable past V%2. Nothing was saved.")
-                            .arg(m_textObjectNo)
-                            .arg(kHighestVariableObjectNo));
+    const int number = m_lastTextObjectNo;
+    if (number > kHighestVariableObjectNo) {
+        // One pass over every argument, so that a '%' in an element's text stays as it is.
+        throw UserError(QStringLiteral("%1 cannot be saved for the printer model \"%2\": as number %3 of the "
+                                       "label's texts, fields and barcodes it would print its value through the "
+                                       "printer variable V%3, and the printer's variables end at V%4. Put it among "
+                                       "the label's first %5 texts, fields and barcodes, or choose a printer model "
+                                       "of another language. Nothing was saved.")
+                            .arg(elementName, QString::fromLatin1(m_frame.Model.Caption), QString::number(number),
+                                 QString::number(kHighestVariableObjectNo),
+                                 QString::number(kHighestVariableObjectNo + 1)));
     }
-    return TakeTextObjectNo();
+    return ZeroPadInt(number, 2);
 }
 
 namespace {
@@ -88,12 +95,15 @@ UserError sameVariableTwice(int number, const QString& tookIt, const QString& pr
 
 } // namespace
 
-void CommandSink::DefineNumberedVariable(std::uint8_t number, const QString& elementName)
+QByteArray CommandSink::DefineNumberedVariable(const QString& elementName)
 {
-    if (Written.VariablesWritten.test(number)) {
+    const QByteArray digits = VariableDigits(elementName);
+    const int number = m_lastTextObjectNo;
+    if (Written.VariablesWritten.test(static_cast<std::size_t>(number))) {
         throw sameVariableTwice(number, elementName);
     }
     m_numberedVariables.emplace(number, elementName);
+    return digits;
 }
 
 bool CommandSink::DefineLabelVariable(const DefinitionLineParts& parts, const QString& elementName)

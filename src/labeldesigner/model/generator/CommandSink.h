@@ -43,11 +43,15 @@ public:
     void AddFile(const QString& fileName, QByteArray bytes);
 
     // Running numbers. Texts, fields and barcodes share one: each takes the current number as its
-    // ObjectNo and the next element gets one more. A field or barcode names its printer variable
-    // "V" + two digits after it, so it stops the save (lc::UserError) when its number would pass
-    // 99; a text never names a variable and only keeps its number's low byte.
+    // ObjectNo, which keeps the number's low byte as the label file does, and the next element gets
+    // one more.
     std::uint8_t TakeTextObjectNo();
-    std::uint8_t TakeVariableObjectNo();
+    // The two digits of the printer variable ("V" + digits, defined as "SV" + digits in the Samsung
+    // dialect) that the field or barcode which took the last running number prints through. Stops
+    // the save (lc::UserError naming the element) when that number, counted in full rather than
+    // by its low byte, passes 99: the variable's name has two digits. Only the element writers
+    // that name such a variable ask, so a label of more elements still saves where none does.
+    QByteArray VariableDigits(const QString& elementName) const;
     // Lines advance their number by 1, rectangles by 4; the stored number keeps its low byte.
     std::uint8_t TakeGraphicObjectNo(int step);
     int TextObjectNo() const { return m_textObjectNo; }
@@ -57,13 +61,13 @@ public:
     // (VariablesWritten, CountersWritten).
     DefinitionsWritten Written;
 
-    // A field or barcode that prints scale parameters defines the printer variable "V" + its
-    // running number. The printer keeps one variable per number and prints the data of the later
-    // definition in both places, so the save stops (lc::UserError naming the element and the
-    // variable) when that number is one of the label's own variables, defined before it by the
-    // label or by a field or barcode that prints it. elementName begins with "The field" or "The
-    // barcode".
-    void DefineNumberedVariable(std::uint8_t number, const QString& elementName);
+    // A field or barcode that prints scale parameters in the EPL family defines the printer
+    // variable "V" + its running number, whose two digits this returns (as VariableDigits). The
+    // printer keeps one variable per number and prints the data of the later definition in both
+    // places, so the save stops (lc::UserError naming the element and the variable) when that
+    // number is one of the label's own variables, defined before it by the label or by a field or
+    // barcode that prints it. elementName begins with "The field" or "The barcode".
+    QByteArray DefineNumberedVariable(const QString& elementName);
     // As MarkDefinitionWritten for a variable or counter of the label that a field or barcode
     // defines; stops the save when a field or barcode took the variable's number as its own.
     bool DefineLabelVariable(const DefinitionLineParts& parts, const QString& elementName);
@@ -84,12 +88,15 @@ private:
     QByteArray m_logoList;
     std::vector<ExtraFile> m_extraFiles;
     int m_textObjectNo = 0;
+    // The running number the element being written took, in full.
+    int m_lastTextObjectNo = -1;
     int m_graphicObjectNo = 0;
     // The numbers of the variables DefineNumberedVariable defined, with the elements that took them.
     std::map<int, QString> m_numberedVariables;
 };
 
-// The highest number a field or barcode can take: its printer variable is "V" + two digits.
+// The highest running number a field or barcode can print its value through: its printer
+// variable is "V" + two digits.
 inline constexpr int kHighestVariableObjectNo = 99;
 
 } // namespace lc

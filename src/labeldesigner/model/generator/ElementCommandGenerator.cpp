@@ -31,13 +31,13 @@ void ElementCommandGenerator::WriteText(TPLText& element)
 
 void ElementCommandGenerator::WriteAddText(TPLAddText& element)
 {
-    element.ObjectNo = m_sink.TakeVariableObjectNo();
+    element.ObjectNo = m_sink.TakeTextObjectNo();
     WriteFieldCommands(m_sink, element);
 }
 
 void ElementCommandGenerator::WriteBarCode(TPLBarCode& element)
 {
-    element.ObjectNo = m_sink.TakeVariableObjectNo();
+    element.ObjectNo = m_sink.TakeTextObjectNo();
     WriteBarCodeCommands(m_sink, element);
 }
 

@@ -9,8 +9,8 @@ class PictureLoader;
 
 // The generator's side of an element's WriteCommands: gives the element its running number for
 // this save and writes its commands into the sink. Texts, fields and barcodes share one number
-// (a field or barcode names its printer variable "V" + that number); lines and rectangles count
-// on another; an image keeps the logo number of its dialog.
+// (a field or barcode that prints through a printer variable names it "V" + that number); lines
+// and rectangles count on another; an image keeps the logo number of its dialog.
 class ElementCommandGenerator : public ElementCommandWriter {
 public:
     // Image files named by the label are looked for through `pictures`; without one, as the

@@ -49,18 +49,18 @@ QByteArray scaleParameterModifier(const QByteArray& dataRef)
     return comma > 3 ? dataRef.sliced(3, comma - 3) : QByteArray();
 }
 
-EplVariable variableOfScaleParameter(const TPLAddText& element, const QByteArray& nn, const QString& name,
-                                     CommandSink& sink)
+EplVariable variableOfScaleParameter(const TPLAddText& element, const QString& name, CommandSink& sink)
 {
     switch (element.FieldKind()) {
     case kPrinterDateField:
         return {"TD", {}, false};
     case kPrinterTimeField:
         return {"TT", {}, false};
-    default:
-        sink.DefineNumberedVariable(element.ObjectNo, name);
+    default: {
+        const QByteArray nn = sink.DefineNumberedVariable(name);
         sink.FormLine(PrintableBytes(scaleParameterDefinition(element.DataRef, nn)));
         return {"V" + nn, scaleParameterModifier(element.DataRef), true};
+    }
     }
 }
 
@@ -88,8 +88,7 @@ EplVariable variableOfDefinition(const TPLAddText& element, const QString& name,
             furtherAt > 0 ? element.DataRef.sliced(furtherAt) : QByteArray(), defined};
 }
 
-void writeEpl(CommandSink& sink, const TPLAddText& element, const FieldCodeParts& parts, const QByteArray& nn,
-              const QString& name)
+void writeEpl(CommandSink& sink, const TPLAddText& element, const FieldCodeParts& parts, const QString& name)
 {
     const std::uint8_t kind = element.FieldKind();
     if (kind > TPLAddText::kVariableField) {
@@ -98,7 +97,7 @@ void writeEpl(CommandSink& sink, const TPLAddText& element, const FieldCodeParts
                                    .arg(kind));
     }
     const EplVariable variable = kind == TPLAddText::kVariableField ? variableOfDefinition(element, name, sink)
-                                                                    : variableOfScaleParameter(element, nn, name, sink);
+                                                                    : variableOfScaleParameter(element, name, sink);
     QByteArray code = parts.Code;
     QByteArray data = EscapeQuotes(variable.Name);
     if (code == "^") {
@@ -119,18 +118,19 @@ void writeEpl(CommandSink& sink, const TPLAddText& element, const FieldCodeParts
 void WriteFieldCommands(CommandSink& sink, const TPLAddText& element)
 {
     const FieldCodeParts parts = element.MakeDataCode(sink.Frame().Print.SetElementCount);
-    const QByteArray nn = ZeroPadInt(element.ObjectNo, 2);
     const QString name = PrinterTextName("field", element.Prefix + element.Text + element.Suffix);
     switch (sink.Language()) {
     case PrinterLanguage::Epl:
-        writeEpl(sink, element, parts, nn, name);
+        writeEpl(sink, element, parts, name);
         break;
-    case PrinterLanguage::Samsung:
+    case PrinterLanguage::Samsung: {
+        const QByteArray nn = sink.VariableDigits(name);
         sink.FormLine("SV" + nn + ",63,N,'ZUK" + nn + "'");
         sink.FormLine(SamsungTextHead(element, name) + '\'' + PrintableBytes(parts.Prefix) + "'V" + nn + '\'' +
                       PrintableBytes(parts.Suffix) + '\'');
         sink.ExecuteLine(PrintableBytes(parts.Code));
         break;
+    }
     case PrinterLanguage::EscPos: {
         const QByteArray printed = PrintableBytes(parts.Prefix + parts.Code + parts.Suffix);
         // Code 4 steps back over the characters of the sample, not of the code that stands for it.

@@ -30,7 +30,8 @@ TEST(CommandSink, TextsFieldsAndBarcodesShareOneRunningNumber)
 {
     lc::CommandSink sink = sinkFor(lc::ptLpq58EscPos);
     EXPECT_EQ(sink.TakeTextObjectNo(), 0);
-    EXPECT_EQ(sink.TakeVariableObjectNo(), 1);
+    EXPECT_EQ(sink.TakeTextObjectNo(), 1);
+    EXPECT_EQ(sink.VariableDigits(QStringLiteral("The field")), QByteArray("01"));
     EXPECT_EQ(sink.TakeTextObjectNo(), 2);
     EXPECT_EQ(sink.TextObjectNo(), 3);
 
@@ -39,20 +40,25 @@ TEST(CommandSink, TextsFieldsAndBarcodesShareOneRunningNumber)
     EXPECT_EQ(sink.TakeGraphicObjectNo(1), 5);
 }
 
-TEST(CommandSink, AFieldOrBarcodePastV99StopsTheSave)
+// Every element takes its number; only a variable named after a number past 99 stops the save.
+TEST(CommandSink, AVariableNamedPastV99StopsTheSave)
 {
     lc::CommandSink sink = sinkFor(lc::ptDatecsLP50M);
-    for (int n = 0; n < 99; ++n) {
+    for (int n = 0; n < 100; ++n) {
         sink.TakeTextObjectNo();
     }
-    EXPECT_EQ(sink.TakeVariableObjectNo(), 99);
-    EXPECT_THROW(sink.TakeVariableObjectNo(), lc::UserError);
-    // Texts name no variable and may go on; their stored number keeps its low byte.
-    for (int n = 100; n < 256; ++n) {
+    EXPECT_EQ(sink.VariableDigits(QStringLiteral("The field")), QByteArray("99"));
+    EXPECT_EQ(sink.TakeTextObjectNo(), 100);
+    EXPECT_THROW(sink.VariableDigits(QStringLiteral("The field")), lc::UserError);
+    EXPECT_THROW(sink.DefineNumberedVariable(QStringLiteral("The field")), lc::UserError);
+    // The stored number keeps its low byte.
+    for (int n = 101; n < 256; ++n) {
         EXPECT_EQ(sink.TakeTextObjectNo(), n);
     }
     EXPECT_EQ(sink.TakeTextObjectNo(), 0);
-    EXPECT_THROW(sink.TakeVariableObjectNo(), lc::UserError) << "the low byte must not let a field slip through";
+    EXPECT_EQ(sink.TakeTextObjectNo(), 1);
+    EXPECT_THROW(sink.VariableDigits(QStringLiteral("The field")), lc::UserError)
+        << "the low byte must not let a field slip through as V01";
 }
 
 TEST(CommandSink, AFileAddedTwiceKeepsItsLastBytes)

@@ -1,7 +1,9 @@
 #include "support/TestFiles.h"
 #include "labeldesigner/model/FakeSettingsOwner.h"
+#include "labeldesigner/model/barcode/BarCodePatterns.h"
 #include "labeldesigner/model/document/LabelDocument.h"
 #include "labeldesigner/model/document/LabelFile.h"
+#include "labeldesigner/model/elements/FieldCode.h"
 #include "labeldesigner/model/elements/TPLAddText.h"
 #include "labeldesigner/model/elements/TPLBarCode.h"
 #include "labeldesigner/model/elements/TPLImage.h"
@@ -16,10 +18,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -265,4 +269,131 @@ TEST_F(DocumentSave, TheLabelsOwnVariablesBesideNumberedFieldsAreEachDefinedOnce
     EXPECT_EQ(form.count("\r\nV00,"), 1);
     EXPECT_EQ(form.count("\r\nV02,"), 1);
     EXPECT_EQ(form.count("\r\nV01,"), 0);
+}
+
+// Every text, field and barcode takes the next running number, but only a field or barcode that
+// its printer language prints through the variable "V" + that number needs the number to have
+// two digits: a barcode of fixed data, the printer's own date and time, and every ESC/POS and
+// TSPL element name no variable. A refused save names the element and writes no file.
+TEST(DocumentSaveLimits, ElementsPastNumber99SaveUnlessTheyNeedAVariablePastV99)
+{
+    enum Language { Epl, Samsung, EscPos, Tspl };
+    struct Model {
+        lc::TPrinterType code;
+        const char* caption; // the printer-model dialog's radio button
+        Language language;
+    };
+    const std::vector<Model> models = {
+        {lc::ptDatecsLP50M, "Datecs LP50M", Epl},  {lc::ptDatecsLP1000, "Datecs LP1000", Epl},
+        {lc::ptEpsonTML90, "Epson TM-L90", EscPos}, {lc::ptLpq58EscPos, "LPQ58 L-2 ESC/POS", EscPos},
+        {lc::ptSamsungSRP770, "SAMSUNG SRP770", Samsung}, {lc::ptZebraLP2824, "ZEBRA LP2824/LP2844", Epl},
+        {lc::ptKW, "KW5/KW6/KW7", Epl},             {lc::ptDaisy, "Daisy", Epl},
+        {lc::ptLpq58Tspl, "LPQ58 L-2/BIRCH/TSPL", Tspl}, {lc::ptQAX, "QAX", Epl},
+    };
+    // What a saved label's form (EPL) or execute file holds `count` times; an empty `bytes` where
+    // the language refuses the label.
+    struct Holds {
+        QByteArray bytes;
+        qsizetype count = 0;
+    };
+    struct Label {
+        const char* what;
+        int texts;
+        std::function<void(lc::LabelDocument&)> addRest;
+        // The element the save stops at, by its name and running number, where it needs a variable.
+        const char* refusedElement;
+        int refusedNumber;
+        // By language: Epl, Samsung, EscPos, Tspl.
+        std::array<Holds, 4> saved;
+        // The running number the label file keeps for its last element (the number's low byte).
+        int lastObjectNo;
+    };
+    // x 5 mm and y 2 mm at 8 dots per mm; price fields in format 0 print the code ^p0.
+    const std::vector<Label> labels = {
+        {"100 texts and a CODE 39 barcode of fixed data", 100,
+         [](lc::LabelDocument& doc) {
+             auto& bar = add<lc::TPLBarCode>(doc, 5);
+             bar.BarType = lc::btCode39;
+             bar.DataCode = "ABC123";
+             bar.ModuleWidth = 0.375f;
+             bar.Size = 10;
+             bar.ShowText = 1;
+         },
+         "The barcode \"ABC123\" (CODE 39)", 100,
+         // Rotation 0, module 0.375 mm (3,4), bars 10 mm, the text shown; ESC/POS CODE 39 is GS k 4.
+         {Holds{"\r\nB40,16,0,3,3,4,80,B,\"ABC123\"\r\n", 1}, Holds{},
+          Holds{QByteArray("\x1D\x6B\x04" "ABC123\x00", 10), 1},
+          Holds{"\r\nBARCODE 40,16,\"39\",80,1,0,3,4,\"ABC123\"\r\n", 1}},
+         100},
+        {"100 texts and a printer date field", 100,
+         [](lc::LabelDocument& doc) { add<lc::TPLAddText>(doc, 5).FieldIndex = lc::kPrinterDateField << 8; },
+         "The field \"__  __\"", 100,
+         // The printer's date prints as TD between the fixed texts; ESC/POS and TSPL have no code.
+         {Holds{",\"__ \"TD\" __\"\r\n", 1}, Holds{}, Holds{"__  __", 1}, Holds{",\"\"\r\n", 1}},
+         100},
+        {"30 texts and 110 price fields", 30,
+         [](lc::LabelDocument& doc) {
+             for (int n = 0; n < 110; ++n) {
+                 add<lc::TPLAddText>(doc, 5).FieldIndex = 0x0000;
+             }
+         },
+         "The field \"__  __\"", 100, {Holds{}, Holds{}, Holds{"__ ^p0 __", 110}, Holds{",\"^p0\"\r\n", 110}}, 139},
+        {"256 texts and a price field, whose number's low byte is 0", 256,
+         [](lc::LabelDocument& doc) { add<lc::TPLAddText>(doc, 5).FieldIndex = 0x0000; },
+         "The field \"__  __\"", 256, {Holds{}, Holds{}, Holds{"__ ^p0 __", 1}, Holds{",\"^p0\"\r\n", 1}}, 0},
+    };
+
+    FakeSettingsOwner owner;
+    for (const Label& label : labels) {
+        for (const Model& model : models) {
+            SCOPED_TRACE(std::string(label.what) + ", printer code " + std::to_string(model.code));
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const QString path = dir.filePath(QStringLiteral("big.eti"));
+            lc::LabelDocument doc(owner);
+            for (int n = 0; n < label.texts; ++n) {
+                add<lc::TPLText>(doc, 1).Text = "t" + QByteArray::number(n);
+            }
+            label.addRest(doc);
+
+            const Holds& holds = label.saved.at(static_cast<std::size_t>(model.language));
+            if (holds.bytes.isEmpty()) {
+                try {
+                    lc::SaveWithPrinterFiles(doc, path, model.code);
+                    ADD_FAILURE() << "the save must stop";
+                } catch (const lc::UserError& error) {
+                    EXPECT_EQ(error.text(),
+                              QStringLiteral("%1 cannot be saved for the printer model \"%2\": as number %3 of the "
+                                             "label's texts, fields and barcodes it would print its value through "
+                                             "the printer variable V%3, and the printer's variables end at V99. Put "
+                                             "it among the label's first 100 texts, fields and barcodes, or choose a "
+                                             "printer model of another language. Nothing was saved.")
+                                  .arg(QString::fromUtf8(label.refusedElement), QString::fromUtf8(model.caption),
+                                       QString::number(label.refusedNumber)));
+                }
+                EXPECT_TRUE(QDir(dir.path()).isEmpty());
+                continue;
+            }
+
+            try {
+                lc::SaveWithPrinterFiles(doc, path, model.code);
+            } catch (const lc::UserError& error) {
+                ADD_FAILURE() << "refused: " << error.text().toStdString();
+                continue;
+            }
+            const lc::PrinterModel printer = *lc::PrinterModelFor(model.code);
+            const QString base = lc::CommandBaseName(path);
+            const QByteArray form = readFileBytes(lc::FindCommandFile(base, QString::fromLatin1(printer.FormExtension)));
+            const QByteArray execute =
+                readFileBytes(lc::FindCommandFile(base, QString::fromLatin1(printer.ExecuteExtension)));
+            const QByteArray& commands = model.language == Epl ? form : execute;
+            EXPECT_EQ(commands.count(holds.bytes), holds.count) << commands.toStdString();
+            // No variable past V99, and none of a number's low byte either.
+            EXPECT_FALSE(form.contains("V100") || form.contains("V00,")) << form.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral(".img")));
+            EXPECT_TRUE(readFileBytes(base + QStringLiteral(".txt")).contains("; --- end form ---"));
+            EXPECT_EQ(doc.Elements.at(doc.Elements.Count() - 1).ObjectNo, label.lastObjectNo);
+            EXPECT_EQ(readFileBytes(path), lc::WriteLabelFile(doc));
+        }
+    }
 }

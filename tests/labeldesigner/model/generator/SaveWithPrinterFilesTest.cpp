@@ -18,8 +18,8 @@ namespace {
 // A body standing in for a label's elements: a field with a long definition, a text and an image.
 QByteArray writeSomeElements(lc::CommandSink& sink)
 {
-    const int field = sink.TakeVariableObjectNo();
-    sink.FormLine("V" + QByteArray::number(field).rightJustified(2, '0') + ",255,N,\"" + QByteArray(280, 'p') + '"');
+    sink.TakeTextObjectNo();
+    sink.FormLine("V" + sink.VariableDigits(QStringLiteral("The field")) + ",255,N,\"" + QByteArray(280, 'p') + '"');
     sink.ExecuteLine(QByteArray(300, 'd'));
     sink.TakeTextObjectNo();
     sink.FormLine("A10,20,0,2,1,1,N,\"text\"");
@@ -192,7 +192,8 @@ TEST_F(FailedSave, TooManyFieldsStopsTheSaveBeforeAnythingIsWritten)
 {
     const auto hundredAndOneFields = [](lc::CommandSink& sink) {
         for (int n = 0; n <= 100; ++n) {
-            sink.TakeVariableObjectNo();
+            sink.TakeTextObjectNo();
+            sink.VariableDigits(QStringLiteral("The field"));
         }
         return QByteArray("new");
     };
