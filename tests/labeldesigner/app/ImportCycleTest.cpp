@@ -170,7 +170,7 @@ TEST_F(ImportCycle, ATextOfAnotherPrinterLanguageSaysWhichItIs)
         TPrinterType code;
         const char* language;
     };
-    for (const Case& c : std::vector<Case>{{ptLpq58EscPos, "ESC/POS"}, {ptLpq58Tspl, "TSPL"}, {ptSamsungSRP770, "Samsung"}}) {
+    for (const Case& c : std::vector<Case>{{ptLpq58EscPos, "an ESC/POS"}, {ptLpq58Tspl, "a TSPL"}, {ptSamsungSRP770, "a Samsung"}}) {
         FakeSettingsOwner owner;
         LabelDocument document(owner);
         auto text = std::make_unique<TPLText>();
@@ -181,7 +181,7 @@ TEST_F(ImportCycle, ATextOfAnotherPrinterLanguageSaysWhichItIs)
         prompts.files = {path("other.txt")};
         main.TXT1Click();
         const QString message =
-            u"reported: This text is a %1 form: only EPL forms can be opened as a label"_s.arg(QLatin1String(c.language));
+            u"reported: This text is %1 form: only EPL forms can be opened as a label"_s.arg(QLatin1String(c.language));
         EXPECT_EQ(prompts.log.filter(u"reported"_s), QStringList(message)) << prompts.log.join(u'|').toStdString();
         EXPECT_EQ(main.PLLab1->Elements().Count(), 0);
     }

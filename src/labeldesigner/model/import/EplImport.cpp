@@ -235,12 +235,13 @@ void refuseOtherLanguages(const QList<QByteArray>& lines)
     if (first == lines.end()) {
         return;
     }
-    const char* language = first->startsWith("\x1B@")  ? "ESC/POS"
-                           : first->startsWith("SIZE ") ? "TSPL"
-                           : first->startsWith("TD'")   ? "Samsung"
+    // With its article: "an ESC/POS form".
+    const char* language = first->startsWith("\x1B@")  ? "an ESC/POS"
+                           : first->startsWith("SIZE ") ? "a TSPL"
+                           : first->startsWith("TD'")   ? "a Samsung"
                                                         : nullptr;
     if (language != nullptr) {
-        throw UserError(QStringLiteral("This text is a %1 form: only EPL forms can be opened as a label")
+        throw UserError(QStringLiteral("This text is %1 form: only EPL forms can be opened as a label")
                             .arg(QLatin1String(language)));
     }
 }

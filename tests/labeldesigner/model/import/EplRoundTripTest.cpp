@@ -605,8 +605,8 @@ TEST(EplRoundTrip, ATextOfAnotherPrinterLanguageIsNamedAsSuch)
         TPrinterType code;
         const char* language;
     };
-    for (const Case& c : std::vector<Case>{{ptEpsonTML90, "ESC/POS"}, {ptLpq58EscPos, "ESC/POS"},
-                                           {ptSamsungSRP770, "Samsung"}, {ptLpq58Tspl, "TSPL"}}) {
+    for (const Case& c : std::vector<Case>{{ptEpsonTML90, "an ESC/POS"}, {ptLpq58EscPos, "an ESC/POS"},
+                                           {ptSamsungSRP770, "a Samsung"}, {ptLpq58Tspl, "a TSPL"}}) {
         LabelDocument doc(owner);
         auto text = std::make_unique<TPLText>();
         text->Text = "Hello";
@@ -620,7 +620,7 @@ TEST(EplRoundTrip, ATextOfAnotherPrinterLanguageIsNamedAsSuch)
             ImportEplLines(SplitEplText(files.Combined), EplImportOptions{});
             ADD_FAILURE() << "opened the form of code " << int(c.code);
         } catch (const UserError& error) {
-            EXPECT_EQ(error.text(), QStringLiteral("This text is a %1 form: only EPL forms can be opened as a label")
+            EXPECT_EQ(error.text(), QStringLiteral("This text is %1 form: only EPL forms can be opened as a label")
                                         .arg(QLatin1String(c.language)));
         }
     }
