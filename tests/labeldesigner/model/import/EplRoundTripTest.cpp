@@ -595,6 +595,43 @@ TEST(EplRoundTrip, ARefusedSaveQuotesAtMostFortyBytesOfTheText)
     }
 }
 
+// What a first open of a text leaves out or changes, so that the label saves it otherwise: a field
+// left of or above the label moves to its edge; the label's length keeps four significant digits
+// of its millimetres (1025 dots are 128.125 mm, kept as 128.1 mm, 1024 dots); a packet number
+// takes its text from the value line alone, not from the form before it; a field whose variable the
+// text never defines has no value and is left out, and a barcode of such a variable prints the
+// name as fixed data.
+TEST(EplRoundTrip, WhatAFirstOpenOfATextLeavesOutOrMoves)
+{
+    QTemporaryDir dir;
+    FakeSettingsOwner owner;
+    LabelDocument doc(owner);
+    const QByteArray text = "q448\r\nQ1025,20\r\n"
+                            "V00,63,N,\"ZUK00\"\r\nV01,63,N,\"ZUK01\"\r\n"
+                            "A-16,-8,0,1,1,1,N,\"\"V00\"\"\r\n"
+                            "A10,40,0,1,1,1,N,\"Lot \"V01\"\"\r\n"
+                            "A10,80,0,1,1,1,N,\"\"V07\"\"\r\n"
+                            "B10,120,0,3,3,4,80,B,V08\r\n"
+                            "?\r\n^p0\r\n^X1L^G2\r\nP1,1\r\n";
+    EplImport import = ImportEplLines(SplitEplText(text), EplImportOptions{});
+    ApplyEplImport(import, doc);
+    ASSERT_EQ(doc.Elements.Count(), 3);
+    EXPECT_EQ(doc.Elements.at(0).X1, 0.0f);
+    EXPECT_EQ(doc.Elements.at(0).Y1, 0.0f);
+    EXPECT_EQ(dynamic_cast<const TPLAddText&>(doc.Elements.at(1)).Prefix, "L");
+
+    const CommandFileSet files = SaveWithPrinterFiles(doc, dir.filePath(QStringLiteral("first.eti")), ptKW);
+    const auto holdsLine = [](const QByteArray& file, const char* line) {
+        return file.contains(QByteArray("\r\n") + line + "\r\n");
+    };
+    EXPECT_TRUE(holdsLine(files.Form, "Q1024,20")) << files.Form.constData();
+    EXPECT_TRUE(holdsLine(files.Form, "A0,0,0,1,1,1,N,\"\"V00\"\"")) << files.Form.constData();
+    EXPECT_TRUE(holdsLine(files.Form, "A10,40,0,1,1,1,N,\"\"V01\"\"")) << files.Form.constData();
+    EXPECT_TRUE(holdsLine(files.Execute, "^X1L^G2")) << files.Execute.constData();
+    EXPECT_FALSE(files.Combined.contains("Lot") || files.Combined.contains("V07")) << files.Combined.constData();
+    EXPECT_TRUE(holdsLine(files.Form, "B10,120,0,3,3,4,80,B,\"V08\"")) << files.Form.constData();
+}
+
 // A ".txt" that the program wrote for a printer of another language is no EPL form, and the message
 // says which language it is in.
 TEST(EplRoundTrip, ATextOfAnotherPrinterLanguageIsNamedAsSuch)
