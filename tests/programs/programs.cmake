@@ -32,6 +32,7 @@ set_tests_properties(window_texts_125_percent_720_tests PROPERTIES
 
 lc_add_test(display_check_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/DisplayCheckTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/ProgramStartTest.cpp
   LIBS lc_shared
   LABELS mainwindow scalecraft)
 # The programs are started as a user starts them; the start-up timing's library ends one once its
