@@ -1,11 +1,24 @@
 // The one line the programs say where Qt opens no window: how it reads what Qt said and names
-// what failed.
+// what failed, and the guard that holds Qt's lines while the platform opens.
 #include "shared/app/DisplayCheck.h"
+
+#include <QCoreApplication>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace lc;
@@ -120,4 +133,135 @@ TEST(DisplayCheck, TheOptionsAreReadAsQtReadsThem)
     const DisplayRequest request = CurrentDisplayRequest(9, argv);
     EXPECT_EQ(request.platformArgument, "offscreen");
     EXPECT_EQ(request.displayArgument, ":2");
+}
+
+namespace {
+
+// A variable of this process set aside for as long as it lives.
+class VariableUnset {
+public:
+    explicit VariableUnset(const char* name) : m_name(name), m_set(qEnvironmentVariableIsSet(name)), m_value(qgetenv(name))
+    {
+        qunsetenv(name);
+    }
+    ~VariableUnset()
+    {
+        if (m_set) {
+            qputenv(m_name, m_value);
+        }
+    }
+    VariableUnset(const VariableUnset&) = delete;
+    VariableUnset& operator=(const VariableUnset&) = delete;
+
+private:
+    const char* m_name;
+    bool m_set;
+    QByteArray m_value;
+};
+
+// The handler before the guard: it takes each line the guard passes on, from whichever thread, and
+// runs `whileEnding` once on the thread that ends the guard, at the first line passed on there.
+std::mutex passedOnLock;
+QStringList passedOn;
+std::thread::id endingThread;
+std::function<void()> whileEnding;
+
+void PassedOn(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    std::function<void()> run;
+    {
+        std::lock_guard lock(passedOnLock);
+        passedOn.push_back(text);
+        if (std::this_thread::get_id() == endingThread) {
+            std::swap(run, whileEnding);
+        }
+    }
+    if (run) {
+        run();
+    }
+}
+
+} // namespace
+
+// The Wayland platform logs from its event thread, also while the guard ends: every line logged
+// then is passed on once, and the guard's state is never read after it is freed (the sanitizer
+// sees to that).
+TEST(DisplayCheck, ALineLoggedWhileTheGuardEndsIsPassedOnOnce)
+{
+    void* library = ::dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        GTEST_SKIP() << "the Wayland library is not installed";
+    }
+    using Connect = void* (*)(const char*);
+    const auto connect = reinterpret_cast<Connect>(::dlsym(library, "wl_display_connect"));
+    ASSERT_NE(connect, nullptr);
+    // Without a runtime folder the library says so in one line each time it is asked to connect.
+    const VariableUnset runtime("XDG_RUNTIME_DIR");
+    const VariableUnset handedIn("WAYLAND_SOCKET");
+    const VariableUnset display("WAYLAND_DISPLAY");
+    const auto waylandLine = [connect] { EXPECT_EQ(connect(nullptr), nullptr); };
+
+    char* written = nullptr;
+    std::size_t writtenSize = 0;
+    FILE* captured = ::open_memstream(&written, &writtenSize);
+    ASSERT_NE(captured, nullptr);
+    FILE* const standardError = stderr;
+    stderr = captured;
+    const QtMessageHandler before = qInstallMessageHandler(PassedOn);
+
+    char program[] = "display_check_tests";
+    char option[] = "-platform";
+    char wayland[] = "wayland";
+    char* argv[] = {program, option, wayland};
+    constexpr int kRounds = 10;
+    constexpr int kLinesWhileEnding = 100;
+    for (int round = 0; round < kRounds; ++round) {
+        std::optional<DisplayConnectionGuard> guard(std::in_place, "display_check_tests", 3, argv);
+        waylandLine();
+        qWarning("held");
+
+        std::mutex lock;
+        std::condition_variable changed;
+        bool go = false;
+        bool done = false;
+        std::thread logger([&] {
+            {
+                std::unique_lock waiting(lock);
+                EXPECT_TRUE(changed.wait_for(waiting, std::chrono::seconds(60), [&] { return go; }));
+            }
+            for (int i = 0; i < kLinesWhileEnding; ++i) {
+                waylandLine();
+                qWarning("logged");
+            }
+            std::lock_guard finished(lock);
+            done = true;
+            changed.notify_all();
+        });
+        {
+            std::lock_guard setting(passedOnLock);
+            endingThread = std::this_thread::get_id();
+            whileEnding = [&] {
+                std::unique_lock waiting(lock);
+                go = true;
+                changed.notify_all();
+                EXPECT_TRUE(changed.wait_for(waiting, std::chrono::seconds(60), [&] { return done; }));
+            };
+        }
+        guard.reset();
+        logger.join();
+    }
+
+    qInstallMessageHandler(before);
+    stderr = standardError;
+    std::fclose(captured);
+    const QString printed = QString::fromLocal8Bit(written, qsizetype(writtenSize));
+    std::free(written);
+
+    const auto count = [](const QStringList& lines, const QString& text) {
+        return std::count_if(lines.begin(), lines.end(), [&text](const QString& line) { return line.contains(text); });
+    };
+    const QString runtimeLine = QStringLiteral("XDG_RUNTIME_DIR");
+    EXPECT_EQ(count(passedOn, runtimeLine) + printed.count(runtimeLine), kRounds * (1 + kLinesWhileEnding));
+    EXPECT_EQ(count(passedOn, QStringLiteral("held")), kRounds);
+    EXPECT_EQ(count(passedOn, QStringLiteral("logged")), kRounds * kLinesWhileEnding);
 }

@@ -34,7 +34,7 @@ lc_add_test(display_check_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/DisplayCheckTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ProgramStartTest.cpp
   LIBS lc_shared
-  LABELS mainwindow scalecraft)
+  LABELS foundation mainwindow scalecraft)
 # The programs are started as a user starts them; the start-up timing's library ends one once its
 # window has painted.
 target_compile_definitions(display_check_tests PRIVATE

@@ -7,10 +7,13 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <utility>
 
 namespace lc {
 
@@ -146,20 +149,37 @@ struct HeldMessage {
 struct GuardState {
     std::string program;
     DisplayRequest request;
-    QtMessageHandler previous = nullptr;
     std::vector<HeldMessage> held;
 };
 
+// The handlers run on whichever thread logs: the Wayland platform logs from its event thread, also
+// while the guard ends. The state is read and dropped only under the lock; Qt's handler from before
+// the guard outlives it, for a line that reached the guard's handler as it was taken back.
+constinit std::mutex guardLock;
 GuardState* guardState = nullptr;
+std::atomic<QtMessageHandler> previousHandler{nullptr};
+
+void PassOn(const HeldMessage& message)
+{
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.isEmpty() ? nullptr : message.category.constData());
+    previousHandler.load()(message.type, context, message.text);
+}
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    HeldMessage message{type, QByteArray(context.category), text};
+    std::unique_lock lock(guardLock);
+    if (guardState == nullptr) {
+        lock.unlock();
+        PassOn(message);
+        return;
+    }
     // Qt found no platform it could open and would abort, suggesting a reinstall; or the Wayland
     // platform lost its compositor while it started, and ends the program right after saying so.
     if (type == QtFatalMsg || text.startsWith(QStringLiteral("The Wayland connection"))) {
         std::vector<FailedPlatform> tried;
-        for (const HeldMessage& message : guardState->held) {
-            if (auto platform = PlatformNamedByFailure(message.category.toStdString(), message.text.toStdString())) {
+        for (const HeldMessage& held : guardState->held) {
+            if (auto platform = PlatformNamedByFailure(held.category.toStdString(), held.text.toStdString())) {
                 tried.push_back(std::move(*platform));
             }
         }
@@ -167,14 +187,16 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         std::fprintf(stderr, "%s\n", line.c_str());
         std::_Exit(1);
     }
-    guardState->held.push_back({type, QByteArray(context.category), text});
+    guardState->held.push_back(std::move(message));
 }
 
 // The Wayland library writes its complaints (a missing XDG_RUNTIME_DIR) straight to standard error;
 // while Qt looks for a platform they are held with Qt's own.
 [[gnu::format(printf, 1, 0)]] void HoldWaylandLine(const char* format, va_list arguments)
 {
+    std::unique_lock lock(guardLock);
     if (guardState == nullptr) {
+        lock.unlock();
         std::vfprintf(stderr, format, arguments);
         return;
     }
@@ -279,24 +301,29 @@ std::string CannotOpenWindowsMessage(const std::string& program, const DisplayRe
 
 DisplayConnectionGuard::DisplayConnectionGuard(const char* program, int argc, char* argv[])
 {
-    guardState = new GuardState{program, CurrentDisplayRequest(argc, argv), nullptr, {}};
-    if (MayTryWayland(guardState->request)) {
+    auto* state = new GuardState{program, CurrentDisplayRequest(argc, argv), {}};
+    const bool holdWaylandLines = MayTryWayland(state->request);
+    {
+        std::lock_guard lock(guardLock);
+        guardState = state;
+        previousHandler = qInstallMessageHandler(HoldMessage);
+    }
+    if (holdWaylandLines) {
         HoldWaylandLines();
     }
-    guardState->previous = qInstallMessageHandler(HoldMessage);
 }
 
 DisplayConnectionGuard::~DisplayConnectionGuard()
 {
-    qInstallMessageHandler(guardState->previous);
-    for (const HeldMessage& message : guardState->held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.isEmpty() ? nullptr : message.category.constData());
-        if (guardState->previous != nullptr) {
-            guardState->previous(message.type, context, message.text);
-        }
+    std::unique_lock lock(guardLock);
+    qInstallMessageHandler(previousHandler.load());
+    GuardState* state = std::exchange(guardState, nullptr);
+    lock.unlock();
+    // Lines that come meanwhile go their own way at once; none is lost.
+    for (const HeldMessage& message : state->held) {
+        PassOn(message);
     }
-    delete guardState;
-    guardState = nullptr;
+    delete state;
 }
 
 } // namespace lc
