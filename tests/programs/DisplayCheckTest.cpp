@@ -1,6 +1,7 @@
 // The one line the programs say where Qt opens no window: how it reads what Qt said and names
 // what failed, and the guard that holds Qt's lines while the platform opens.
 #include "shared/app/DisplayCheck.h"
+#include "shared/app/XServerProbe.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -57,9 +58,11 @@ TEST(DisplayCheck, TheLineNamesEachDisplayOrPlatformQtTriedAndWhatChoseIt)
     eglfs.platformArgument = "eglfs";
     DisplayRequest waylandSession;
     waylandSession.waylandSession = true;
+    DisplayRequest framebuffer;
+    framebuffer.platformVariable = "linuxfb:fb=/nonexistent/fb0";
 
-    const FailedPlatform xcb{"xcb", true};
-    const FailedPlatform wayland{"wayland", true};
+    const FailedPlatform xcb{"xcb", PlatformFailure::NoConnection};
+    const FailedPlatform wayland{"wayland", PlatformFailure::NoConnection};
     const MessageCase cases[] = {
         {"nothing names a display", {}, {xcb},
          "labelcraft: needs a graphical session (X11 or Wayland) to open its windows and finds no display here "
@@ -71,7 +74,7 @@ TEST(DisplayCheck, TheLineNamesEachDisplayOrPlatformQtTriedAndWhatChoseIt)
          "labelcraft: cannot open its windows on the X display DISPLAY=:42"},
         {"-display before DISPLAY", displayArgument, {xcb},
          "labelcraft: cannot open its windows on the X display other:0 given by -display"},
-        {"Wayland chosen, the X display not tried", forcedWayland, {{"wayland", true}},
+        {"Wayland chosen, the X display not tried", forcedWayland, {wayland},
          "labelcraft: cannot open its windows with QT_QPA_PLATFORM=wayland on the Wayland display wayland-0 "
          "(WAYLAND_DISPLAY is not set)"},
         {"both tried in Qt's order", noRuntimeDir, {wayland, xcb},
@@ -83,14 +86,32 @@ TEST(DisplayCheck, TheLineNamesEachDisplayOrPlatformQtTriedAndWhatChoseIt)
          "labelcraft: cannot open its windows with -platform xcb:nograb on the X display DISPLAY=:42"},
         {"a Wayland display named by its path", waylandPath, {wayland},
          "labelcraft: cannot open its windows on the Wayland display WAYLAND_DISPLAY=/run/user/1000/wayland-0"},
-        {"two Wayland plugins, one display", forcedWayland, {{"wayland-egl", true}, wayland},
+        {"two Wayland plugins, one display", forcedWayland, {{"wayland-egl", PlatformFailure::NoConnection}, wayland},
          "labelcraft: cannot open its windows with QT_QPA_PLATFORM=wayland on the Wayland display wayland-0 "
          "(WAYLAND_DISPLAY is not set)"},
-        {"a platform Qt lacks", unknown, {{"no-such-platform", false}},
+        {"a platform Qt lacks", unknown, {{"no-such-platform", PlatformFailure::NotInstalled}},
          "labelcraft: cannot open its windows with QT_QPA_PLATFORM=no-such-platform on the platform "
          "\"no-such-platform\", which is not installed"},
-        {"a platform without a display server", eglfs, {{"eglfs", true}},
+        {"a platform without a display server", eglfs, {{"eglfs", PlatformFailure::Other}},
          "labelcraft: cannot open its windows with -platform eglfs on the platform \"eglfs\""},
+        // The plugin, not the display, where Qt could not load it: the display may well work.
+        {"the X platform's plugin", x11, {{"xcb", PlatformFailure::NotLoaded}},
+         "labelcraft: cannot open its windows on the platform \"xcb\", whose plugin could not be loaded (a library it "
+         "needs may be missing; reinstalling the Qt packages mends it)"},
+        {"the X platform's plugin, outside a session", {}, {{"xcb", PlatformFailure::NotLoaded}},
+         "labelcraft: cannot open its windows on the platform \"xcb\", whose plugin could not be loaded (a library it "
+         "needs may be missing; reinstalling the Qt packages mends it)"},
+        {"one plugin missing its library, the other display silent", noRuntimeDir,
+         {{"wayland", PlatformFailure::NotLoaded}, xcb},
+         "labelcraft: cannot open its windows on the platform \"wayland\", whose plugin could not be loaded (a library "
+         "it needs may be missing; reinstalling the Qt packages mends it) nor on the X display (DISPLAY is not set)"},
+        {"an X server that refused the program", x11, {{"xcb", PlatformFailure::Refused}},
+         "labelcraft: cannot open its windows on the X display DISPLAY=:42, which refused the program"},
+        {"refused at the display given by -display", displayArgument, {{"xcb", PlatformFailure::Refused}},
+         "labelcraft: cannot open its windows on the X display other:0 given by -display, which refused the program"},
+        {"a platform that found no screen", framebuffer, {{"linuxfb", PlatformFailure::NoScreen}},
+         "labelcraft: cannot open its windows with QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0 on the platform "
+         "\"linuxfb\", which finds no screen"},
         // Where Qt said nothing of the platforms it tried, those the request names stand for them.
         {"unreported: the chosen list", argumentBeforeVariable, {},
          "labelcraft: cannot open its windows with -platform xcb:nograb on the X display DISPLAY=:42"},
@@ -103,19 +124,95 @@ TEST(DisplayCheck, TheLineNamesEachDisplayOrPlatformQtTriedAndWhatChoseIt)
     }
 }
 
-TEST(DisplayCheck, QtsOwnWordsNameThePlatformsItCouldNotOpen)
+namespace {
+
+struct ReadingCase {
+    const char* about;
+    std::vector<QtLine> said;
+    const char* platforms; // each tried platform and how it failed, as named() writes them
+    bool xcbWarningsShown = true;
+};
+
+const char* failureName(PlatformFailure failure)
 {
-    const auto named = [](std::string_view category, std::string_view text) {
-        const std::optional<FailedPlatform> platform = PlatformNamedByFailure(category, text);
-        return platform ? platform->name + (platform->installed ? "" : " (missing)") : std::string("-");
+    switch (failure) {
+    case PlatformFailure::NoConnection:
+        return "no connection";
+    case PlatformFailure::Refused:
+        return "refused";
+    case PlatformFailure::NotLoaded:
+        return "not loaded";
+    case PlatformFailure::NotInstalled:
+        return "not installed";
+    case PlatformFailure::NoScreen:
+        return "no screen";
+    case PlatformFailure::Other:
+        break;
+    }
+    return "other";
+}
+
+std::string named(const std::vector<FailedPlatform>& platforms)
+{
+    std::string text;
+    for (const FailedPlatform& platform : platforms) {
+        text += (text.empty() ? "" : ", ") + platform.name + " " + failureName(platform.failure);
+    }
+    return text.empty() ? "-" : text;
+}
+
+} // namespace
+
+// The lines are Qt's (6.4) as a bare Qt program prints them in each case.
+TEST(DisplayCheck, QtsOwnWordsTellWhichPlatformsFailedAndWhy)
+{
+    const QtLine xcbGivenUp{"qt.qpa.plugin", "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found."};
+    const QtLine waylandGivenUp{"qt.qpa.plugin",
+                                "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found."};
+    const QtLine noWaylandDisplay{"", "Failed to create wl_display (No such file or directory)"};
+    const QtLine refusingDisplay{"qt.qpa.xcb", "could not connect to display :92"};
+    const ReadingCase cases[] = {
+        {"a display that does not answer", {{"qt.qpa.xcb", "could not connect to display :77"}, xcbGivenUp},
+         "xcb no connection"},
+        {"no display named", {{"qt.qpa.xcb", "could not connect to display "}, xcbGivenUp}, "xcb no connection"},
+        {"a display that answers and refuses", {refusingDisplay, xcbGivenUp}, "xcb refused"},
+        {"the plugin could not be loaded", {xcbGivenUp}, "xcb not loaded"},
+        {"the same, as QT_DEBUG_PLUGINS tells it",
+         {{"qt.core.plugin.factoryloader", "looking at \"/tmp/p/platforms/libqxcb.so\""},
+          {"qt.core.library", "\"/tmp/p/platforms/libqxcb.so\" cannot load: Cannot load library "
+                              "/tmp/p/platforms/libqxcb.so: (libQt6XcbQpX.so.6: cannot open shared object file: No such "
+                              "file or directory)"},
+          xcbGivenUp},
+         "xcb not loaded"},
+        {"the X platform's line ruled out by the logging rules", {xcbGivenUp}, "xcb other", false},
+        {"no Wayland display, then no X display",
+         {{"", "error: XDG_RUNTIME_DIR is invalid or not set in the environment."}, noWaylandDisplay, waylandGivenUp,
+          {"qt.qpa.xcb", "could not connect to display "}, xcbGivenUp},
+         "wayland no connection, xcb no connection"},
+        {"each line belongs to the platform it came before", {refusingDisplay, xcbGivenUp, waylandGivenUp},
+         "xcb refused, wayland not loaded"},
+        {"the Wayland plugin could not be loaded", {waylandGivenUp}, "wayland not loaded"},
+        {"the Wayland connection broke while it started",
+         {{"", "The Wayland connection broke. Did the Wayland compositor die?"}}, "wayland no connection"},
+        {"a platform Qt lacks", {{"qt.qpa.plugin", "Could not find the Qt platform plugin \"foo\" in \"/usr/lib\""}},
+         "foo not installed"},
+        {"a platform without a display", {{"qt.qpa.plugin", "Could not load the Qt platform plugin \"eglfs\" in \"\""}},
+         "eglfs other"},
+        {"another category", {{"default", xcbGivenUp.text}, {"qt.qpa.xcb", "could not connect to display :42"}}, "-"},
+        {"no name", {{"qt.qpa.plugin", "Could not load the Qt platform plugin \"\" in \"\""}}, "-"},
+        {"no end to the name", {{"qt.qpa.plugin", "Could not load the Qt platform plugin \"xcb"}}, "-"},
     };
-    EXPECT_EQ(named("qt.qpa.plugin", "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found."),
-              "xcb");
-    EXPECT_EQ(named("qt.qpa.plugin", "Could not find the Qt platform plugin \"foo\" in \"/usr/lib\""), "foo (missing)");
-    EXPECT_EQ(named("qt.qpa.xcb", "could not connect to display :42"), "-");
-    EXPECT_EQ(named("default", "Could not load the Qt platform plugin \"xcb\" in \"\""), "-");
-    EXPECT_EQ(named("qt.qpa.plugin", "Could not load the Qt platform plugin \"\" in \"\""), "-");
-    EXPECT_EQ(named("qt.qpa.plugin", "Could not load the Qt platform plugin \"xcb"), "-");
+    std::vector<std::string> asked;
+    for (const ReadingCase& c : cases) {
+        const SessionChecks checks{[&c](std::string_view category) { return c.xcbWarningsShown || category != "qt.qpa.xcb"; },
+                                   [&asked](std::string_view display) {
+                                       asked.emplace_back(display);
+                                       return display == ":92";
+                                   }};
+        EXPECT_EQ(named(PlatformsQtCouldNotOpen(c.said, checks)), c.platforms) << c.about;
+    }
+    // Only the X servers Qt named are asked, and only after Qt could not connect to them.
+    EXPECT_EQ(asked, (std::vector<std::string>{":77", ":92", ":92"}));
 }
 
 TEST(DisplayCheck, TheOptionsAreReadAsQtReadsThem)
@@ -133,6 +230,36 @@ TEST(DisplayCheck, TheOptionsAreReadAsQtReadsThem)
     const DisplayRequest request = CurrentDisplayRequest(9, argv);
     EXPECT_EQ(request.platformArgument, "offscreen");
     EXPECT_EQ(request.displayArgument, ":2");
+}
+
+TEST(DisplayCheck, XDisplayNamesAreReadAsTheXLibrariesReadThem)
+{
+    struct Case {
+        const char* name;
+        const char* read; // protocol/host/number, or "-" for a name the libraries refuse
+    };
+    const Case cases[] = {
+        {":0", "//0"},
+        {":42.1", "//42"},
+        {"unix:3", "/unix/3"},
+        {"localhost:10.0", "/localhost/10"},
+        {"127.0.0.1:7", "/127.0.0.1/7"},
+        {"[::1]:2", "/[::1]/2"},
+        {"tcp/host:1", "tcp/host/1"},
+        {"unix/:5", "unix//5"},
+        {"0", "-"},
+        {"host:", "-"},
+        {":x", "-"},
+        {":1.", "-"},
+        {":1.0x", "-"},
+        {":1x", "-"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<XServerAddress> address = ParseXDisplayName(c.name);
+        const std::string read =
+            address ? address->protocol + "/" + address->host + "/" + std::to_string(address->number) : "-";
+        EXPECT_EQ(read, c.read) << c.name;
+    }
 }
 
 namespace {

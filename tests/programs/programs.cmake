@@ -36,9 +36,10 @@ lc_add_test(display_check_tests
   LIBS lc_shared
   LABELS foundation mainwindow scalecraft)
 # The programs are started as a user starts them; the start-up timing's library ends one once its
-# window has painted.
+# window has painted, and the bare window program says what Qt itself says where it fails.
 target_compile_definitions(display_check_tests PRIVATE
   LABELCRAFT_PROGRAM="$<TARGET_FILE:labelcraft>"
   SCALECRAFT_PROGRAM="$<TARGET_FILE:scalecraft>"
+  BARE_WINDOW="$<TARGET_FILE:bare_window>"
   QUIT_AT_FIRST_PAINT="$<TARGET_FILE:lc_quit_at_first_paint>")
-add_dependencies(display_check_tests labelcraft scalecraft lc_quit_at_first_paint)
+add_dependencies(display_check_tests labelcraft scalecraft bare_window lc_quit_at_first_paint)

@@ -1,6 +1,10 @@
 #include "shared/app/DisplayCheck.h"
 
+#include "shared/app/XServerProbe.h"
+
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 
@@ -46,7 +50,8 @@ std::vector<FailedPlatform> Listed(std::string_view choice)
         std::string name(entry.substr(0, entry.find(':')));
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
         if (!name.empty()) {
-            listed.push_back({name, true});
+            const bool hasDisplay = IsX11(name) || IsWayland(name);
+            listed.push_back({name, hasDisplay ? PlatformFailure::NoConnection : PlatformFailure::Other});
         }
         choice = end == std::string_view::npos ? std::string_view() : choice.substr(end + 1);
     }
@@ -76,9 +81,9 @@ std::vector<FailedPlatform> Expected(const DisplayRequest& request)
     }
     std::vector<FailedPlatform> expected;
     if (!request.waylandDisplay.empty() || !request.waylandSocket.empty() || request.waylandSession) {
-        expected.push_back({"wayland", true});
+        expected.push_back({"wayland", PlatformFailure::NoConnection});
     }
-    expected.push_back({"xcb", true});
+    expected.push_back({"xcb", PlatformFailure::NoConnection});
     return expected;
 }
 
@@ -120,13 +125,26 @@ std::string WaylandDisplay(const DisplayRequest& request)
 
 std::string Where(const FailedPlatform& platform, const DisplayRequest& request)
 {
-    if (IsX11(platform.name)) {
-        return X11Display(request);
+    const std::string named = "the platform \"" + platform.name + "\"";
+    switch (platform.failure) {
+    case PlatformFailure::NoConnection:
+        if (IsX11(platform.name)) {
+            return X11Display(request);
+        }
+        return IsWayland(platform.name) ? WaylandDisplay(request) : named;
+    case PlatformFailure::Refused:
+        return X11Display(request) + ", which refused the program";
+    case PlatformFailure::NotLoaded:
+        return named + ", whose plugin could not be loaded (a library it needs may be missing; reinstalling the Qt "
+                       "packages mends it)";
+    case PlatformFailure::NotInstalled:
+        return named + ", which is not installed";
+    case PlatformFailure::NoScreen:
+        return named + ", which finds no screen";
+    case PlatformFailure::Other:
+        break;
     }
-    if (IsWayland(platform.name)) {
-        return WaylandDisplay(request);
-    }
-    return "the platform \"" + platform.name + "\"" + (platform.installed ? "" : ", which is not installed");
+    return named;
 }
 
 // The session names no display and nothing chose a platform: the program was started outside a
@@ -136,97 +154,69 @@ bool OutsideGraphicalSession(const DisplayRequest& request, const std::vector<Fa
     const bool named = !request.displayArgument.empty() || !request.x11Display.empty() ||
                        !request.waylandDisplay.empty() || !request.waylandSocket.empty() || !Choice(request).empty();
     return !named && std::all_of(tried.begin(), tried.end(), [](const FailedPlatform& platform) {
-        return IsX11(platform.name) || IsWayland(platform.name);
+        return platform.failure == PlatformFailure::NoConnection && (IsX11(platform.name) || IsWayland(platform.name));
     });
 }
 
-struct HeldMessage {
-    QtMsgType type;
-    QByteArray category;
-    QString text;
-};
-
-struct GuardState {
-    std::string program;
-    DisplayRequest request;
-    std::vector<HeldMessage> held;
-};
-
-// The handlers run on whichever thread logs: the Wayland platform logs from its event thread, also
-// while the guard ends. The state is read and dropped only under the lock; Qt's handler from before
-// the guard outlives it, for a line that reached the guard's handler as it was taken back.
-constinit std::mutex guardLock;
-GuardState* guardState = nullptr;
-std::atomic<QtMessageHandler> previousHandler{nullptr};
-
-void PassOn(const HeldMessage& message)
+// Qt says, for each platform it gives up on:
+//   Could not load the Qt platform plugin "xcb" in "" even though it was found.
+//   Could not find the Qt platform plugin "foo" in "/usr/lib"
+std::optional<FailedPlatform> PlatformGivenUp(const QtLine& line)
 {
-    const QMessageLogContext context(nullptr, 0, nullptr, message.category.isEmpty() ? nullptr : message.category.constData());
-    previousHandler.load()(message.type, context, message.text);
+    if (line.category != "qt.qpa.plugin") {
+        return std::nullopt;
+    }
+    std::string_view text = line.text;
+    const bool found = text.starts_with("Could not load the Qt platform plugin \"");
+    if (!found && !text.starts_with("Could not find the Qt platform plugin \"")) {
+        return std::nullopt;
+    }
+    text.remove_prefix(text.find('"') + 1);
+    const std::size_t end = text.find('"');
+    if (end == std::string_view::npos || end == 0) {
+        return std::nullopt;
+    }
+    return FailedPlatform{std::string(text.substr(0, end)), found ? PlatformFailure::Other : PlatformFailure::NotInstalled};
 }
 
-void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+constexpr std::string_view kXcbCategory = "qt.qpa.xcb";
+constexpr std::string_view kXcbNoConnection = "could not connect to display";
+
+// The Wayland platform's own lines on a display it could not reach or lost while it started;
+// they come without a category.
+bool WaylandConnectionLine(const QtLine& line)
 {
-    HeldMessage message{type, QByteArray(context.category), text};
-    std::unique_lock lock(guardLock);
-    if (guardState == nullptr) {
-        lock.unlock();
-        PassOn(message);
-        return;
-    }
-    // Qt found no platform it could open and would abort, suggesting a reinstall; or the Wayland
-    // platform lost its compositor while it started, and ends the program right after saying so.
-    if (type == QtFatalMsg || text.startsWith(QStringLiteral("The Wayland connection"))) {
-        std::vector<FailedPlatform> tried;
-        for (const HeldMessage& held : guardState->held) {
-            if (auto platform = PlatformNamedByFailure(held.category.toStdString(), held.text.toStdString())) {
-                tried.push_back(std::move(*platform));
+    return line.category.empty() &&
+           (line.text.starts_with("Failed to create wl_display") || line.text.starts_with("The Wayland connection"));
+}
+
+// How a platform Qt found failed, from the lines its plugin said before Qt gave up on it. A
+// display platform whose plugin was loaded says that it could not connect; one that says
+// nothing was never loaded, unless the logging rules kept its line back.
+PlatformFailure FoundPlatformFailure(std::string_view name, const std::vector<const QtLine*>& before,
+                                     const SessionChecks& checks)
+{
+    if (IsX11(name)) {
+        for (const QtLine* line : before) {
+            if (line->category == kXcbCategory && line->text.starts_with(kXcbNoConnection)) {
+                std::string_view display = line->text;
+                display.remove_prefix(kXcbNoConnection.size());
+                while (display.starts_with(' ')) {
+                    display.remove_prefix(1);
+                }
+                return !display.empty() && checks.refuses(display) ? PlatformFailure::Refused
+                                                                    : PlatformFailure::NoConnection;
             }
         }
-        const std::string line = CannotOpenWindowsMessage(guardState->program, guardState->request, tried);
-        std::fprintf(stderr, "%s\n", line.c_str());
-        std::_Exit(1);
+        return checks.showsWarnings(kXcbCategory) ? PlatformFailure::NotLoaded : PlatformFailure::Other;
     }
-    guardState->held.push_back(std::move(message));
-}
-
-// The Wayland library writes its complaints (a missing XDG_RUNTIME_DIR) straight to standard error;
-// while Qt looks for a platform they are held with Qt's own.
-[[gnu::format(printf, 1, 0)]] void HoldWaylandLine(const char* format, va_list arguments)
-{
-    std::unique_lock lock(guardLock);
-    if (guardState == nullptr) {
-        lock.unlock();
-        std::vfprintf(stderr, format, arguments);
-        return;
+    if (IsWayland(name)) {
+        const bool connected = std::none_of(before.begin(), before.end(), [](const QtLine* line) {
+            return WaylandConnectionLine(*line);
+        });
+        return connected ? PlatformFailure::NotLoaded : PlatformFailure::NoConnection;
     }
-    char line[1024];
-    std::vsnprintf(line, sizeof line, format, arguments);
-    guardState->held.push_back({QtWarningMsg, QByteArray(), QString::fromLocal8Bit(line).trimmed()});
-}
-
-// Loads the Wayland library and hands its complaints to the guard; it stays loaded for the Wayland
-// platform, which uses the same library. Nothing connects: a socket a compositor handed in is Qt's.
-void HoldWaylandLines()
-{
-    void* wayland = ::dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (wayland == nullptr) {
-        return;
-    }
-    using LogFunction = void (*)(const char*, va_list);
-    using SetHandler = void (*)(LogFunction);
-    if (const auto setHandler = reinterpret_cast<SetHandler>(::dlsym(wayland, "wl_log_set_handler_client"))) {
-        setHandler(HoldWaylandLine);
-    }
-}
-
-// Whether Wayland is among the platforms Qt tries, read as Qt reads the request (and as the line
-// names them where Qt says nothing).
-bool MayTryWayland(const DisplayRequest& request)
-{
-    const std::vector<FailedPlatform> platforms = Expected(request);
-    return std::any_of(platforms.begin(), platforms.end(),
-                       [](const FailedPlatform& platform) { return IsWayland(platform.name); });
+    return PlatformFailure::Other;
 }
 
 } // namespace
@@ -255,23 +245,27 @@ DisplayRequest CurrentDisplayRequest(int argc, char* argv[])
     return request;
 }
 
-std::optional<FailedPlatform> PlatformNamedByFailure(std::string_view category, std::string_view text)
+std::vector<FailedPlatform> PlatformsQtCouldNotOpen(const std::vector<QtLine>& said, const SessionChecks& checks)
 {
-    // Qt says: Could not load the Qt platform plugin "xcb" in "" even though it was found.
-    //          Could not find the Qt platform plugin "foo" in ""
-    if (category != "qt.qpa.plugin") {
-        return std::nullopt;
+    std::vector<FailedPlatform> tried;
+    std::vector<const QtLine*> before;
+    for (const QtLine& line : said) {
+        if (std::optional<FailedPlatform> platform = PlatformGivenUp(line)) {
+            if (platform->failure != PlatformFailure::NotInstalled) {
+                platform->failure = FoundPlatformFailure(platform->name, before, checks);
+            }
+            tried.push_back(std::move(*platform));
+            before.clear();
+        } else {
+            before.push_back(&line);
+        }
     }
-    const bool found = text.starts_with("Could not load the Qt platform plugin \"");
-    if (!found && !text.starts_with("Could not find the Qt platform plugin \"")) {
-        return std::nullopt;
+    // The Wayland platform ends the program itself, without giving up first, when its connection
+    // breaks while it starts.
+    if (std::any_of(before.begin(), before.end(), [](const QtLine* line) { return WaylandConnectionLine(*line); })) {
+        tried.push_back({"wayland", PlatformFailure::NoConnection});
     }
-    text.remove_prefix(text.find('"') + 1);
-    const std::size_t end = text.find('"');
-    if (end == std::string_view::npos || end == 0) {
-        return std::nullopt;
-    }
-    return FailedPlatform{std::string(text.substr(0, end)), found};
+    return tried;
 }
 
 std::string CannotOpenWindowsMessage(const std::string& program, const DisplayRequest& request,
@@ -299,9 +293,171 @@ std::string CannotOpenWindowsMessage(const std::string& program, const DisplayRe
     return line;
 }
 
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+struct GuardState {
+    std::string program;
+    DisplayRequest request;
+    bool diagnosisAsked = false;
+    bool warningsMayEnd = false;
+    std::vector<HeldMessage> held; // not yet passed on
+    std::vector<QtLine> said;      // everything, for the one line
+};
+
+// The handlers run on whichever thread logs: the Wayland platform logs from its event thread, also
+// while the guard ends. The state is read and dropped only under the lock; Qt's handler from before
+// the guard outlives it, for a line that reached the guard's handler as it was taken back.
+constinit std::mutex guardLock;
+GuardState* guardState = nullptr;
+std::atomic<QtMessageHandler> previousHandler{nullptr};
+
+// QT_DEBUG_PLUGINS counts, as for Qt, when it is a number other than 0; logging rules when they
+// are given.
+bool DiagnosisAsked()
+{
+    return qEnvironmentVariableIntValue("QT_DEBUG_PLUGINS") != 0 || !qEnvironmentVariableIsEmpty("QT_LOGGING_RULES") ||
+           !qEnvironmentVariableIsEmpty("QT_LOGGING_CONF");
+}
+
+// Qt ends the program at the n-th warning (or critical line) when one of these holds a number
+// other than 0 or no number at all.
+bool WarningsMayEnd()
+{
+    const auto set = [](const char* variable) {
+        bool number = false;
+        const int value = qEnvironmentVariable(variable).toInt(&number, 0);
+        return !qEnvironmentVariableIsEmpty(variable) && (!number || value != 0);
+    };
+    return set("QT_FATAL_WARNINGS") || set("QT_FATAL_CRITICALS");
+}
+
+void PassOn(const HeldMessage& message)
+{
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.isEmpty() ? nullptr : message.category.constData());
+    previousHandler.load()(message.type, context, message.text);
+}
+
+void PassOnHeld(GuardState& state)
+{
+    for (const HeldMessage& message : state.held) {
+        PassOn(message);
+    }
+    state.held.clear();
+}
+
+// How long an X server that took the connection may take to answer whether it takes the program.
+// A server that does not answer at all has already kept Qt from giving up.
+constexpr std::chrono::milliseconds kXServerAnswerWait{10000};
+
+SessionChecks CurrentSession()
+{
+    return {[](std::string_view category) {
+                const QByteArray name(category.data(), qsizetype(category.size()));
+                return QLoggingCategory(name.constData()).isWarningEnabled();
+            },
+            [](std::string_view display) { return AskXServer(display, kXServerAnswerWait) == XServerAnswer::Refuses; }};
+}
+
+// Says the one line in place of Qt's end, then, where the user asked for it, what Qt said, and
+// ends the program. The caller holds the lock.
+[[noreturn]] void EndWithTheLine(GuardState& state, std::vector<FailedPlatform> tried, const HeldMessage* last)
+{
+    if (tried.empty()) {
+        tried = PlatformsQtCouldNotOpen(state.said, CurrentSession());
+    }
+    const std::string line = CannotOpenWindowsMessage(state.program, state.request, tried);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    if (state.diagnosisAsked) {
+        PassOnHeld(state);
+        if (last != nullptr) {
+            PassOn(*last);
+        }
+    }
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void Hold(GuardState& state, HeldMessage message)
+{
+    state.said.push_back({message.category.toStdString(), message.text.toStdString()});
+    if (state.warningsMayEnd) {
+        PassOn(message);
+    } else {
+        state.held.push_back(std::move(message));
+    }
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    HeldMessage message{type, QByteArray(context.category), text};
+    std::unique_lock lock(guardLock);
+    if (guardState == nullptr) {
+        lock.unlock();
+        PassOn(message);
+        return;
+    }
+    // Qt found no platform it could open and would abort, suggesting a reinstall; or the Wayland
+    // platform lost its compositor while it started, and ends the program right after saying so.
+    if (type == QtFatalMsg) {
+        EndWithTheLine(*guardState, {}, &message);
+    }
+    Hold(*guardState, message);
+    if (text.startsWith(QStringLiteral("The Wayland connection"))) {
+        EndWithTheLine(*guardState, {}, nullptr);
+    }
+}
+
+// The Wayland library writes its complaints (a missing XDG_RUNTIME_DIR) straight to standard error;
+// while Qt looks for a platform they are held with Qt's own.
+[[gnu::format(printf, 1, 0)]] void HoldWaylandLine(const char* format, va_list arguments)
+{
+    std::unique_lock lock(guardLock);
+    if (guardState == nullptr) {
+        lock.unlock();
+        std::vfprintf(stderr, format, arguments);
+        return;
+    }
+    char line[1024];
+    std::vsnprintf(line, sizeof line, format, arguments);
+    Hold(*guardState, {QtWarningMsg, QByteArray(), QString::fromLocal8Bit(line).trimmed()});
+}
+
+// Loads the Wayland library and hands its complaints to the guard; it stays loaded for the Wayland
+// platform, which uses the same library. Nothing connects: a socket a compositor handed in is Qt's.
+void HoldWaylandLines()
+{
+    void* wayland = ::dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (wayland == nullptr) {
+        return;
+    }
+    using LogFunction = void (*)(const char*, va_list);
+    using SetHandler = void (*)(LogFunction);
+    if (const auto setHandler = reinterpret_cast<SetHandler>(::dlsym(wayland, "wl_log_set_handler_client"))) {
+        setHandler(HoldWaylandLine);
+    }
+}
+
+// Whether Wayland is among the platforms Qt tries, read as Qt reads the request (and as the line
+// names them where Qt says nothing).
+bool MayTryWayland(const DisplayRequest& request)
+{
+    const std::vector<FailedPlatform> platforms = Expected(request);
+    return std::any_of(platforms.begin(), platforms.end(),
+                       [](const FailedPlatform& platform) { return IsWayland(platform.name); });
+}
+
+} // namespace
+
 DisplayConnectionGuard::DisplayConnectionGuard(const char* program, int argc, char* argv[])
 {
-    auto* state = new GuardState{program, CurrentDisplayRequest(argc, argv), {}};
+    auto* state = new GuardState{program, CurrentDisplayRequest(argc, argv), DiagnosisAsked(), WarningsMayEnd(), {}, {}};
     const bool holdWaylandLines = MayTryWayland(state->request);
     {
         std::lock_guard lock(guardLock);
@@ -316,13 +472,16 @@ DisplayConnectionGuard::DisplayConnectionGuard(const char* program, int argc, ch
 DisplayConnectionGuard::~DisplayConnectionGuard()
 {
     std::unique_lock lock(guardLock);
+    // A platform without a screen opens no window either: Qt would end the program at the first.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr && QGuiApplication::screens().isEmpty()) {
+        EndWithTheLine(*guardState, {{QGuiApplication::platformName().toStdString(), PlatformFailure::NoScreen}},
+                       nullptr);
+    }
     qInstallMessageHandler(previousHandler.load());
     GuardState* state = std::exchange(guardState, nullptr);
     lock.unlock();
     // Lines that come meanwhile go their own way at once; none is lost.
-    for (const HeldMessage& message : state->held) {
-        PassOn(message);
-    }
+    PassOnHeld(*state);
     delete state;
 }
 

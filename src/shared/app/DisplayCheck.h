@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,14 +24,40 @@ struct DisplayRequest {
 
 DisplayRequest CurrentDisplayRequest(int argc, char* argv[]);
 
-// A platform that Qt tried and could not open.
-struct FailedPlatform {
-    std::string name;       // "xcb", "wayland-egl", ...
-    bool installed = true;  // false: Qt has no plugin of that name
+// Why a platform that Qt tried opened no window.
+enum class PlatformFailure {
+    NoConnection, // it could not connect to its display (or, for one Qt did not report, it is assumed so)
+    Refused,      // its X server answered and turned the program away (authorisation)
+    NotLoaded,    // its plugin is installed but could not be loaded, as when a library it needs is missing
+    NotInstalled, // Qt has no plugin of that name
+    NoScreen,     // it started and found no screen to show a window on
+    Other,        // it could not be opened, and Qt said nothing more of why
 };
 
-// The platform a message of Qt's plugin loading (category "qt.qpa.plugin") says it could not open.
-std::optional<FailedPlatform> PlatformNamedByFailure(std::string_view category, std::string_view text);
+// A platform that Qt tried and could not open.
+struct FailedPlatform {
+    std::string name; // "xcb", "wayland-egl", ...
+    PlatformFailure failure = PlatformFailure::Other;
+};
+
+// A line Qt (or the Wayland library) said while it looked for a platform: its logging category,
+// empty for none, and its text.
+struct QtLine {
+    std::string category;
+    std::string text;
+};
+
+// What the reading of Qt's lines asks of the session it runs in.
+struct SessionChecks {
+    // Whether the logging rules let warnings of a category through (a line ruled out says nothing).
+    std::function<bool(std::string_view category)> showsWarnings;
+    // Whether the X server of the display answers and turns away a client that brings no authorisation.
+    std::function<bool(std::string_view x11Display)> refuses;
+};
+
+// The platforms Qt tried and could not open, in its order, read from what it said: Qt names each
+// platform it gives up on, and a platform that could not reach its display has said so first.
+std::vector<FailedPlatform> PlatformsQtCouldNotOpen(const std::vector<QtLine>& said, const SessionChecks& checks);
 
 // The one line that tells the user why no window opens: each display or platform that Qt tried, in
 // its order, with what chose it. With no platform reported, the ones the request names stand for them.
@@ -39,9 +66,11 @@ std::string CannotOpenWindowsMessage(const std::string& program, const DisplayRe
 
 // Held while the application object opens its platform, which is left to Qt entirely, so that the
 // programs take "-platform", "-display" and QT_QPA_PLATFORM as every Qt program does. Should Qt find
-// no platform it can open, the user reads the one line above on standard error in place of Qt's
-// abort, and the program ends with 1. What Qt and the Wayland library say meanwhile is held, and
-// passed on once a platform stands.
+// no platform it can open, or a platform without a screen, the user reads the one line above on
+// standard error in place of Qt's abort, and the program ends with 1. What Qt and the Wayland
+// library say meanwhile is held, and passed on once a platform stands, or after the line where the
+// user asked Qt for its diagnosis (QT_DEBUG_PLUGINS, QT_LOGGING_RULES, QT_LOGGING_CONF). Where Qt
+// is told to end at a warning (QT_FATAL_WARNINGS, QT_FATAL_CRITICALS) nothing is held.
 class DisplayConnectionGuard {
 public:
     DisplayConnectionGuard(const char* program, int argc, char* argv[]);
