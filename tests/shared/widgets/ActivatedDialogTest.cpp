@@ -1,5 +1,6 @@
 #include "shared/widgets/ActivatedDialog.h"
 
+#include <QLineEdit>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -93,4 +94,34 @@ TEST(ActivatedDialog, TheStepBeforeFormCloseRunsOnceJustBeforeItWhileTheWindowIs
             EXPECT_EQ(dialog.steps, (QStringList{QStringLiteral("ask while shown"), QStringLiteral("close")})) << name << " opening " << opening;
         }
     }
+}
+
+// A window that shows another part at each opening (as the counters window shows one of its panels):
+// the control that had the focus when it closed is out of sight at the next opening, and the first
+// control in sight takes the focus instead, so that no key goes to a hidden control.
+TEST(ActivatedDialog, TheFocusLeavesAControlHiddenSinceTheWindowClosed)
+{
+    struct PanelDialog : ActivatedDialog {
+        PanelDialog()
+        {
+            for (QWidget*& panel : panels) {
+                panel = new QWidget(this);
+                new QLineEdit(panel);
+            }
+        }
+        void FormActivate() override {}
+        void FormClose() override {}
+        QLineEdit* field(int panel) const { return panels[panel]->findChild<QLineEdit*>(); }
+        QWidget* panels[2] = {};
+    } dialog;
+    dialog.panels[1]->hide();
+    dialog.show();
+    dialog.field(0)->setFocus();
+    ASSERT_EQ(dialog.focusWidget(), dialog.field(0));
+    dialog.close();
+
+    dialog.panels[0]->hide();
+    dialog.panels[1]->show();
+    dialog.show();
+    EXPECT_EQ(dialog.focusWidget(), dialog.field(1));
 }
