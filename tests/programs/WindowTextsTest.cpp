@@ -1,6 +1,6 @@
 // Every window of both programs, opened the way the programs open them, at the size it comes up
-// with, in the programs' built-in (Bulgarian) texts and with their fonts: no text is cut short, and
-// the window fits the screen with every button in reach. The screen is the offscreen platform's (a
+// with, in the programs' built-in (Bulgarian) texts and with their fonts: no text is cut short, the
+// window fits the screen with every button in reach, and Tab and Shift+Tab walk it the same way. The screen is the offscreen platform's (a
 // laptop's 1366 x 768 at the default font, or 1920 x 1080 with the fonts at 120 dpi; also 1366 x 768
 // and 1280 x 720 with the windows scaled to 125 %, see programs.cmake); LC_WINDOW_ROOM is the room
 // it leaves beside a title bar and a panel.
@@ -56,6 +56,7 @@ using namespace lc;
 using lc::testing::CutTexts;
 using lc::testing::fixtureBytes;
 using lc::testing::OversizedWindow;
+using lc::testing::TabChainFaults;
 using lc::testing::UnreachableButtons;
 using lc::testing::WhileModal;
 using lc::testing::writeFileBytes;
@@ -83,9 +84,22 @@ protected:
     }
     void TearDown() override { sim::ClosePseudoTerminal(m_master, m_slave); }
 
-    // Looks at a window that is up.
+    // Looks at a window that is up: at its texts, its size and its buttons, or at its tab chain.
     void look(QWidget& window)
     {
+        if (m_walkTabChains) {
+            m_tabChains << TabChainFaults(window);
+            // The link's controls of the other mode too: over UDP the discovery, over a serial line
+            // the port.
+            for (ScaleLinkPanel* link : window.findChildren<ScaleLinkPanel*>()) {
+                if (link->EthernetCheck->isVisible()) {
+                    link->EthernetCheck->click();
+                    m_tabChains << TabChainFaults(window);
+                    link->EthernetCheck->click();
+                }
+            }
+            return;
+        }
         m_cut << CutTexts(window);
         m_oversized << OversizedWindow(window, room());
         m_unreachable << UnreachableButtons(window);
@@ -135,9 +149,14 @@ protected:
     test::ConfigDirOverride m_config{m_dir.path()};
     int m_master = -1;
     int m_slave = -1;
+    void openEveryLabelcraftWindow();
+    void openEveryScalecraftWindow();
+
+    bool m_walkTabChains = false;
     QStringList m_cut;
     QStringList m_oversized;
     QStringList m_unreachable;
+    QStringList m_tabChains;
     QStringList m_opened;
     // What a user does in a window before looking again: a file chosen, a check box checked.
     std::map<QString, std::function<void(QWidget&)>> m_filling;
@@ -145,7 +164,8 @@ protected:
 
 } // namespace
 
-TEST_F(WindowTextsTest, EveryLabelcraftWindowShowsItsTextsWhole)
+// Opens Labelcraft's main window and every window it opens, and looks at each.
+void WindowTextsTest::openEveryLabelcraftWindow()
 {
     LabelcraftWindows windows;
     TForma1& main = *windows.Forma1;
@@ -219,10 +239,10 @@ TEST_F(WindowTextsTest, EveryLabelcraftWindowShowsItsTextsWhole)
               "SendZUKForm FormDIRPrint FormAbout FormLabs "
               "PropText ProAddText PropCoBar ProLin ProRect ProIma PropSym PropPara FormObjList FormVarables "
               "PropLab PlPrw SelPrnForm FormComport FormDirectEdit");
-    expectAllShownAndFitting();
 }
 
-TEST_F(WindowTextsTest, EveryScalecraftWindowShowsItsTextsWhole)
+// Opens Scalecraft's main window and every window it opens, and looks at each.
+void WindowTextsTest::openEveryScalecraftWindow()
 {
     ScalecraftWindows windows;
     TFormLabelEditor& main = *windows.FormLabelEditor;
@@ -270,7 +290,33 @@ TEST_F(WindowTextsTest, EveryScalecraftWindowShowsItsTextsWhole)
               "EdForm EdCountersForm EdAggform EdMonthform EdCountersForm EdCountersForm EdCountersForm FormTotals "
               "FormTotalsJV FormComport EdFormQAX FormQAXActivate EdAggform EdAggform EdKZForm FormTotalsJV FormAbout "
               "FormJVRazpr SendZUKForm FormDirectEdit");
+}
+
+TEST_F(WindowTextsTest, EveryLabelcraftWindowShowsItsTextsWhole)
+{
+    openEveryLabelcraftWindow();
     expectAllShownAndFitting();
+}
+
+TEST_F(WindowTextsTest, EveryScalecraftWindowShowsItsTextsWhole)
+{
+    openEveryScalecraftWindow();
+    expectAllShownAndFitting();
+}
+
+// Shift+Tab walks every window back the way Tab walks it, and neither walk is caught in a loop.
+TEST_F(WindowTextsTest, EveryLabelcraftWindowWalksItsTabChainBothWays)
+{
+    m_walkTabChains = true;
+    openEveryLabelcraftWindow();
+    EXPECT_TRUE(m_tabChains.isEmpty()) << m_tabChains.join(u'\n').toStdString();
+}
+
+TEST_F(WindowTextsTest, EveryScalecraftWindowWalksItsTabChainBothWays)
+{
+    m_walkTabChains = true;
+    openEveryScalecraftWindow();
+    EXPECT_TRUE(m_tabChains.isEmpty()) << m_tabChains.join(u'\n').toStdString();
 }
 
 // The two service windows of a QAX scale, opened from the menu, also on the smaller screens with the

@@ -5,6 +5,7 @@
 #include "labeldesigner/model/drawing/PaintColor.h"
 #include "labeldesigner/model/elements/TPLData.h"
 #include "shared/text/Cp1251.h"
+#include "shared/widgets/EditableCombo.h"
 #include "shared/widgets/Prompts.h"
 #include "shared/widgets/TSpinEditFloat.h"
 
@@ -87,9 +88,8 @@ QCheckBox* NamedCheckBox(QWidget* parent, const char* name, const QString& capti
 
 QComboBox* EditableList(QWidget* parent, const char* name)
 {
-    auto* list = new QComboBox(parent);
+    auto* list = NewEditableCombo(parent);
     list->setObjectName(QString::fromLatin1(name));
-    list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     return list;
 }

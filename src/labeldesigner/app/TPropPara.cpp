@@ -51,6 +51,8 @@ TPropPara::TPropPara(TPLLab& lab, Prompts& prompts, TPLParagraph& element)
     MemText->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control; the text takes no tabs.
+    MemText->setTabChangesFocus(true);
     CkBoxDatabase = NamedCheckBox(Text, "CkBoxDatabase", QStringLiteral("Base de datos"));
     CkBoxDatabase->setEnabled(false);
     LabField = NamedLabel(Text, "LabField", QStringLiteral("Campo"));

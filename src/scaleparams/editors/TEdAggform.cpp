@@ -97,6 +97,8 @@ TEdAggform::TEdAggform(const LinkPolicy& policy, QWidget* parent)
     EditGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
     EditGrid->setItemDelegateForColumn(kTextColumn, new RecordTextDelegate(EditGrid));
+    // The arrows move from cell to cell; Tab moves on to the next control.
+    EditGrid->setTabKeyNavigation(false);
     connect(EditGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!m_filling && item->column() == kTextColumn) {
             m_changed = true;

@@ -12,6 +12,7 @@
 #include "shared/lang/ProgramLanguage.h"
 #include "shared/text/Cp1251.h"
 #include "shared/widgets/BadReplyBox.h"
+#include "shared/widgets/EditableCombo.h"
 #include "shared/widgets/MessageBoxPrompts.h"
 #include "shared/widgets/NamedWidget.h"
 #include "shared/widgets/NamedWidgets.h"
@@ -96,7 +97,7 @@ TFormQAXActivate::TFormQAXActivate(QWidget* parent) : TFormQAXActivate(linkPolic
 TFormQAXActivate::TFormQAXActivate(const LinkPolicy& policy, QWidget* parent)
     : ActivatedDialog(parent),
       IpEnter(NamedEdit(this, "IpEnter")),
-      BaudrateBox(new QComboBox(this)),
+      BaudrateBox(NewEditableCombo(this)),
       NetEdit(NamedEdit(this, "NetEdit", 2)),
       checkFlags1(new TRxCheckListBox(this)),
       Density(NamedEdit(this, "Density", 2)),
@@ -173,7 +174,6 @@ void TFormQAXActivate::BuildBlockControls()
     IpEnter->setInputMask(QStringLiteral("000.000.000.000"));
     IpEnter->setText(QStringLiteral("192.168.001.100"));
     BaudrateBox->setObjectName(QStringLiteral("BaudrateBox"));
-    BaudrateBox->setEditable(true);
     BaudrateBox->addItems(ServiceSpeedItems());
     checkFlags1->setObjectName(QStringLiteral("checkFlags1"));
     for (int i = 0; i < kServiceSwitchCount; ++i) {
@@ -204,7 +204,9 @@ void TFormQAXActivate::BuildGrids()
     GridFastKeys->SetFixedCols(0);
     GridFastKeys->SetRowCount(kKeyRowCount + 1);
     GridFastKeys->SetFixedRows(1);
-    GridFastKeys->SetOptions(GridFastKeys->Options() | goEditing | goTabs);
+    // Without goTabs: the arrows move from cell to cell and Tab on to the next control, so that Tab
+    // and Shift+Tab walk the window past the grids.
+    GridFastKeys->SetOptions(GridFastKeys->Options() | goEditing);
     for (int row = 1; row <= kKeyRowCount; ++row) {
         GridFastKeys->SetCells(kKeyButtonCol, row, KeyButtonCaption(row));
     }
@@ -214,7 +216,7 @@ void TFormQAXActivate::BuildGrids()
     GridTara->SetFixedCols(0);
     GridTara->SetRowCount(kTareCount + 1);
     GridTara->SetFixedRows(1);
-    GridTara->SetOptions(GridTara->Options() | goEditing | goTabs);
+    GridTara->SetOptions(GridTara->Options() | goEditing);
     ShowAllColumns(GridFastKeys);
     ShowAllColumns(GridTara);
     FillKeyGrid();

@@ -1,6 +1,7 @@
 #include "shared/widgets/ScaleLinkPanel.h"
 
 #include "shared/link/LinkConnection.h"
+#include "shared/widgets/EditableCombo.h"
 #include "shared/widgets/ElidedLabel.h"
 #include "shared/widgets/PieGauge.h"
 #include "shared/widgets/ShowHideSlot.h"
@@ -38,7 +39,7 @@ ScaleLinkPanel::ScaleLinkPanel(ScaleLink& link, LinkConnection& connection, QWid
       PortNo(new QSpinBox(this)),
       EthernetCheck(new QCheckBox(QStringLiteral("Ethernet"), this)),
       NDButton(new QToolButton(this)),
-      NDCombo(new QComboBox(this)),
+      NDCombo(NewEditableCombo(this)),
       PlatformCheck(new QCheckBox(this)),
       Statuslabel(new ElidedLabel(Qt::ElideRight, this)),
       Gauge1(new PieGauge(this)),
@@ -61,7 +62,6 @@ ScaleLinkPanel::ScaleLinkPanel(ScaleLink& link, LinkConnection& connection, QWid
     PortNo->setRange(1, 255);
     NDButton->setToolTip(QStringLiteral("Открий налични везни"));
     NDButton->setText(QStringLiteral("?"));
-    NDCombo->setEditable(true);
     NDCombo->setInsertPolicy(QComboBox::NoInsert);
     PlatformCheck->setText(names.platformCaption);
     PlatformCheck->setChecked(policy.platformCheckedInitially);

@@ -31,6 +31,8 @@ QPlainTextEdit* memo(QWidget* parent, const char* name)
     edit->setObjectName(QString::fromLatin1(name));
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Tab moves on to the next control, as in every field of the window; the files take no tabs.
+    edit->setTabChangesFocus(true);
     return edit;
 }
 
