@@ -56,22 +56,6 @@ TEdKZForm::TEdKZForm(QWidget* parent) : TEdKZForm(linkPolicy(LinkWindow::KzParam
 
 TEdKZForm::TEdKZForm(const LinkPolicy& policy, QWidget* parent)
     : ActivatedDialog(parent),
-      StaticTextID(NamedLabel(this, "StaticTextID", QStringLiteral("Везна:"))),
-      MaxPlu(NamedLabel(this, "MaxPlu", MaxPluText(kOldSoftwareMaxPlu))),
-      RadioCyrBox(NewRadioCyrBox(this)),
-      LinkPanel(nullptr),
-      LoadBtn(NamedButton(this, "LoadBtn", QStringLiteral("Четене от везна етикети"))),
-      SendBtn(NamedButton(this, "SendBtn", QStringLiteral("Запис във везна етикети"))),
-      LoadFileBtn(NamedButton(this, "LoadFileBtn", QStringLiteral("Четене от файл етикети"))),
-      SaveFileBtn(NamedButton(this, "SaveFileBtn", QStringLiteral("Запиши във файл етикети"))),
-      BitBtn6(NamedButton(this, "BitBtn6", QStringLiteral("Четене ст-ти"))),
-      BitBtn1(NamedButton(this, "BitBtn1", QStringLiteral("Запис ст-ти"))),
-      Load2Btn(NamedButton(this, "Load2Btn", QStringLiteral("ЗАРЕДИ от файл допустими ст-ти"))),
-      Save2Btn(NamedButton(this, "Save2Btn", QStringLiteral("ЗАПИС във файл допустими ст-ти"))),
-      BitBtn11(NamedButton(this, "BitBtn11", QStringLiteral("Четене броячи"))),
-      BitBtn12(NamedButton(this, "BitBtn12", QStringLiteral("Запис броячи"))),
-      CheckPLUBtn(NamedButton(this, "CheckPLUBtn", QStringLiteral("Проверка PLU"))),
-      CloseBtn(NamedButton(this, "CloseBtn", QStringLiteral("Край"))),
       m_scaleId(kDefaultScaleId.toByteArray()),
       m_link(policy),
       m_connection(m_link),
@@ -80,32 +64,21 @@ TEdKZForm::TEdKZForm(const LinkPolicy& policy, QWidget* parent)
 {
     setObjectName(QStringLiteral("EdKZForm"));
     setWindowTitle(QStringLiteral("Параметри"));
-    LinkPanel = new ScaleLinkPanel(m_link, m_connection, this);
-    RadioCyrBox->SetItemIndex(kRadioCyrBoxStart);
 
-    auto* values = named<QGroupBox>(this, "GroupBox2", QStringLiteral("Допустими стойност за полета (1-5)"));
-    auto* valueButtons = new QGridLayout(values);
-    valueButtons->addWidget(BitBtn6, 0, 0);
-    valueButtons->addWidget(BitBtn1, 0, 1);
-    valueButtons->addWidget(Load2Btn, 1, 0);
-    valueButtons->addWidget(Save2Btn, 1, 1);
-
-    auto* side = new QVBoxLayout;
-    side->addWidget(StaticTextID);
-    side->addWidget(MaxPlu);
-    side->addWidget(CheckPLUBtn);
-    side->addWidget(RadioCyrBox);
-    side->addWidget(NamedLabel(this, "Label1", QStringLiteral("Везна No:")));
-    side->addWidget(LinkPanel);
-    side->addStretch();
-    side->addWidget(CloseBtn);
+    // Made in the order that Tab walks them, as the window reads: the slots and the buttons that
+    // act on them, the allowed values, the counters, then the column beside them down to "Край".
+    // The first slot has the focus on opening.
+    QWidget* labelSlots = buildSlots();
+    QWidget* values = buildValues();
+    QWidget* counters = buildCounters();
+    QLayout* side = buildSide();
 
     // The slots, the allowed values and the counters scroll where the screen is short; the printer
     // model, the link and "Край" stay in reach beside them.
     auto* left = new QVBoxLayout;
-    left->addWidget(buildSlots());
+    left->addWidget(labelSlots);
     left->addWidget(values);
-    left->addWidget(buildCounters());
+    left->addWidget(counters);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(new ScrollingBody(left, this), 1);
     layout->addLayout(side);
@@ -154,6 +127,35 @@ QWidget* TEdKZForm::buildSlots()
         CheckBoxes[k - 1] = box;
         Edits[k - 1] = edit;
     }
+    LoadBtn = NamedButton(this, "LoadBtn", QStringLiteral("Четене от везна етикети"));
+    SendBtn = NamedButton(this, "SendBtn", QStringLiteral("Запис във везна етикети"));
+    LoadFileBtn = NamedButton(this, "LoadFileBtn", QStringLiteral("Четене от файл етикети"));
+    SaveFileBtn = NamedButton(this, "SaveFileBtn", QStringLiteral("Запиши във файл етикети"));
+    auto* slotButtons = new QGridLayout;
+    slotButtons->addWidget(LoadBtn, 0, 0);
+    slotButtons->addWidget(SendBtn, 0, 1);
+    slotButtons->addWidget(LoadFileBtn, 1, 0);
+    slotButtons->addWidget(SaveFileBtn, 1, 1);
+    auto* holder = new QWidget(this);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(group);
+    column->addLayout(slotButtons);
+    return holder;
+}
+
+QWidget* TEdKZForm::buildValues()
+{
+    auto* group = named<QGroupBox>(this, "GroupBox2", QStringLiteral("Допустими стойност за полета (1-5)"));
+    BitBtn6 = NamedButton(group, "BitBtn6", QStringLiteral("Четене ст-ти"));
+    BitBtn1 = NamedButton(group, "BitBtn1", QStringLiteral("Запис ст-ти"));
+    Load2Btn = NamedButton(group, "Load2Btn", QStringLiteral("ЗАРЕДИ от файл допустими ст-ти"));
+    Save2Btn = NamedButton(group, "Save2Btn", QStringLiteral("ЗАПИС във файл допустими ст-ти"));
+    auto* buttons = new QGridLayout(group);
+    buttons->addWidget(BitBtn6, 0, 0);
+    buttons->addWidget(BitBtn1, 0, 1);
+    buttons->addWidget(Load2Btn, 1, 0);
+    buttons->addWidget(Save2Btn, 1, 1);
     return group;
 }
 
@@ -174,19 +176,34 @@ QWidget* TEdKZForm::buildCounters()
         grid->addWidget(edit, i % kKzInternalCounters + 1, i / kKzInternalCounters + 1);
         CEdits[i] = edit;
     }
+    BitBtn11 = NamedButton(group, "BitBtn11", QStringLiteral("Четене броячи"));
+    BitBtn12 = NamedButton(group, "BitBtn12", QStringLiteral("Запис броячи"));
     grid->addWidget(BitBtn11, 4, 1);
     grid->addWidget(BitBtn12, 4, 2);
-    auto* slotButtons = new QGridLayout;
-    slotButtons->addWidget(LoadBtn, 0, 0);
-    slotButtons->addWidget(SendBtn, 0, 1);
-    slotButtons->addWidget(LoadFileBtn, 1, 0);
-    slotButtons->addWidget(SaveFileBtn, 1, 1);
-    auto* holder = new QWidget(this);
-    auto* column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(slotButtons);
-    column->addWidget(group);
-    return holder;
+    return group;
+}
+
+QLayout* TEdKZForm::buildSide()
+{
+    StaticTextID = NamedLabel(this, "StaticTextID", QStringLiteral("Везна:"));
+    MaxPlu = NamedLabel(this, "MaxPlu", MaxPluText(kOldSoftwareMaxPlu));
+    CheckPLUBtn = NamedButton(this, "CheckPLUBtn", QStringLiteral("Проверка PLU"));
+    RadioCyrBox = NewRadioCyrBox(this);
+    RadioCyrBox->SetItemIndex(kRadioCyrBoxStart);
+    LinkPanel = new ScaleLinkPanel(m_link, m_connection, this);
+    LinkPanel->AddStatusCaption("StatusCaption", QStringLiteral("Стаутс:"));
+    CloseBtn = NamedButton(this, "CloseBtn", QStringLiteral("Край"));
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(StaticTextID);
+    side->addWidget(MaxPlu);
+    side->addWidget(CheckPLUBtn);
+    side->addWidget(RadioCyrBox);
+    side->addWidget(NamedLabel(this, "Label1", QStringLiteral("Везна No:")));
+    side->addWidget(LinkPanel);
+    side->addStretch();
+    side->addWidget(CloseBtn);
+    return side;
 }
 
 void TEdKZForm::setPrompts(Prompts* prompts)

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -48,22 +49,22 @@ public:
     std::array<QCheckBox*, kKzSlotCount> CheckBoxes{};
     std::array<QLineEdit*, kKzSlotCount> Edits{};
     std::array<TCurrencyEdit*, kKzCounterCount> CEdits{};
-    QLabel* StaticTextID;
-    QLabel* MaxPlu;
-    TRadioGroup* RadioCyrBox;
-    ScaleLinkPanel* LinkPanel;
-    QPushButton* LoadBtn;
-    QPushButton* SendBtn;
-    QPushButton* LoadFileBtn;
-    QPushButton* SaveFileBtn;
-    QPushButton* BitBtn6;
-    QPushButton* BitBtn1;
-    QPushButton* Load2Btn;
-    QPushButton* Save2Btn;
-    QPushButton* BitBtn11;
-    QPushButton* BitBtn12;
-    QPushButton* CheckPLUBtn;
-    QPushButton* CloseBtn;
+    QLabel* StaticTextID = nullptr;
+    QLabel* MaxPlu = nullptr;
+    TRadioGroup* RadioCyrBox = nullptr;
+    ScaleLinkPanel* LinkPanel = nullptr;
+    QPushButton* LoadBtn = nullptr;
+    QPushButton* SendBtn = nullptr;
+    QPushButton* LoadFileBtn = nullptr;
+    QPushButton* SaveFileBtn = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* Load2Btn = nullptr;
+    QPushButton* Save2Btn = nullptr;
+    QPushButton* BitBtn11 = nullptr;
+    QPushButton* BitBtn12 = nullptr;
+    QPushButton* CheckPLUBtn = nullptr;
+    QPushButton* CloseBtn = nullptr;
 
     void SendBtnClick();
     void LoadBtnClick();
@@ -82,8 +83,11 @@ protected:
     void FormClose() override;
 
 private:
-    QWidget* buildSlots();
+    // The parts of the window, each made with its controls in the order Tab walks them.
+    QWidget* buildSlots(); // the slots and the buttons that read, write, load and save them
+    QWidget* buildValues();
     QWidget* buildCounters();
+    QLayout* buildSide();
     bool transferRunning() const;
     // The transfer starts with this queue; a queue that cannot be built is told and sends nothing.
     void startTransfer(const QByteArray& queue, bool reading);

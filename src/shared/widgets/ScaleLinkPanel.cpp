@@ -24,6 +24,7 @@ namespace lc {
 namespace {
 
 constexpr int kGaugeRedrawMs = 40;
+constexpr int kStatusRow = 3;
 
 QColor toneColour(StatusTone tone)
 {
@@ -75,7 +76,7 @@ ScaleLinkPanel::ScaleLinkPanel(ScaleLink& link, LinkConnection& connection, QWid
     EthernetCheck->hide();
     showEthernet(false);
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = m_grid = new QGridLayout(this);
     grid->addWidget(ScaleNo, 0, 0);
     grid->addWidget(SerialLabel, 0, 1);
     grid->addWidget(PortNo, 0, 2);
@@ -85,12 +86,12 @@ ScaleLinkPanel::ScaleLinkPanel(ScaleLink& link, LinkConnection& connection, QWid
     grid->addWidget(PlatformCheck, 2, 0, 1, 3);
     // The status line has the panel's width for what the link says (a port's error names its
     // device); the gauge comes up at its right end only while a transfer runs, whose status is short.
-    grid->addWidget(Statuslabel, 3, 0, 1, 3);
+    grid->addWidget(Statuslabel, kStatusRow, 0, 1, 3);
     // The gauge is shown and hidden at every transfer: from a slot that keeps its place, that
     // repaints only the gauge, not the whole window laid out anew around it.
     auto* gaugeSlot = new ShowHideSlot(Gauge1, this);
     gaugeSlot->setAttribute(Qt::WA_TransparentForMouseEvents);
-    grid->addWidget(gaugeSlot, 3, 2);
+    grid->addWidget(gaugeSlot, kStatusRow, 2);
 
     connect(ScaleNo, &QSpinBox::valueChanged, this, &ScaleLinkPanel::ScaleNoChange);
     connect(PortNo, &QSpinBox::valueChanged, this, &ScaleLinkPanel::PortNoChange);
@@ -136,6 +137,16 @@ void ScaleLinkPanel::activate(std::int32_t comNumber, std::int32_t baudRate, con
 void ScaleLinkPanel::prepareTransfer()
 {
     m_connection.prepareTransfer(NDCombo->currentText());
+}
+
+QLabel* ScaleLinkPanel::AddStatusCaption(const char* name, const QString& caption)
+{
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(QString::fromLatin1(name));
+    m_grid->removeWidget(Statuslabel);
+    m_grid->addWidget(label, kStatusRow, 0);
+    m_grid->addWidget(Statuslabel, kStatusRow, 1, 1, 2);
+    return label;
 }
 
 void ScaleLinkPanel::ScaleNoChange(int value)

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QProgressBar;
 class QSpinBox;
@@ -32,6 +33,8 @@ public:
     void activate(std::int32_t comNumber, std::int32_t baudRate, const QByteArray& ipMask);
     // Before each upload or read.
     void prepareTransfer();
+    // A caption of the window's own at the start of the status line, which follows it on its line.
+    QLabel* AddStatusCaption(const char* name, const QString& caption);
 
     QSpinBox* ScaleNo;
     QLabel* SerialLabel;
@@ -67,6 +70,7 @@ private:
     // interval, with the latest value.
     QTimer m_gaugeRedraw;
     int m_pendingProgress = 0;
+    QGridLayout* m_grid = nullptr;
 };
 
 } // namespace lc

@@ -24,9 +24,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 using namespace lc;
@@ -104,6 +106,57 @@ TEST_F(KzWindowTest, StartsAsTheWindowSays)
     }
     form->CheckBoxes[3]->click();
     EXPECT_TRUE(form->Edits[3]->isEnabled());
+}
+
+// The window opens with the focus on the first slot, and Tab walks it as it reads: the slots in
+// their order, the buttons that act on them, the allowed values, the counters, then the column
+// beside them down to "Край". The status line stands after its caption.
+TEST_F(KzWindowTest, OpensOnTheFirstSlotAndTabWalksTheFormAsItReads)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*form));
+    EXPECT_EQ(QApplication::focusWidget(), form->CheckBoxes[0]);
+    // Slots 1 and 9 in use, so that their texts take the focus too.
+    form->CheckBoxes[0]->click();
+    form->CheckBoxes[8]->click();
+    QStringList walked;
+    for (QWidget* focus = QApplication::focusWidget(); walked.size() < 100;) {
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        if (focus == form->CheckBoxes[0]) {
+            break;
+        }
+        walked << (focus->objectName().isEmpty() ? focus->parentWidget()->objectName() : focus->objectName());
+    }
+    QStringList labelSlots{QStringLiteral("Edit1")};
+    for (int k = 2; k <= kKzSlotCount; ++k) {
+        labelSlots << QStringLiteral("CheckBox%1").arg(k);
+        if (k == 9) {
+            labelSlots << QStringLiteral("Edit9");
+        }
+    }
+    const QStringList after{
+        QStringLiteral("LoadBtn"), QStringLiteral("SendBtn"), QStringLiteral("LoadFileBtn"), QStringLiteral("SaveFileBtn"),
+        QStringLiteral("BitBtn6"), QStringLiteral("BitBtn1"), QStringLiteral("Load2Btn"), QStringLiteral("Save2Btn"),
+        QStringLiteral("CEdit1"), QStringLiteral("CEdit2"), QStringLiteral("CEdit3"), QStringLiteral("CEdit4"),
+        QStringLiteral("CEdit5"), QStringLiteral("CEdit6"), QStringLiteral("BitBtn11"), QStringLiteral("BitBtn12"),
+        QStringLiteral("CheckPLUBtn"), QStringLiteral("RadioCyrBox"), QStringLiteral("ScaleNo"), QStringLiteral("UDPCB"),
+        QStringLiteral("NDButton"), QStringLiteral("NDCombo"), QStringLiteral("CloseBtn")};
+    EXPECT_EQ(walked.join(u' ').toStdString(), (labelSlots + after).join(u' ').toStdString());
+
+    const QLabel* status = form->LinkPanel->Statuslabel;
+    const auto captions = form->findChildren<QLabel*>();
+    const auto caption = std::find_if(captions.begin(), captions.end(), [](const QLabel* label) {
+        return label->text() == QStringLiteral("Стаутс:");
+    });
+    ASSERT_NE(caption, captions.end()) << "the status line's caption";
+    ASSERT_TRUE((*caption)->isVisible());
+    const QRect captionAt((*caption)->mapTo(&*form, QPoint(0, 0)), (*caption)->size());
+    const QRect statusAt(status->mapTo(&*form, QPoint(0, 0)), status->size());
+    EXPECT_LE(captionAt.right(), statusAt.left()) << "before the status line";
+    EXPECT_TRUE(captionAt.top() <= statusAt.center().y() && statusAt.center().y() <= captionAt.bottom())
+        << "on its line";
 }
 
 TEST_F(KzWindowTest, SlotsRoundTripThroughTheScale)
