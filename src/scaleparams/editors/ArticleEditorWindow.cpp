@@ -92,7 +92,12 @@ void ArticleEditorWindow<ArticleModel>::layOut(QLayout* body)
     }
     inReach->addStretch();
     inReach->addWidget(LinkPanel);
-    inReach->addWidget(BitBtn3, 0, Qt::AlignBottom);
+    // A transfer that runs is stopped from beside the link, however far the fields have scrolled.
+    auto* ends = new QVBoxLayout;
+    ends->addWidget(StopcomBtn);
+    ends->addStretch();
+    ends->addWidget(BitBtn3);
+    inReach->addLayout(ends);
     auto* column = new QVBoxLayout;
     column->addWidget(new ScrollingBody(body, this), 1);
     column->addLayout(inReach);

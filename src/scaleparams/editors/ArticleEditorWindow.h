@@ -99,7 +99,7 @@ protected:
     void buildLinkPanel();
     // The window's layout: the PLU list on the left; beside it `body`, scrolling where the screen
     // is short, over the row that stays in reach: PREV, Установи, NEXT, the link's controls with
-    // the status line, and Затвори.
+    // the status line, and "Стоп комуникация" over Затвори.
     void layOut(QLayout* body);
     void connectSharedHandlers();
 

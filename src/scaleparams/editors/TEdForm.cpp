@@ -151,7 +151,7 @@ void TEdForm::buildControls()
     top->addWidget(GroupBox1, 0, Qt::AlignTop);
     top->addLayout(right);
     auto* commands = new QVBoxLayout;
-    for (QWidget* w : {BitBtn8, RazprBtn, SendBtn, LoadBtn, StopcomBtn, ReportbitBtn, BitBtn10}) {
+    for (QWidget* w : {BitBtn8, RazprBtn, SendBtn, LoadBtn, ReportbitBtn, BitBtn10}) {
         commands->addWidget(w);
     }
     commands->addStretch();

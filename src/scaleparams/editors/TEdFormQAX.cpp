@@ -136,7 +136,7 @@ void TEdFormQAX::buildControls()
     SendAll = button(Panel3, "SendAll", QStringLiteral("Всички PLU"));
     SendBtn = button(Panel3, "SendBtn", QStringLiteral("Запис във везна"));
     LoadBtn = button(Panel3, "LoadBtn", QStringLiteral("Четене от везна"));
-    StopcomBtn = button(Panel3, "StopcomBtn", QStringLiteral("Стоп комуникация"));
+    StopcomBtn = button(this, "StopcomBtn", QStringLiteral("Стоп комуникация"));
     for (QPushButton* b : {SendBtn, LoadBtn, StopcomBtn}) {
         b->setEnabled(false);
     }
@@ -155,8 +155,8 @@ void TEdFormQAX::buildControls()
     commands->addLayout(files);
     commands->addLayout(boxes);
     for (QWidget* w : {static_cast<QWidget*>(WithNameCB), static_cast<QWidget*>(BitBtn4), static_cast<QWidget*>(SendAll),
-                       static_cast<QWidget*>(SendBtn), static_cast<QWidget*>(LoadBtn), static_cast<QWidget*>(StopcomBtn),
-                       static_cast<QWidget*>(CBReceipt), static_cast<QWidget*>(CheckFastQAX), static_cast<QWidget*>(BitBtn10)}) {
+                       static_cast<QWidget*>(SendBtn), static_cast<QWidget*>(LoadBtn), static_cast<QWidget*>(CBReceipt),
+                       static_cast<QWidget*>(CheckFastQAX), static_cast<QWidget*>(BitBtn10)}) {
         commands->addWidget(w);
     }
     Panel3->hide();
