@@ -6,13 +6,11 @@
 
 namespace lc::sim {
 
-void planFaults(SimScaleCore& scale, const QList<ReplyFault>& faults, const LinkTimings& timings)
+void planFaults(SimScaleCore& scale, const QList<ReplyFault>& faults)
 {
     const int first = scale.framesReceived();
     for (ReplyFault fault : faults) {
         fault.frame += first;
-        const bool late = fault.kind == ReplyFault::Kind::Late || fault.kind == ReplyFault::Kind::GarbledTwice;
-        fault.delayMs = late ? lateWhileTheNextReadIsLost(timings) : 0;
         scale.addFault(fault);
     }
 }

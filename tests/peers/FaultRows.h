@@ -1,7 +1,6 @@
 #pragma once
 
 #include "peers/SimScaleCore.h"
-#include "shared/link/LinkPolicy.h"
 
 #include <QList>
 
@@ -11,10 +10,10 @@
 namespace lc::sim {
 
 // Plans one row of a fault table for the transfer about to start. A row counts its frames from the
-// transfer's first and names no times: a late answer, and the late copy of a garbled one, come once
-// the frame has timed out and gone again and the frame after it is half-way through its time-out
-// (lateWhileTheNextReadIsLost); a doubled answer's copy comes at once.
-void planFaults(SimScaleCore& scale, const QList<ReplyFault>& faults, const LinkTimings& timings);
+// transfer's first and names no times: a doubled or garbled answer's copy comes when the scale
+// receives the next frame, ahead of that frame's answer; a late answer comes then after it (see
+// ReplyFault). So each lands between the same two frames however slow the machine.
+void planFaults(SimScaleCore& scale, const QList<ReplyFault>& faults);
 
 // The reply time-out of a row for a window that sends a frame once unless its reply was garbled,
 // where a reply slowed by a loaded machine would end the transfer: a short one for a row that must

@@ -44,16 +44,14 @@ QByteArray memoryReadMessage(char cmd, std::uint8_t slot, std::uint16_t offset, 
     return memoryMessage(cmd, 1, slot, offset, count, {});
 }
 
-void sendAnswer(const SimAnswer& answer, QObject* context, const std::function<void(const QByteArray&)>& send)
+void sendAnswers(const QList<SimAnswer>& answers, QObject* context, const std::function<void(const QByteArray&)>& send)
 {
-    if (answer.delayMs > 0) {
-        QTimer::singleShot(answer.delayMs, context, [send, frame = answer.frame] { send(frame); });
-    } else {
-        send(answer.frame);
-    }
-    if (answer.repeatAfterMs >= 0) {
-        const int copyMs = answer.delayMs + answer.repeatAfterMs;
-        QTimer::singleShot(copyMs, context, [send, frame = answer.frame] { send(frame); });
+    for (const SimAnswer& answer : answers) {
+        if (answer.delayMs > 0) {
+            QTimer::singleShot(answer.delayMs, context, [send, frame = answer.frame] { send(frame); });
+        } else {
+            send(answer.frame);
+        }
     }
 }
 
@@ -130,15 +128,40 @@ std::optional<ReplyFault> SimScaleCore::faultNow() const
     return std::nullopt;
 }
 
-std::optional<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
+QList<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
 {
     if (frame.isEmpty()) {
-        return std::nullopt;
+        return {};
     }
+    ++m_framesReceived;
+    QList<SimAnswer> sent = takeHeld(Comes::AheadOfTheAnswer, 0);
+    const std::optional<SimAnswer> answer = answerFrame(frame);
+    if (answer) {
+        sent.append(*answer);
+    }
+    // What follows the answer does not overtake it.
+    sent.append(takeHeld(Comes::AfterTheAnswer, answer ? answer->delayMs : 0));
+    return sent;
+}
+
+QList<SimAnswer> SimScaleCore::takeHeld(Comes comes, int delayMs)
+{
+    QList<SimAnswer> due;
+    m_held.removeIf([&](const HeldFrame& held) {
+        if (held.until != m_framesReceived || held.comes != comes) {
+            return false;
+        }
+        due.append({held.frame, delayMs});
+        return true;
+    });
+    return due;
+}
+
+std::optional<SimAnswer> SimScaleCore::answerFrame(const QByteArray& frame)
+{
     const FrameCoding coding = frame[0] == frame::kNibbleStart ? FrameCoding::Nibble : FrameCoding::Escape;
     const std::optional<QByteArray> decoded = decodeFrameBytes(coding, frame);
     const QByteArray bytes = decoded.value_or(QByteArray());
-    ++m_framesReceived;
     if (bytes.size() < 3) {
         ++m_badFrames;
         return std::nullopt;
@@ -184,7 +207,6 @@ std::optional<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
         const QByteArray body = answerBody(message, status);
         answer = QByteArray(1, static_cast<char>(status)) + body;
     }
-    SimAnswer sent{{}, m_delayMs};
     if (fault && fault->kind == ReplyFault::Kind::NoData) {
         answer = QByteArray(1, '\0');
     }
@@ -194,15 +216,7 @@ std::optional<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
     reply.append(sumOf(reply));
     if (fault) {
         switch (fault->kind) {
-        case ReplyFault::Kind::Duplicate:
-            sent.repeatAfterMs = fault->delayMs;
-            break;
-        case ReplyFault::Kind::Late:
-            sent.delayMs = fault->delayMs;
-            break;
         case ReplyFault::Kind::GarbledTwice:
-            sent.repeatAfterMs = fault->delayMs;
-            [[fallthrough]];
         case ReplyFault::Kind::ChangeByte:
         case ReplyFault::Kind::LineNoise:
             if (fault->byte < reply.size()) {
@@ -212,8 +226,11 @@ std::optional<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
                 reply.back() = sumOf(reply.chopped(1));
             }
             break;
-        case ReplyFault::Kind::NoData:
+        case ReplyFault::Kind::Duplicate:
         case ReplyFault::Kind::Drop:
+        case ReplyFault::Kind::Late:
+        case ReplyFault::Kind::Slow:
+        case ReplyFault::Kind::NoData:
         case ReplyFault::Kind::OwnSum:
             break;
         }
@@ -221,7 +238,15 @@ std::optional<SimAnswer> SimScaleCore::handleFrame(const QByteArray& frame)
     if (m_corruptSums) {
         reply.back() = static_cast<char>(reply.back() ^ 0x01);
     }
-    sent.frame = encodeFrameBytes(coding, reply);
+    const int delayMs = fault && fault->kind == ReplyFault::Kind::Slow ? fault->delayMs : m_delayMs;
+    const SimAnswer sent{encodeFrameBytes(coding, reply), delayMs};
+    if (fault && (fault->kind == ReplyFault::Kind::Duplicate || fault->kind == ReplyFault::Kind::GarbledTwice)) {
+        m_held.append({sent.frame, m_framesReceived + 1, Comes::AheadOfTheAnswer});
+    }
+    if (fault && fault->kind == ReplyFault::Kind::Late) {
+        m_held.append({sent.frame, m_framesReceived + 1, Comes::AfterTheAnswer});
+        return std::nullopt;
+    }
     return sent;
 }
 

@@ -18,30 +18,36 @@ namespace lc::sim {
 QByteArray memoryWriteMessage(char cmd, std::uint8_t slot, std::uint16_t offset, const QByteArray& data);
 QByteArray memoryReadMessage(char cmd, std::uint8_t slot, std::uint16_t offset, std::uint8_t count);
 
-// What the scale sends back, and how long it waits first.
+// A frame the scale sends, and how long after the frame that brought it out it waits first.
 struct SimAnswer {
     QByteArray frame;
     int delayMs = 0;
-    // The same frame once more, this long after the first (a reply the line delivers twice).
-    int repeatAfterMs = -1;
 };
 
-// Sends the answer through `send` when it is due (at once when it waits for nothing), and its copy.
-void sendAnswer(const SimAnswer& answer, QObject* context, const std::function<void(const QByteArray&)>& send);
+// Sends the answers through `send` in order, each when it is due (at once when it waits for nothing).
+void sendAnswers(const QList<SimAnswer>& answers, QObject* context,
+                 const std::function<void(const QByteArray&)>& send);
 
 // What goes wrong with the answer to one frame.
 struct ReplyFault {
+    // A copy or a late answer is placed by the frames the scale receives, not by a time, so that
+    // it lands between the same two frames however late a loaded machine runs the link's timers.
     enum class Kind {
-        Duplicate,  // the answer comes twice, the copy `delayMs` after it
-        Drop,       // no answer
-        Late,       // the answer comes `delayMs` late
+        // The answer comes twice: the copy when the scale receives the next frame, ahead of that
+        // frame's answer, so it lands while the next frame is awaited.
+        Duplicate,
+        Drop, // no answer
+        // The answer comes after its own time-out: when the scale receives the next frame (the
+        // resend that shows the time-out ran out), after that frame's answer.
+        Late,
+        Slow, // the answer comes `delayMs` late, a slow scale within the time-out
         // The reply's byte `byte` (0 = the address, the last one the sum) is one more than it
         // should be: with the sum made to match (a scale that sends a wrong value), or with the
         // sum left as it was (noise on the line).
         ChangeByte,
         LineNoise,
-        // Noise as LineNoise, and the line delivers the garbled reply twice: the copy `delayMs`
-        // after it.
+        // Noise as LineNoise, and the line delivers the garbled reply twice, the copy as a
+        // Duplicate's: while the resend is awaited.
         GarbledTwice,
         NoData,     // status 0 and nothing after it, as if a write had been acknowledged
         // From this frame on every answer has the same wrong sum: a scale that sums its own way.
@@ -72,7 +78,9 @@ public:
     // status would (the ZUK totals read '9', the article editor's '@' read).
     using StatusHandler = std::function<QByteArray(const QByteArray& message)>;
 
-    std::optional<SimAnswer> handleFrame(const QByteArray& frame);
+    // What the line brings back for the frame, in order: the copies held back to come ahead of its
+    // answer, the answer, and the late answers held back to follow it (see ReplyFault).
+    QList<SimAnswer> handleFrame(const QByteArray& frame);
     // Discovery probes ('X', "FIND"): the answer datagram, or none for anything else.
     std::optional<QByteArray> handleDiscovery(const QByteArray& datagram) const;
 
@@ -111,6 +119,11 @@ public:
 private:
     static int key(char cmd, std::uint8_t slot) { return (static_cast<std::uint8_t>(cmd) << 8) | slot; }
     QByteArray answerBody(const QByteArray& message, std::uint8_t& status);
+    // The scale's own answer to the frame just received, faults included.
+    std::optional<SimAnswer> answerFrame(const QByteArray& frame);
+    enum class Comes { AheadOfTheAnswer, AfterTheAnswer };
+    // The frames held back for the frame just received that come ahead of its answer, or after it.
+    QList<SimAnswer> takeHeld(Comes comes, int delayMs);
     // The fault planned for the frame just received, if any.
     std::optional<ReplyFault> faultNow() const;
 
@@ -131,6 +144,13 @@ private:
     bool m_corruptSums = false;
     QList<QByteArray> m_hostile;
     QList<ReplyFault> m_faults;
+    // An answer, or a copy of one, that the line delivers when the scale receives frame `until`.
+    struct HeldFrame {
+        QByteArray frame;
+        int until = 0;
+        Comes comes = Comes::AheadOfTheAnswer;
+    };
+    QList<HeldFrame> m_held;
     QList<SimRecord> m_records;
     int m_framesReceived = 0;
     int m_badFrames = 0;

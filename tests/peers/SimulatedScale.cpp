@@ -32,14 +32,10 @@ void SimulatedScale::readDatagrams()
     while (m_socket.hasPendingDatagrams()) {
         const QNetworkDatagram datagram = m_socket.receiveDatagram();
         ++m_datagrams;
-        const std::optional<SimAnswer> answer = m_core.handleFrame(datagram.data());
-        if (!answer) {
-            continue;
-        }
         const QHostAddress to = datagram.senderAddress();
         const auto port = static_cast<std::uint16_t>(datagram.senderPort());
-        sendAnswer(*answer, this,
-                   [this, to, port](const QByteArray& frame) { m_socket.writeDatagram(frame, to, port); });
+        sendAnswers(m_core.handleFrame(datagram.data()), this,
+                    [this, to, port](const QByteArray& frame) { m_socket.writeDatagram(frame, to, port); });
     }
 }
 
@@ -74,11 +70,7 @@ void SimulatedScale::readSerial()
     for (qsizetype end = m_serialPending.indexOf(frame::kEnd); end >= 0; end = m_serialPending.indexOf(frame::kEnd)) {
         const QByteArray frame = m_serialPending.left(end + 1);
         m_serialPending.remove(0, end + 1);
-        const std::optional<SimAnswer> answer = m_core.handleFrame(frame);
-        if (!answer) {
-            continue;
-        }
-        sendAnswer(*answer, this, [this](const QByteArray& reply) {
+        sendAnswers(m_core.handleFrame(frame), this, [this](const QByteArray& reply) {
             if (m_splitPauseMs < 0) {
                 writeSerial(reply);
                 return;

@@ -28,14 +28,6 @@ LinkPolicy badReplyPolicy(LinkWindow window);
 // answers' way through a stalled machine, and the test waits for both steps once.
 LinkPolicy withAnsweredDiscovery(LinkPolicy policy);
 
-// How late an answer must come to land while a later read of the same transfer is awaited, in a
-// window that sends a frame again: its own frame has timed out and gone again (a pause later) and
-// been answered, and the read after it, whose answer is lost, is half-way through its time-out.
-inline int lateWhileTheNextReadIsLost(const LinkTimings& timings)
-{
-    return timings.replyTimeout + timings.pauseAfterOpen + timings.replyTimeout / 2;
-}
-
 // Every row of the policy table, for tests that run each window, and a row's name for test names.
 std::vector<LinkWindow> allLinkWindows();
 std::string windowClassName(LinkWindow window);

@@ -346,7 +346,7 @@ TEST_P(CountersReadFaultTest, TheLabelTableEndsWholeOrTellsWhy)
     counters.MaxPlu = 6;
     ASSERT_TRUE(click(form->CheckPLUBtn));
     counters.labels = {{1, 11}, {2, 12}, {3, 13}, {4, 14}, {5, 15}, {6, 16}};
-    sim::planFaults(scale.core(), c.faults, form->link().policy().timings);
+    sim::planFaults(scale.core(), c.faults);
 
     outcome.reset();
     form->BitBtn8->click();

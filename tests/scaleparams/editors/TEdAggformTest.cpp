@@ -241,7 +241,7 @@ TEST_P(GroupsGarbledReadTest, EndsWithTheScalesTexts)
         identity.setRecord('S', row, char(text.size()) + text + QByteArray(31 - text.size(), ' '));
     }
     open(2, Way::UdpEscape, sim::kGarbledRowTimeoutMs);
-    sim::planFaults(scale.core(), GetParam().faults, form->link().policy().timings);
+    sim::planFaults(scale.core(), GetParam().faults);
     ASSERT_TRUE(click(form->LoadBtn));
     EXPECT_EQ(*outcome, TransferOutcome::Ready) << status().toStdString();
     for (int row = 0; row < 21; ++row) {

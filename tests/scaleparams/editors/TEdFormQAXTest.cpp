@@ -326,7 +326,7 @@ TEST_P(QaxArticleReadFaultTest, EndsWithTheScalesRecords)
     rig.form->SendAll->click();
 
     const int first = rig.scale.core().framesReceived();
-    sim::planFaults(rig.scale.core(), GetParam().faults, policy.timings);
+    sim::planFaults(rig.scale.core(), GetParam().faults);
     ASSERT_TRUE(rig.run(rig.form->LoadBtn));
     EXPECT_EQ(*rig.probe.outcome, TransferOutcome::Ready) << rig.status().toStdString();
     if (GetParam().frames > 0) {

@@ -277,7 +277,7 @@ TEST_P(KzGarbledReadTest, EndsWithTheScalesTexts)
     for (int k = 0; k < kKzSlotCount; ++k) {
         form->Edits[k]->clear();
     }
-    sim::planFaults(scale.core(), GetParam().faults, form->link().policy().timings);
+    sim::planFaults(scale.core(), GetParam().faults);
     ASSERT_TRUE(click(form->LoadBtn));
     EXPECT_EQ(*outcome, TransferOutcome::Ready) << form->LinkPanel->Statuslabel->text().toStdString();
     for (int k = 0; k < kKzSlotCount; ++k) {

@@ -142,7 +142,7 @@ TEST_P(AbbreviationsGarbledReadTest, EndsWithTheScalesTexts)
     ASSERT_TRUE(click(form->SendBtn));
     ASSERT_EQ(*outcome, TransferOutcome::Ready) << status().toStdString();
     loadFile(QByteArray("\r\n").repeated(20), "empty.txt");
-    sim::planFaults(scale.core(), GetParam().faults, form->link().policy().timings);
+    sim::planFaults(scale.core(), GetParam().faults);
     ASSERT_TRUE(click(form->LoadBtn));
     EXPECT_EQ(*outcome, TransferOutcome::Ready) << status().toStdString();
     EXPECT_EQ(form->Texts(), written);

@@ -357,7 +357,7 @@ TEST_P(KeyReadFaultTest, EndsWithTheWholeTableOrLeavesItAsItWas)
     open(sim::rowReplyTimeout(c.outcome == TransferOutcome::NoConnection, c.faults));
     // A late answer comes only after the time-out, which ends the transfer in this window unless
     // the reply before was garbled.
-    sim::planFaults(scale.core(), c.faults, form->link().policy().timings);
+    sim::planFaults(scale.core(), c.faults);
 
     ASSERT_TRUE(run(form->Button1));
     const QString status = form->LinkPanel->Statuslabel->text();
@@ -451,7 +451,7 @@ TEST_P(ServiceReadFaultTest, EndsWithTheScalesValues)
     const QString tareDat = m_dir.filePath(QStringLiteral("tare.dat"));
     writeFileBytes(tareDat, "old");
     open(sim::kGarbledRowTimeoutMs);
-    sim::planFaults(scale.core(), c.faults, form->link().policy().timings);
+    sim::planFaults(scale.core(), c.faults);
 
     QPushButton* const buttons[] = {form->ReadFlagsButton, form->ReadPasswordButton, form->Button3};
     ASSERT_TRUE(run(buttons[static_cast<int>(c.read)]));

@@ -41,22 +41,12 @@ struct Rig : EngineParts, sim::LinkProbe {
             if (!answering) {
                 return std::nullopt;
             }
-            const std::optional<sim::SimAnswer> answer = scale.handleFrame(frame);
-            if (!answer) {
-                return std::nullopt;
+            // Whatever the scale sends, a copy or a late answer too, comes through the event loop
+            // in the scale's order, as a port would deliver it.
+            for (const sim::SimAnswer& answer : scale.handleFrame(frame)) {
+                QTimer::singleShot(answer.delayMs, &transport, [this, raw = answer.frame] { transport.deliver(raw); });
             }
-            // A late or doubled answer comes through the event loop, as a port would deliver it.
-            const auto deliverAfter = [this](int ms, const QByteArray& raw) {
-                QTimer::singleShot(ms, &transport, [this, raw] { transport.deliver(raw); });
-            };
-            if (answer->repeatAfterMs >= 0) {
-                deliverAfter(answer->delayMs + answer->repeatAfterMs, answer->frame);
-            }
-            if (answer->delayMs > 0) {
-                deliverAfter(answer->delayMs, answer->frame);
-                return std::nullopt;
-            }
-            return answer->frame;
+            return std::nullopt;
         });
     }
 };
@@ -109,7 +99,7 @@ void expectNoAnswerBeforeTheAnswer(Rig& rig, const QByteArrayList& noAnswers)
     EXPECT_EQ(rig.link.MessageQueue(), queueBefore);
     EXPECT_TRUE(rig.link.busy());
     rig.answering = true;
-    rig.transport.deliver(rig.scale.handleFrame(rig.transport.sentFrames().first())->frame);
+    rig.transport.deliver(rig.scale.handleFrame(rig.transport.sentFrames().first()).value(0).frame);
     EXPECT_TRUE(rig.waitForEnd());
     EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
 }
@@ -171,9 +161,9 @@ TEST_P(EveryWindowTest, ATimeOutEndsWithNoConnectionAndALateReplyIsIgnored)
 
     // The scale wakes up and answers the first frame after all.
     const QByteArray queueBefore = rig.link.MessageQueue();
-    const std::optional<sim::SimAnswer> late = rig.scale.handleFrame(rig.transport.sentFrames().first());
-    ASSERT_TRUE(late);
-    rig.transport.deliver(late->frame);
+    const QList<sim::SimAnswer> late = rig.scale.handleFrame(rig.transport.sentFrames().first());
+    ASSERT_EQ(late.size(), 1);
+    rig.transport.deliver(late.first().frame);
     EXPECT_EQ(rig.link.MessageQueue(), queueBefore);
     EXPECT_EQ(rig.status, linktext::noConnection());
     EXPECT_FALSE(rig.link.busy());
@@ -256,7 +246,7 @@ TEST_P(GarbledReadTest, EndsWithTheScalesDataOrCksError)
     for (int k = 0; k < c.after.size(); ++k) {
         faults.append({c.after[k], firstRead + 1 + k});
     }
-    sim::planFaults(rig.scale, faults, rig.policy.timings);
+    sim::planFaults(rig.scale, faults);
     QByteArray read;
     rig.link.ProcessReply = [&](const ScaleReply& reply) {
         if (reply.cmd() == 'G') {
@@ -321,10 +311,10 @@ TEST_P(EveryWindowTest, AReplyToAnotherCommandDoesNotShiftTheQueue)
     ASSERT_EQ(rig.transport.sentFrames().size(), 1);
     // A late duplicate answering 'G' while the first wrapper message is out.
     sim::SimScaleCore other;
-    const std::optional<sim::SimAnswer> stray =
+    const QList<sim::SimAnswer> stray =
         other.handleFrame(encodeFrame(expectedCoding(rig.policy), 0, writeMessage('G', 1, 0, "x")));
-    ASSERT_TRUE(stray);
-    expectNoAnswerBeforeTheAnswer(rig, {stray->frame});
+    ASSERT_EQ(stray.size(), 1);
+    expectNoAnswerBeforeTheAnswer(rig, {stray.first().frame});
 }
 
 TEST_P(EveryWindowTest, ReadRepliesReachTheHook)
@@ -370,7 +360,7 @@ TEST(ScaleLinkResendTest, ALateAcknowledgementDoesNotStandForTheNextFrame)
         Rig rig(policy);
         // Frames 1 and 2 are the opening reset and TransferOpen, 3 the first write and 4 its
         // resend; 5 is the second write.
-        rig.scale.addFault({sim::ReplyFault::Kind::Late, 3, sim::lateWhileTheNextReadIsLost(policy.timings)});
+        rig.scale.addFault({sim::ReplyFault::Kind::Late, 3});
         rig.scale.addFault({sim::ReplyFault::Kind::Drop, 5});
         ASSERT_TRUE(rig.run(twoWrites()));
         EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
@@ -389,9 +379,9 @@ TEST(ScaleLinkResendTest, ANoisyReplyDeliveredTwiceIsStillNoReply)
     ASSERT_EQ(rig.transport.sentFrames().size(), 1);
     sim::SimScaleCore noisy;
     noisy.addFault({sim::ReplyFault::Kind::LineNoise, 1, 0, 2}); // status 1, a refusal
-    const std::optional<sim::SimAnswer> garbled = noisy.handleFrame(rig.transport.sentFrames().first());
-    ASSERT_TRUE(garbled);
-    expectNoAnswerBeforeTheAnswer(rig, {garbled->frame, garbled->frame});
+    const QList<sim::SimAnswer> garbled = noisy.handleFrame(rig.transport.sentFrames().first());
+    ASSERT_EQ(garbled.size(), 1);
+    expectNoAnswerBeforeTheAnswer(rig, {garbled.first().frame, garbled.first().frame});
     EXPECT_EQ(rig.scale.memory('G', 1), QByteArrayLiteral("abcdef"));
 }
 
@@ -640,7 +630,7 @@ TEST(ScaleLinkEngineTest, TheTimeOutCountsFromTheFrameThatWaits)
     Rig rig(policy);
     const int timeout = policy.timings.replyTimeout;
     // Frames 1 and 2 are the opening reset and TransferOpen.
-    rig.scale.addFault({sim::ReplyFault::Kind::Late, 3, timeout / 2});
+    rig.scale.addFault({sim::ReplyFault::Kind::Slow, 3, timeout / 2});
     rig.scale.addFault({sim::ReplyFault::Kind::Drop, 4});
     qint64 endedAt = -1;
     QObject::connect(&rig.link, &ScaleLink::transferEnded, [&] { endedAt = rig.clock.elapsed(); });
@@ -682,12 +672,12 @@ TEST(ScaleLinkEngineTest, AReplySentTwiceDoesNotShiftTheReads)
     }
     rig.scale.setMemory('>', 3, memory);
     rig.transport.setResponder([&](const QByteArray& frame) -> std::optional<QByteArray> {
-        std::optional<sim::SimAnswer> answer = rig.scale.handleFrame(frame);
-        if (!answer) {
+        const QList<sim::SimAnswer> answers = rig.scale.handleFrame(frame);
+        if (answers.isEmpty()) {
             return std::nullopt;
         }
-        QTimer::singleShot(0, &rig.transport, [&rig, raw = answer->frame] { rig.transport.deliver(raw); });
-        return answer->frame;
+        QTimer::singleShot(0, &rig.transport, [&rig, raw = answers.first().frame] { rig.transport.deliver(raw); });
+        return answers.first().frame;
     });
     QList<std::uint16_t> addresses;
     QByteArray read;
@@ -746,8 +736,7 @@ TEST_P(ReadFaultTest, EndsWholeOrTellsWhy)
 {
     const ReadFaultCase& c = GetParam();
     for (const LinkWindow window : {LinkWindow::SendZuk, LinkWindow::ArticlesQax}) {
-        // Long enough that a stalled machine does not move a late answer out of the read it must
-        // land in.
+        // A lost read is waited for this long; an answer that comes is in long before it.
         LinkPolicy policy = sim::testPolicy(window);
         policy.timings.replyTimeout = 400;
         Rig rig(policy);
@@ -761,13 +750,14 @@ TEST_P(ReadFaultTest, EndsWholeOrTellsWhy)
             reads += sim::memoryReadMessage('>', 3, offset, 16);
         }
         // Frames 1 and 2 are the opening reset and TransferOpen; frame 4 is the read at 16. A
-        // doubled answer's copy comes at once, while the read at 32 is awaited. A late one comes,
-        // where the read at 16 is sent again (frame 5), while the read at 32 (frame 6) is awaited.
+        // doubled answer's copy comes with the read at 32 (frame 5), while that read is awaited. A
+        // late one comes after the answer to the read at 16 sent again (frame 5), while the read
+        // at 32 (frame 6) is awaited.
         QList<sim::ReplyFault> faults{{c.kind, 4, 0, c.byte}};
         if (c.nextReadLost) {
             faults.append({sim::ReplyFault::Kind::Drop, 6});
         }
-        sim::planFaults(rig.scale, faults, policy.timings);
+        sim::planFaults(rig.scale, faults);
         QByteArray read;
         rig.link.ProcessReply = [&](const ScaleReply& reply) {
             if (reply.cmd() == '>') {
