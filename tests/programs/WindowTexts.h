@@ -1,7 +1,7 @@
 #pragma once
 
-// What a user sees of a window's texts, whether each one is shown whole, and how the keyboard walks
-// the window.
+// What a user sees of a window's texts and whether each one is shown whole, whether the window fits
+// the screen with its buttons in reach, and the modal windows a command opens.
 
 #include <QSize>
 #include <QString>
@@ -29,15 +29,6 @@ QStringList OversizedWindow(const QWidget& window, const QSize& room);
 // button outside a scroll area must lie whole within the window as it opened, one inside a scroll
 // area whole within its view once scrolled to, as a user scrolls.
 QStringList UnreachableButtons(QWidget& window);
-
-// The window's tab chain as a user walks it with the keyboard, from the widget that has the focus:
-// Tab after Tab until the focus comes back to it, then Shift+Tab after Shift+Tab until it comes back
-// again, each key pressed on the widget with the focus. One line for each fault: no focus, or the
-// focus on a widget out of sight; a walk that falls into a loop without its start, leaves the window
-// or stays on one widget; a backward walk that is not the forward one reversed; a widget that could
-// take the focus and that Tab never reaches. A widget that moves on within itself (a date from day
-// to month) counts once.
-QStringList TabChainFaults(QWidget& window);
 
 // Runs `open`, which shows modal windows (the program's own way, through a menu command or a
 // dialog's exec); every modal window that comes up is handed to `look` and then closed, so that

@@ -1,11 +1,8 @@
-// Every window of both programs, opened the way the programs open them, at the size it comes up
-// with, in the programs' built-in (Bulgarian) texts and with their fonts: no text is cut short, the
-// window fits the screen with every button in reach, and Tab and Shift+Tab walk it the same way. The screen is the offscreen platform's (a
-// laptop's 1366 x 768 at the default font, or 1920 x 1080 with the fonts at 120 dpi; also 1366 x 768
-// and 1280 x 720 with the windows scaled to 125 %, see programs.cmake); LC_WINDOW_ROOM is the room
-// it leaves beside a title bar and a panel.
+// Every window of both programs, opened the way the programs open them: no text is cut short, the
+// window fits the screen with every button in reach, and Tab and Shift+Tab walk it the same way; on
+// each screen of the test's entries in programs.cmake.
 
-#include "programs/WindowTexts.h"
+#include "programs/WindowTextsFixture.h"
 
 #include "labeldesigner/app/LabelMainWindow.h"
 #include "labeldesigner/app/LabelcraftWindows.h"
@@ -25,157 +22,20 @@
 #include "scaleparams/ScalecraftWindows.h"
 #include "scaleparams/editors/MemoryLayoutDialog.h"
 #include "scaleparams/editors/TEdCountersForm.h"
-#include "scaleparams/editors/TEdForm.h"
-#include "scaleparams/editors/TEdFormQAX.h"
-#include "shared/app/ApplicationSetup.h"
 #include "shared/forms/FormUploadSend.h"
-#include "shared/globals/ProgramGlobals.h"
-#include "shared/settings/SettingsTestSupport.h"
-#include "shared/widgets/ElidedLabel.h"
 #include "shared/widgets/PortSettingsDialog.h"
-#include "shared/widgets/ScaleLinkPanel.h"
 #include "shared/widgets/TFormDirectEdit.h"
 #include "shared/widgets/TSendZUKForm.h"
-#include "peers/EventLoopWait.h"
-#include "peers/LinkProbe.h"
-#include "peers/PseudoTerminal.h"
-#include "peers/QaxArticleScale.h"
-#include "peers/SimulatedScale.h"
-#include "peers/TestLinkPolicy.h"
-#include "peers/ZukJovArticleScale.h"
 #include "support/ScriptedPrompts.h"
-#include "support/SerialPortsIni.h"
-#include "support/TestFiles.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
-#include <QLabel>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <map>
-#include <tuple>
 
 using namespace lc;
-using lc::testing::CutTexts;
 using lc::testing::fixtureBytes;
-using lc::testing::OversizedWindow;
-using lc::testing::TabChainFaults;
-using lc::testing::UnreachableButtons;
-using lc::testing::WhileModal;
+using lc::testing::WindowTextsTest;
 using lc::testing::writeFileBytes;
-
-namespace {
-
-class WindowTextsTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        // What both programs set up before their first window: the fonts the windows ask for.
-        setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()), QStringLiteral("Label editor"));
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_EQ(LangIni, nullptr) << "the built-in texts are the ones looked at";
-        // The windows that open their port on start open the test's pseudo-terminal.
-        QString port = sim::OpenRawPseudoTerminal(m_master, m_slave);
-        if (port.isEmpty()) {
-            port = m_dir.filePath(QStringLiteral("no-port"));
-        }
-        writeFileBytes(m_dir.filePath(QStringLiteral("Label.INI")), lc::testing::everyComPortOn(port));
-    }
-    void TearDown() override { sim::ClosePseudoTerminal(m_master, m_slave); }
-
-    // Looks at a window that is up: at its texts, its size and its buttons, or at its tab chain.
-    void look(QWidget& window)
-    {
-        if (m_walkTabChains) {
-            m_tabChains << TabChainFaults(window);
-            // The link's controls of the other mode too: over UDP the discovery, over a serial line
-            // the port.
-            for (ScaleLinkPanel* link : window.findChildren<ScaleLinkPanel*>()) {
-                if (link->EthernetCheck->isVisible()) {
-                    link->EthernetCheck->click();
-                    m_tabChains << TabChainFaults(window);
-                    link->EthernetCheck->click();
-                }
-            }
-            return;
-        }
-        m_cut << CutTexts(window);
-        m_oversized << OversizedWindow(window, room());
-        m_unreachable << UnreachableButtons(window);
-    }
-    // Runs what opens modal windows, looks at each (after what `m_filling` does to the windows of
-    // its names) and closes it; keeps their names.
-    void open(const std::function<void()>& command)
-    {
-        m_opened << WhileModal(command, [this](QWidget& window) {
-            look(window);
-            if (const auto fill = m_filling.find(window.objectName()); fill != m_filling.end()) {
-                fill->second(window);
-                look(window);
-            }
-        });
-    }
-    // The status line shows the text whole, and the window keeps its least size.
-    static void expectStatusShownInPlace(QWidget& window, QLabel* status, const QString& text)
-    {
-        auto* line = qobject_cast<ElidedLabel*>(status);
-        ASSERT_NE(line, nullptr) << window.objectName().toStdString();
-        const QSize least = window.minimumSizeHint();
-        line->setText(text);
-        QApplication::processEvents();
-        EXPECT_EQ(window.minimumSizeHint(), least) << window.objectName().toStdString() << ": " << text.toStdString();
-        EXPECT_EQ(line->shownText(), text) << window.objectName().toStdString();
-    }
-    static QSize room()
-    {
-        const QStringList sides = qEnvironmentVariable("LC_WINDOW_ROOM", QStringLiteral("1366x700")).split(u'x');
-        return sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
-    }
-    void expectAllShownAndFitting()
-    {
-        EXPECT_TRUE(m_cut.isEmpty()) << m_cut.join(u'\n').toStdString();
-        EXPECT_TRUE(m_oversized.isEmpty()) << m_oversized.join(u'\n').toStdString();
-        EXPECT_TRUE(m_unreachable.isEmpty()) << m_unreachable.join(u'\n').toStdString();
-    }
-    static void trigger(QWidget& window, const char* action)
-    {
-        auto* item = window.findChild<QAction*>(QString::fromLatin1(action));
-        ASSERT_NE(item, nullptr) << action;
-        item->trigger();
-    }
-
-    QTemporaryDir m_dir;
-    test::ConfigDirOverride m_config{m_dir.path()};
-    int m_master = -1;
-    int m_slave = -1;
-    void openEveryLabelcraftWindow();
-    void openEveryScalecraftWindow();
-
-    bool m_walkTabChains = false;
-    QStringList m_cut;
-    QStringList m_oversized;
-    QStringList m_unreachable;
-    QStringList m_tabChains;
-    QStringList m_opened;
-    // What a user does in a window before looking again: a file chosen, a check box checked.
-    std::map<QString, std::function<void(QWidget&)>> m_filling;
-};
-
-} // namespace
 
 // Opens Labelcraft's main window and every window it opens, and looks at each.
 void WindowTextsTest::openEveryLabelcraftWindow()
@@ -346,64 +206,3 @@ TEST_F(WindowTextsTest, TheQaxServiceAndKzWindowsFitWithTheirButtonsInReach)
     expectAllShownAndFitting();
 }
 
-namespace {
-
-// Reads every PLU of a simulated scale in an article editor, a frame at a time. While the read
-// runs, "Стоп комуникация" stands whole in the window, outside the fields that scroll, and stops it.
-template <typename Editor, typename ScaleHandlers>
-void expectStopInSightWhileReading(LinkWindow window, const std::function<void(Editor&)>& chooseAllPlus)
-{
-    struct KeptSettings {
-        ~KeptSettings() { std::tie(ComNumber, IPMask) = saved; }
-        std::tuple<std::int32_t, QByteArray> saved{ComNumber, IPMask};
-    } kept;
-    ComNumber = 0; // over UDP to the simulated scale
-    sim::SimulatedScale scale;
-    ScaleHandlers articles(scale.core());
-    LinkPolicy policy = sim::answeredPolicy(window);
-    policy.ports.remote = scale.port();
-    lc::testing::ScriptedPrompts prompts;
-    Editor editor(nullptr, policy, &prompts);
-    editor.LinkPanel->NDCombo->setEditText(scale.address().toString());
-    sim::LinkProbe probe(editor.Link());
-    editor.show();
-    ASSERT_TRUE(sim::waitUntilPainted(editor));
-    // The scale's answer to "Проверка PLU" enables the exchange.
-    editor.BitBtn8->click();
-    ASSERT_TRUE(probe.waitForEnd());
-    ASSERT_EQ(probe.outcome, TransferOutcome::Ready);
-    ASSERT_TRUE(editor.StopcomBtn->isEnabled());
-
-    chooseAllPlus(editor);
-    scale.core().setReplyDelay(5);
-    probe.outcome.reset();
-    editor.LoadBtn->click();
-    ASSERT_TRUE(sim::waitUntil([&] { return scale.core().framesReceived() > 8 || probe.outcome.has_value(); }));
-    ASSERT_FALSE(probe.outcome.has_value()) << "the read runs";
-    QPushButton& stop = *editor.StopcomBtn;
-    EXPECT_TRUE(stop.isVisible());
-    EXPECT_TRUE(stop.isEnabled());
-    for (QWidget* parent = stop.parentWidget(); parent != &editor; parent = parent->parentWidget()) {
-        EXPECT_EQ(qobject_cast<QScrollArea*>(parent), nullptr) << "stop in the scrolling fields";
-    }
-    const QRect shown(stop.mapTo(&editor, QPoint(0, 0)), stop.size());
-    EXPECT_TRUE(editor.rect().contains(shown))
-        << "stop at " << shown.x() << ", " << shown.y() << " of " << editor.width() << " x " << editor.height();
-
-    stop.click();
-    ASSERT_TRUE(probe.waitForEnd());
-    EXPECT_EQ(probe.outcome, TransferOutcome::Ready);
-    EXPECT_LT(scale.core().framesReceived(), 100) << "the read stopped";
-}
-
-} // namespace
-
-// A transfer that runs can be stopped without a search, in both article editors, also on the smaller
-// screens with the windows scaled to 125 % (see programs.cmake).
-TEST_F(WindowTextsTest, TheArticleEditorsStopButtonIsInSightWhileATransferRuns)
-{
-    // Price and tare and the fields of every PLU, as the window starts.
-    expectStopInSightWhileReading<TEdForm, sim::ZukJovArticleScale>(LinkWindow::ArticlesZukJov, [](TEdForm&) {});
-    expectStopInSightWhileReading<TEdFormQAX, sim::QaxArticleScale>(LinkWindow::ArticlesQax,
-                                                                   [](TEdFormQAX& editor) { editor.SendAll->click(); });
-}

@@ -6,8 +6,14 @@ lc_add_test(startup_tests
 find_package(Qt6 REQUIRED COMPONENTS Test)
 lc_add_test(window_texts_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/WindowTextsTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/ArticleEditorStopTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/WindowTextsFixture.h
           ${CMAKE_CURRENT_LIST_DIR}/WindowTexts.cpp
           ${CMAKE_CURRENT_LIST_DIR}/WindowTexts.h
+          ${CMAKE_CURRENT_LIST_DIR}/TabChain.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/TabChain.h
+          ${CMAKE_CURRENT_LIST_DIR}/WidgetNames.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/WidgetNames.h
   LIBS lc_labelapp lc_scaleparams lc_sim_scale Qt6::Test
   LABELS mainwindow scalecraft qaxservice qaxeditor elementdialogs articleexchange kz)
 # Every window on a laptop's screen at the default font, and on a desktop's with the fonts at
