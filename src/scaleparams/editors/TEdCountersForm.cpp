@@ -259,17 +259,17 @@ void TEdCountersForm::BuildLinkPanel()
 {
     Panel2 = panel(this, "Panel2");
     LinkPanel = new ScaleLinkPanel(m_link, m_connection, Panel2);
+    LinkPanel->AddStatusCaption("Label15", QStringLiteral("Стаутс:"));
     MaxPlu = NamedLabel(Panel2, "MaxPlu", MaxPluText(kOldSoftwareMaxPlu));
     CheckPLUBtn = button(Panel2, "CheckPLUBtn", QStringLiteral("Проверка PLU"));
     CloseBtn = button(Panel2, "CloseBtn", QStringLiteral("Край"));
 
     auto* grid = new QGridLayout(Panel2);
-    // The link's controls under their caption, with the window's width for the status line.
-    grid->addWidget(NamedLabel(Panel2, "Label15", QStringLiteral("Стаутс:")), 0, 0, 1, 3);
-    grid->addWidget(LinkPanel, 1, 0, 1, 3);
-    grid->addWidget(MaxPlu, 2, 0, 1, 2);
-    grid->addWidget(CheckPLUBtn, 2, 2);
-    grid->addWidget(CloseBtn, 3, 2);
+    // The link's controls across the window, whose width the status line after its caption takes.
+    grid->addWidget(LinkPanel, 0, 0, 1, 3);
+    grid->addWidget(MaxPlu, 1, 0, 1, 2);
+    grid->addWidget(CheckPLUBtn, 1, 2);
+    grid->addWidget(CloseBtn, 2, 2);
 
     connect(CheckPLUBtn, &QPushButton::clicked, this, &TEdCountersForm::CheckPLUBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -36,7 +36,7 @@ TEdMonthform::TEdMonthform(const LinkPolicy& policy, QWidget* parent)
       EditListBox(new TEditListBox(this)),
       RadioCyrBox(NewRadioCyrBox(this)),
       StaticText1(NamedLabel(this, "StaticText1", QStringLiteral("Max 7 символа"))),
-      StaticText3(NamedLabel(this, "StaticText3", QStringLiteral("Стаутс:"))),
+      StaticText3(nullptr),
       LinkPanel(nullptr),
       LoadBtn(NamedButton(this, "LoadBtn", QStringLiteral("Четене от везна"))),
       SendBtn(NamedButton(this, "SendBtn", QStringLiteral("Запис във везна"))),
@@ -51,6 +51,7 @@ TEdMonthform::TEdMonthform(const LinkPolicy& policy, QWidget* parent)
     setObjectName(QStringLiteral("EdMonthform"));
     setWindowTitle(QStringLiteral("Съкращения"));
     LinkPanel = new ScaleLinkPanel(m_link, m_connection, this);
+    StaticText3 = LinkPanel->AddStatusCaption("StaticText3", QStringLiteral("Стаутс:"));
 
     EditListBox->setObjectName(QStringLiteral("EditListBox"));
     EditListBox->SetAllowEdit(true);
@@ -67,7 +68,6 @@ TEdMonthform::TEdMonthform(const LinkPolicy& policy, QWidget* parent)
     side->addWidget(RadioCyrBox);
     side->addWidget(scaleLabel);
     side->addWidget(LinkPanel);
-    side->addWidget(StaticText3);
     side->addStretch();
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(EditListBox);

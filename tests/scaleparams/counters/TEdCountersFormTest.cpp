@@ -6,6 +6,7 @@
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
 #include "scaleparams/editors/ScaleWindowFixture.h"
+#include "scaleparams/editors/StatusCaption.h"
 #include "shared/globals/ProgramGlobals.h"
 #include "shared/link/LinkTexts.h"
 #include "shared/settings/SettingsLocation.h"
@@ -89,6 +90,11 @@ protected:
 };
 
 } // namespace
+
+TEST_F(CountersFormTest, TheStatusLineStandsAfterItsCaption)
+{
+    lc::testing::expectStatusCaption(*form, *form->LinkPanel, "Label15");
+}
 
 TEST_F(CountersFormTest, ACountingRangeIsWrittenAndReadBack)
 {

@@ -7,6 +7,7 @@
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
 #include "peers/ZukJovArticleScale.h"
+#include "scaleparams/editors/StatusCaption.h"
 #include "scaleparams/editors/TEdKZForm.h"
 #include "scaleparams/widgets/TCurrencyEdit.h"
 #include "shared/globals/ProgramGlobals.h"
@@ -28,7 +29,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 
 using namespace lc;
@@ -145,18 +145,7 @@ TEST_F(KzWindowTest, OpensOnTheFirstSlotAndTabWalksTheFormAsItReads)
         QStringLiteral("NDButton"), QStringLiteral("NDCombo"), QStringLiteral("CloseBtn")};
     EXPECT_EQ(walked.join(u' ').toStdString(), (labelSlots + after).join(u' ').toStdString());
 
-    const QLabel* status = form->LinkPanel->Statuslabel;
-    const auto captions = form->findChildren<QLabel*>();
-    const auto caption = std::find_if(captions.begin(), captions.end(), [](const QLabel* label) {
-        return label->text() == QStringLiteral("Стаутс:");
-    });
-    ASSERT_NE(caption, captions.end()) << "the status line's caption";
-    ASSERT_TRUE((*caption)->isVisible());
-    const QRect captionAt((*caption)->mapTo(&*form, QPoint(0, 0)), (*caption)->size());
-    const QRect statusAt(status->mapTo(&*form, QPoint(0, 0)), status->size());
-    EXPECT_LE(captionAt.right(), statusAt.left()) << "before the status line";
-    EXPECT_TRUE(captionAt.top() <= statusAt.center().y() && statusAt.center().y() <= captionAt.bottom())
-        << "on its line";
+    lc::testing::expectStatusCaption(*form, *form->LinkPanel, "StatusCaption");
 }
 
 TEST_F(KzWindowTest, SlotsRoundTripThroughTheScale)

@@ -5,6 +5,7 @@
 #include "peers/SimulatedScale.h"
 #include "peers/TestLinkPolicy.h"
 #include "scaleparams/editors/ScaleWindowFixture.h"
+#include "scaleparams/editors/StatusCaption.h"
 #include "scaleparams/editors/TEdMonthform.h"
 #include "scaleparams/widgets/TEditListBox.h"
 #include "scaleparams/widgets/TSizeEdit.h"
@@ -161,6 +162,12 @@ TEST_F(AbbreviationsWindowTest, ActivationShowsTheEthernetBoxAndResetsTheCodePag
     EXPECT_EQ(form->LinkPanel->PlatformCheck->text(), QStringLiteral("JOV/QAX/ZUK ver4P30"));
     EXPECT_EQ(form->EditListBox->count(), 0) << "the list fills only after a load or a read";
     expectCodePageResetOnReopening();
+}
+
+TEST_F(AbbreviationsWindowTest, TheStatusLineStandsAfterItsCaption)
+{
+    open();
+    lc::testing::expectStatusCaption(*form, *form->LinkPanel, "StaticText3");
 }
 
 TEST_F(AbbreviationsWindowTest, AnEditAppliesToItsLineWithTheNumberInFront)
