@@ -1,7 +1,7 @@
 #include "labeldesigner/app/LabelMainWindow.h"
 #include "labeldesigner/app/LabelcraftWindows.h"
 #include "shared/app/ApplicationSetup.h"
-#include "shared/app/DisplayCheck.h"
+#include "shared/app/DisplayConnectionGuard.h"
 
 #include <QApplication>
 

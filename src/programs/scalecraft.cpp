@@ -1,7 +1,7 @@
 #include "scaleparams/ScaleMainWindow.h"
 #include "scaleparams/ScalecraftWindows.h"
 #include "shared/app/ApplicationSetup.h"
-#include "shared/app/DisplayCheck.h"
+#include "shared/app/DisplayConnectionGuard.h"
 
 #include <QApplication>
 

@@ -1,6 +1,7 @@
 // The one line the programs say where Qt opens no window: how it reads what Qt said and names
 // what failed, and the guard that holds Qt's lines while the platform opens.
-#include "shared/app/DisplayCheck.h"
+#include "shared/app/DisplayConnectionGuard.h"
+#include "shared/app/PlatformFailure.h"
 #include "shared/app/XServerProbe.h"
 
 #include <QCoreApplication>
