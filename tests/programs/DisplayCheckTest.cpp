@@ -171,6 +171,7 @@ TEST(DisplayCheck, QtsOwnWordsTellWhichPlatformsFailedAndWhy)
     const QtLine waylandGivenUp{"qt.qpa.plugin",
                                 "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found."};
     const QtLine noWaylandDisplay{"", "Failed to create wl_display (No such file or directory)"};
+    const QtLine waylandBroke{"default", "The Wayland connection broke. Did the Wayland compositor die?"};
     const QtLine refusingDisplay{"qt.qpa.xcb", "could not connect to display :92"};
     const ReadingCase cases[] = {
         {"a display that does not answer", {{"qt.qpa.xcb", "could not connect to display :77"}, xcbGivenUp},
@@ -193,13 +194,26 @@ TEST(DisplayCheck, QtsOwnWordsTellWhichPlatformsFailedAndWhy)
         {"each line belongs to the platform it came before", {refusingDisplay, xcbGivenUp, waylandGivenUp},
          "xcb refused, wayland not loaded"},
         {"the Wayland plugin could not be loaded", {waylandGivenUp}, "wayland not loaded"},
+        // A compositor that took the connection and closed it; one that ended it for a fault, which
+        // the Wayland library names first.
         {"the Wayland connection broke while it started",
-         {{"", "The Wayland connection broke. Did the Wayland compositor die?"}}, "wayland no connection"},
+         {{"qt.qpa.wayland", "Creating a fake screen in order for Qt not to crash"}, waylandBroke},
+         "wayland no connection"},
+        {"the Wayland connection failed while it started",
+         {{"", "wl_display@1: error 2: no memory"},
+          {"default", "The Wayland connection experienced a fatal error: Protocol error"}},
+         "wayland no connection"},
         {"a platform Qt lacks", {{"qt.qpa.plugin", "Could not find the Qt platform plugin \"foo\" in \"/usr/lib\""}},
          "foo not installed"},
         {"a platform without a display", {{"qt.qpa.plugin", "Could not load the Qt platform plugin \"eglfs\" in \"\""}},
          "eglfs other"},
-        {"another category", {{"default", xcbGivenUp.text}, {"qt.qpa.xcb", "could not connect to display :42"}}, "-"},
+        {"another category",
+         {{"default", xcbGivenUp.text},
+          {"qt.qpa.xcb", "could not connect to display :42"},
+          {"qt.qpa.wayland", waylandBroke.text},
+          {"", waylandBroke.text}},
+         "-"},
+        {"another category, then given up", {{"default", noWaylandDisplay.text}, waylandGivenUp}, "wayland not loaded"},
         {"no name", {{"qt.qpa.plugin", "Could not load the Qt platform plugin \"\" in \"\""}}, "-"},
         {"no end to the name", {{"qt.qpa.plugin", "Could not load the Qt platform plugin \"xcb"}}, "-"},
     };
@@ -214,6 +228,35 @@ TEST(DisplayCheck, QtsOwnWordsTellWhichPlatformsFailedAndWhy)
     }
     // Only the X servers Qt named are asked, and only after Qt could not connect to them.
     EXPECT_EQ(asked, (std::vector<std::string>{":77", ":92", ":92"}));
+}
+
+// Qt's Wayland platform ends the program right after it says that its connection broke or failed,
+// which it may say while the application object is being made: the guard ends it first, with the
+// one line, which names the Wayland display and not the X display that Qt did not come to.
+TEST(DisplayCheck, TheWaylandPlatformsLastLineEndsTheProgramWithTheOneLine)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* const said[] = {"The Wayland connection broke. Did the Wayland compositor die?",
+                                "The Wayland connection experienced a fatal error: Protocol error"};
+    for (const char* last : said) {
+        EXPECT_EXIT(
+            {
+                for (const char* variable : {"QT_QPA_PLATFORM", "WAYLAND_SOCKET", "QT_DEBUG_PLUGINS", "QT_LOGGING_RULES",
+                                             "QT_LOGGING_CONF", "QT_FATAL_WARNINGS", "QT_FATAL_CRITICALS"}) {
+                    qunsetenv(variable);
+                }
+                qputenv("WAYLAND_DISPLAY", "wayland-gone");
+                qputenv("XDG_RUNTIME_DIR", "/tmp");
+                qputenv("DISPLAY", ":42");
+                char program[] = "display_check_tests";
+                char* argv[] = {program};
+                const DisplayConnectionGuard guard("display_check_tests", 1, argv);
+                qWarning("%s", last);
+            },
+            ::testing::ExitedWithCode(1),
+            "display_check_tests: cannot open its windows on the Wayland display WAYLAND_DISPLAY=wayland-gone\n")
+            << last;
+    }
 }
 
 TEST(DisplayCheck, TheOptionsAreReadAsQtReadsThem)

@@ -136,7 +136,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         EndWithTheLine(*guardState, {}, &message);
     }
     Hold(*guardState, message);
-    if (text.startsWith(QStringLiteral("The Wayland connection"))) {
+    if (WaylandConnectionLost(guardState->said.back())) {
         EndWithTheLine(*guardState, {}, nullptr);
     }
 }

@@ -168,12 +168,12 @@ std::optional<FailedPlatform> PlatformGivenUp(const QtLine& line)
 constexpr std::string_view kXcbCategory = "qt.qpa.xcb";
 constexpr std::string_view kXcbNoConnection = "could not connect to display";
 
-// The Wayland platform's own lines on a display it could not reach or lost while it started;
-// they come without a category.
+// The Wayland platform's own lines on a display it could not reach (an errno line, which comes
+// without a category) or lost while it started.
 bool WaylandConnectionLine(const QtLine& line)
 {
-    return line.category.empty() &&
-           (line.text.starts_with("Failed to create wl_display") || line.text.starts_with("The Wayland connection"));
+    return (line.category.empty() && line.text.starts_with("Failed to create wl_display")) ||
+           WaylandConnectionLost(line);
 }
 
 // How a platform Qt found failed, from the lines its plugin said before Qt gave up on it. A
@@ -206,6 +206,14 @@ PlatformFailure FoundPlatformFailure(std::string_view name, const std::vector<co
 }
 
 } // namespace
+
+// Qt's Wayland platform says so in a plain warning, which Qt files under "default":
+//   The Wayland connection broke. Did the Wayland compositor die?
+//   The Wayland connection experienced a fatal error: Protocol error
+bool WaylandConnectionLost(const QtLine& line)
+{
+    return line.category == "default" && line.text.starts_with("The Wayland connection ");
+}
 
 DisplayRequest CurrentDisplayRequest(int argc, char* argv[])
 {
@@ -248,7 +256,7 @@ std::vector<FailedPlatform> PlatformsQtCouldNotOpen(const std::vector<QtLine>& s
     }
     // The Wayland platform ends the program itself, without giving up first, when its connection
     // breaks while it starts.
-    if (std::any_of(before.begin(), before.end(), [](const QtLine* line) { return WaylandConnectionLine(*line); })) {
+    if (std::any_of(before.begin(), before.end(), [](const QtLine* line) { return WaylandConnectionLost(*line); })) {
         tried.push_back({"wayland", PlatformFailure::NoConnection});
     }
     return tried;

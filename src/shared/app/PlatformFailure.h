@@ -59,6 +59,10 @@ struct SessionChecks {
 // platform it gives up on, and a platform that could not reach its display has said so first.
 std::vector<FailedPlatform> PlatformsQtCouldNotOpen(const std::vector<QtLine>& said, const SessionChecks& checks);
 
+// Whether the Wayland platform said that its connection broke or failed; it ends the program right
+// after, whatever else it had begun.
+bool WaylandConnectionLost(const QtLine& line);
+
 // The one line that tells the user why no window opens: each display or platform that Qt tried, in
 // its order, with what chose it. With no platform reported, the ones the request names stand for them.
 std::string CannotOpenWindowsMessage(const std::string& program, const DisplayRequest& request,
