@@ -291,6 +291,21 @@ TEST(DisplayCheck, XDisplayNamesAreReadAsTheXLibrariesReadThem)
         {"[::1]:2", "/[::1]/2"},
         {"tcp/host:1", "tcp/host/1"},
         {"unix/:5", "unix//5"},
+        {"unix/host:5", "unix/host/5"},
+        // A local socket of any number; a TCP port in 16 bits.
+        {":2147483647", "//2147483647"},
+        {"unix:70000", "/unix/70000"},
+        {"host:59535", "/host/59535"},
+        {"host:59536", "-"},
+        {"tcp/[::1]:2147483647", "-"},
+        {":2147483648", "-"},
+        // Signs, and another protocol than "unix" without a host, the X libraries connect nowhere for.
+        {":-5", "-"},
+        {":+5", "-"},
+        {": 5", "-"},
+        {":5.-1", "-"},
+        {"tcp/:5", "-"},
+        {"inet/unix:5", "-"},
         {"0", "-"},
         {"host:", "-"},
         {":x", "-"},
@@ -304,6 +319,13 @@ TEST(DisplayCheck, XDisplayNamesAreReadAsTheXLibrariesReadThem)
             address ? address->protocol + "/" + address->host + "/" + std::to_string(address->number) : "-";
         EXPECT_EQ(read, c.read) << c.name;
     }
+}
+
+// A display numbered past the TCP ports is asked on its local socket alone, which no server here has.
+TEST(DisplayCheck, AnXDisplayPastTheTcpPortsIsAskedOnItsLocalSocketAlone)
+{
+    EXPECT_EQ(AskXServer(":2147483647", std::chrono::seconds(60)), XServerAnswer::None);
+    EXPECT_EQ(AskXServer("unix:2147483647", std::chrono::seconds(60)), XServerAnswer::None);
 }
 
 namespace {

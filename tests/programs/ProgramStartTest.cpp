@@ -476,6 +476,9 @@ TEST(DisplayCheck, AnXServerIsAskedWhetherItTakesTheProgram)
     EXPECT_EQ(ask(QStringLiteral("unix") + open.display()), lc::XServerAnswer::Accepts);
     EXPECT_EQ(ask(guarded.display()), lc::XServerAnswer::Refuses);
     EXPECT_EQ(ask(QStringLiteral("unix") + guarded.display()), lc::XServerAnswer::Refuses);
+    // The X libraries take no local socket for another protocol.
+    EXPECT_EQ(ask(QStringLiteral("tcp/") + guarded.display()), lc::XServerAnswer::None);
+    EXPECT_EQ(ask(QStringLiteral("inet/unix") + guarded.display()), lc::XServerAnswer::None);
     // The servers take no TCP connections; nothing answers where none listens.
     EXPECT_EQ(ask(QStringLiteral("127.0.0.1") + guarded.display()), lc::XServerAnswer::None);
     EXPECT_EQ(ask(silentX11Display()), lc::XServerAnswer::None);

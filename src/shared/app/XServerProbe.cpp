@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstddef>
@@ -19,7 +20,31 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A display's TCP port is 6000 plus its number, in 16 bits: a larger number has its local socket
+// alone (the X libraries would wrap the port round to another display's).
 constexpr int kX11TcpPort = 6000;
+constexpr int kLastTcpDisplay = 65535 - kX11TcpPort;
+
+// A display whose host is named, other than "unix", is reached over TCP alone.
+bool OverTcpOnly(const XServerAddress& address)
+{
+    return address.protocol != "unix" && !address.host.empty() && address.host != "unix";
+}
+
+// A display or screen number: digits alone, no sign or space.
+std::optional<int> Number(std::string_view digits)
+{
+    int number = 0;
+    const char* end = digits.data() + digits.size();
+    if (digits.empty() || !std::isdigit(static_cast<unsigned char>(digits.front()))) {
+        return std::nullopt;
+    }
+    const auto [after, error] = std::from_chars(digits.data(), end, number);
+    if (error != std::errc() || after != end) {
+        return std::nullopt;
+    }
+    return number;
+}
 
 // A socket that closes itself.
 class Socket {
@@ -140,9 +165,8 @@ Connection ConnectTcp(std::string host, const std::string& protocol, int port, C
 // in the abstract namespace, then in the file system, then over TCP to localhost.
 Socket ConnectToXServer(const XServerAddress& address, Clock::time_point deadline)
 {
-    const int port = kX11TcpPort + address.number;
-    if (address.protocol != "unix" && !address.host.empty() && address.host != "unix") {
-        return ConnectTcp(address.host, address.protocol, port, deadline).socket;
+    if (OverTcpOnly(address)) {
+        return ConnectTcp(address.host, address.protocol, kX11TcpPort + address.number, deadline).socket;
     }
     const std::string path = "/tmp/.X11-unix/X" + std::to_string(address.number);
     Connection connection = ConnectLocal(path, true, deadline);
@@ -150,8 +174,9 @@ Socket ConnectToXServer(const XServerAddress& address, Clock::time_point deadlin
         return std::move(connection.socket);
     }
     connection = ConnectLocal(path, false, deadline);
-    if (!connection.socket.valid() && address.protocol.empty() && address.host.empty()) {
-        connection = ConnectTcp({}, {}, port, deadline);
+    if (!connection.socket.valid() && address.protocol.empty() && address.host.empty() &&
+        address.number <= kLastTcpDisplay) {
+        connection = ConnectTcp({}, {}, kX11TcpPort + address.number, deadline);
     }
     return std::move(connection.socket);
 }
@@ -170,21 +195,18 @@ std::optional<XServerAddress> ParseXDisplayName(std::string_view name)
         return std::nullopt;
     }
     address.host = std::string(name.substr(0, colon));
-    const std::string_view rest = name.substr(colon + 1);
-    const char* end = rest.data() + rest.size();
-    auto [afterNumber, error] = std::from_chars(rest.data(), end, address.number);
-    if (error != std::errc() || afterNumber == rest.data()) {
+    const std::string_view numbers = name.substr(colon + 1);
+    const std::size_t dot = numbers.find('.');
+    const std::optional<int> number = Number(numbers.substr(0, dot));
+    if (!number || (dot != std::string_view::npos && !Number(numbers.substr(dot + 1)))) {
         return std::nullopt;
     }
-    if (afterNumber != end) {
-        int screen = 0;
-        if (*afterNumber != '.') {
-            return std::nullopt;
-        }
-        auto [afterScreen, screenError] = std::from_chars(afterNumber + 1, end, screen);
-        if (screenError != std::errc() || afterScreen == afterNumber + 1 || afterScreen != end) {
-            return std::nullopt;
-        }
+    address.number = *number;
+    // The X libraries connect nowhere for another protocol than "unix" without a host.
+    const bool local = address.host.empty() || address.host == "unix";
+    if ((local && !address.protocol.empty() && address.protocol != "unix") ||
+        (OverTcpOnly(address) && address.number > kLastTcpDisplay)) {
+        return std::nullopt;
     }
     return address;
 }

@@ -8,7 +8,7 @@
 namespace lc {
 
 // Where an X display name, "[protocol/][host]:number[.screen]", points, read as the X libraries
-// read it.
+// read it, with numbers of digits alone; none for a name they would connect nowhere for.
 struct XServerAddress {
     std::string protocol; // "" for none, else "unix", "tcp", "inet", "inet6"
     std::string host;     // "" or "unix": the server's socket on this machine
