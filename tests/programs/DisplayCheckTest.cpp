@@ -5,19 +5,17 @@
 #include "shared/app/XServerProbe.h"
 
 #include <QCoreApplication>
-#include <QStringList>
+#include <QString>
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <chrono>
-#include <condition_variable>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -352,34 +350,73 @@ private:
     QByteArray m_value;
 };
 
-// The handler before the guard: it takes each line the guard passes on, from whichever thread, and
-// runs `whileEnding` once on the thread that ends the guard, at the first line passed on there.
-std::mutex passedOnLock;
-QStringList passedOn;
-std::thread::id endingThread;
-std::function<void()> whileEnding;
+// The Wayland library's line where it finds no runtime folder.
+const QString kRuntimeLine = QStringLiteral("XDG_RUNTIME_DIR is invalid or not set");
 
-void PassedOn(QtMsgType, const QMessageLogContext&, const QString& text)
+// The handler before the guard: it counts the lines the guard passes on, from whichever thread.
+std::atomic<int> passedOnHeld{0};
+std::atomic<int> passedOnLogged{0};
+std::atomic<int> passedOnRuntime{0};
+
+void CountPassedOn(QtMsgType, const QMessageLogContext&, const QString& text)
 {
-    std::function<void()> run;
-    {
-        std::lock_guard lock(passedOnLock);
-        passedOn.push_back(text);
-        if (std::this_thread::get_id() == endingThread) {
-            std::swap(run, whileEnding);
-        }
-    }
-    if (run) {
-        run();
+    if (text == u"held") {
+        ++passedOnHeld;
+    } else if (text == u"logged") {
+        ++passedOnLogged;
+    } else if (text.contains(kRuntimeLine)) {
+        ++passedOnRuntime;
     }
 }
 
+// A thread that logs one line after another, through Qt or through the Wayland library, until it
+// is stopped, and counts them.
+class Logger {
+public:
+    explicit Logger(std::function<void()> logOne)
+        : m_thread([this, logOne = std::move(logOne)] {
+              while (!m_stop) {
+                  logOne();
+                  ++m_lines;
+                  m_lines.notify_all();
+              }
+          })
+    {
+    }
+    ~Logger() { stop(); }
+    Logger(const Logger&) = delete;
+    Logger& operator=(const Logger&) = delete;
+
+    int lines() const { return m_lines; }
+    // Waits until the thread has logged a whole line begun after it had counted `seen`.
+    void awaitLineAfter(int seen) const
+    {
+        for (int now = m_lines; now < seen + 2; now = m_lines) {
+            m_lines.wait(now);
+        }
+    }
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_lines{0};
+    std::thread m_thread;
+};
+
 } // namespace
 
-// The Wayland platform logs from its event thread, also while the guard ends: every line logged
-// then is passed on once, and the guard's state is never read after it is freed (the sanitizer
-// sees to that).
-TEST(DisplayCheck, ALineLoggedWhileTheGuardEndsIsPassedOnOnce)
+// The Wayland platform logs from its event thread, also while the guard ends. Two threads log
+// without a pause, through Qt and through the Wayland library, while guards are made and end, so
+// that lines come while each guard detaches its state and passes on what it held: every line is
+// passed on once, and the guard's state is never read after it is freed (the sanitizer sees to
+// that).
+TEST(DisplayCheck, LinesLoggedWhileTheGuardEndsArePassedOnOnce)
 {
     void* library = ::dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
@@ -392,7 +429,6 @@ TEST(DisplayCheck, ALineLoggedWhileTheGuardEndsIsPassedOnOnce)
     const VariableUnset runtime("XDG_RUNTIME_DIR");
     const VariableUnset handedIn("WAYLAND_SOCKET");
     const VariableUnset display("WAYLAND_DISPLAY");
-    const auto waylandLine = [connect] { EXPECT_EQ(connect(nullptr), nullptr); };
 
     char* written = nullptr;
     std::size_t writtenSize = 0;
@@ -400,49 +436,29 @@ TEST(DisplayCheck, ALineLoggedWhileTheGuardEndsIsPassedOnOnce)
     ASSERT_NE(captured, nullptr);
     FILE* const standardError = stderr;
     stderr = captured;
-    const QtMessageHandler before = qInstallMessageHandler(PassedOn);
+    const QtMessageHandler before = qInstallMessageHandler(CountPassedOn);
+    passedOnHeld = 0;
+    passedOnLogged = 0;
+    passedOnRuntime = 0;
 
     char program[] = "display_check_tests";
     char option[] = "-platform";
     char wayland[] = "wayland";
     char* argv[] = {program, option, wayland};
-    constexpr int kRounds = 10;
-    constexpr int kLinesWhileEnding = 100;
+    constexpr int kRounds = 500;
+    Logger qtLogger([] { qWarning("logged"); });
+    Logger waylandLogger([connect] { EXPECT_EQ(connect(nullptr), nullptr); });
     for (int round = 0; round < kRounds; ++round) {
+        const int qtSeen = qtLogger.lines();
+        const int waylandSeen = waylandLogger.lines();
         std::optional<DisplayConnectionGuard> guard(std::in_place, "display_check_tests", 3, argv);
-        waylandLine();
         qWarning("held");
-
-        std::mutex lock;
-        std::condition_variable changed;
-        bool go = false;
-        bool done = false;
-        std::thread logger([&] {
-            {
-                std::unique_lock waiting(lock);
-                EXPECT_TRUE(changed.wait_for(waiting, std::chrono::seconds(60), [&] { return go; }));
-            }
-            for (int i = 0; i < kLinesWhileEnding; ++i) {
-                waylandLine();
-                qWarning("logged");
-            }
-            std::lock_guard finished(lock);
-            done = true;
-            changed.notify_all();
-        });
-        {
-            std::lock_guard setting(passedOnLock);
-            endingThread = std::this_thread::get_id();
-            whileEnding = [&] {
-                std::unique_lock waiting(lock);
-                go = true;
-                changed.notify_all();
-                EXPECT_TRUE(changed.wait_for(waiting, std::chrono::seconds(60), [&] { return done; }));
-            };
-        }
+        qtLogger.awaitLineAfter(qtSeen);
+        waylandLogger.awaitLineAfter(waylandSeen);
         guard.reset();
-        logger.join();
     }
+    qtLogger.stop();
+    waylandLogger.stop();
 
     qInstallMessageHandler(before);
     stderr = standardError;
@@ -450,11 +466,7 @@ TEST(DisplayCheck, ALineLoggedWhileTheGuardEndsIsPassedOnOnce)
     const QString printed = QString::fromLocal8Bit(written, qsizetype(writtenSize));
     std::free(written);
 
-    const auto count = [](const QStringList& lines, const QString& text) {
-        return std::count_if(lines.begin(), lines.end(), [&text](const QString& line) { return line.contains(text); });
-    };
-    const QString runtimeLine = QStringLiteral("XDG_RUNTIME_DIR");
-    EXPECT_EQ(count(passedOn, runtimeLine) + printed.count(runtimeLine), kRounds * (1 + kLinesWhileEnding));
-    EXPECT_EQ(count(passedOn, QStringLiteral("held")), kRounds);
-    EXPECT_EQ(count(passedOn, QStringLiteral("logged")), kRounds * kLinesWhileEnding);
+    EXPECT_EQ(passedOnHeld.load(), kRounds);
+    EXPECT_EQ(passedOnLogged.load(), qtLogger.lines());
+    EXPECT_EQ(passedOnRuntime.load() + printed.count(kRuntimeLine), waylandLogger.lines());
 }
