@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace lc::sim {
 
 namespace {
@@ -155,6 +157,15 @@ QList<SimAnswer> SimScaleCore::takeHeld(Comes comes, int delayMs)
         return true;
     });
     return due;
+}
+
+QList<SimAnswer> SimScaleCore::releaseHeld()
+{
+    QList<SimAnswer> held;
+    for (const HeldFrame& frame : std::exchange(m_held, {})) {
+        held.append({frame.frame, 0});
+    }
+    return held;
 }
 
 std::optional<SimAnswer> SimScaleCore::answerFrame(const QByteArray& frame)

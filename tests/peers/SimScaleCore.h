@@ -38,7 +38,8 @@ struct ReplyFault {
         Duplicate,
         Drop, // no answer
         // The answer comes after its own time-out: when the scale receives the next frame (the
-        // resend that shows the time-out ran out), after that frame's answer.
+        // resend that shows the time-out ran out), after that frame's answer; where the window
+        // sends no frame after it, once the transfer has ended (see releaseHeld).
         Late,
         Slow, // the answer comes `delayMs` late, a slow scale within the time-out
         // The reply's byte `byte` (0 = the address, the last one the sum) is one more than it
@@ -108,6 +109,12 @@ public:
     void setCorruptSums(bool on) { m_corruptSums = on; }
     // One answer goes wrong; the frames before and after it are answered as they should be.
     void addFault(const ReplyFault& fault) { m_faults.append(fault); }
+    // The frames held back for a frame that has not come, in the order they were held; none is
+    // held after. A transfer's end brings them out where no frame follows (a late answer whose
+    // window gave up on the frame it answers and sends no other).
+    QList<SimAnswer> releaseHeld();
+    // Nothing held for one transfer comes out in another.
+    void forgetHeld() { m_held.clear(); }
 
     const QList<SimRecord>& records() const { return m_records; }
     QList<char> commands() const;

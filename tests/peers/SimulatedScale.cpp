@@ -34,8 +34,15 @@ void SimulatedScale::readDatagrams()
         ++m_datagrams;
         const QHostAddress to = datagram.senderAddress();
         const auto port = static_cast<std::uint16_t>(datagram.senderPort());
-        sendAnswers(m_core.handleFrame(datagram.data()), this,
-                    [this, to, port](const QByteArray& frame) { m_socket.writeDatagram(frame, to, port); });
+        m_replyWay = [this, to, port](const QByteArray& frame) { m_socket.writeDatagram(frame, to, port); };
+        send(m_core.handleFrame(datagram.data()));
+    }
+}
+
+void SimulatedScale::send(const QList<SimAnswer>& answers)
+{
+    if (m_replyWay) {
+        sendAnswers(answers, this, m_replyWay);
     }
 }
 
@@ -70,16 +77,20 @@ void SimulatedScale::readSerial()
     for (qsizetype end = m_serialPending.indexOf(frame::kEnd); end >= 0; end = m_serialPending.indexOf(frame::kEnd)) {
         const QByteArray frame = m_serialPending.left(end + 1);
         m_serialPending.remove(0, end + 1);
-        sendAnswers(m_core.handleFrame(frame), this, [this](const QByteArray& reply) {
-            if (m_splitPauseMs < 0) {
-                writeSerial(reply);
-                return;
-            }
-            const qsizetype half = reply.size() / 2;
-            writeSerial(reply.left(half));
-            QTimer::singleShot(m_splitPauseMs, this, [this, rest = reply.mid(half)] { writeSerial(rest); });
-        });
+        m_replyWay = [this](const QByteArray& reply) { writeSerialReply(reply); };
+        send(m_core.handleFrame(frame));
     }
+}
+
+void SimulatedScale::writeSerialReply(const QByteArray& reply)
+{
+    if (m_splitPauseMs < 0) {
+        writeSerial(reply);
+        return;
+    }
+    const qsizetype half = reply.size() / 2;
+    writeSerial(reply.left(half));
+    QTimer::singleShot(m_splitPauseMs, this, [this, rest = reply.mid(half)] { writeSerial(rest); });
 }
 
 void SimulatedScale::writeSerial(const QByteArray& bytes)

@@ -8,6 +8,7 @@
 #include <QUdpSocket>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace lc::sim {
@@ -36,6 +37,9 @@ public:
     QString openSerial();
     // Serial answers go out in two writes with a pause between, so the link sees the reply split.
     void setSplitSerialReplies(int pauseMs) { m_splitPauseMs = pauseMs; }
+    // Sends frames the way the last frame came: to the sender of the last datagram, or down the
+    // serial line (the frames the core held back, once the transfer has ended).
+    void send(const QList<SimAnswer>& answers);
     // The scale goes away, as a cable or USB adapter pulled: its end of the line closes.
     void hangUp();
 
@@ -48,6 +52,7 @@ private:
     void readDatagrams();
     void readSerial();
     void writeSerial(const QByteArray& bytes);
+    void writeSerialReply(const QByteArray& reply);
 
     SimScaleCore m_core;
     QUdpSocket m_socket;
@@ -58,6 +63,8 @@ private:
     std::unique_ptr<QSocketNotifier> m_notifier;
     QByteArray m_serialPending;
     int m_splitPauseMs = -1;
+    // Sends one frame the way the last frame came.
+    std::function<void(const QByteArray&)> m_replyWay;
 };
 
 // Stands in for a subnet broadcast on the loopback network: it listens on 127.0.0.255 at the two

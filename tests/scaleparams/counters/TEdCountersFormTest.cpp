@@ -352,11 +352,13 @@ TEST_P(CountersReadFaultTest, TheLabelTableEndsWholeOrTellsWhy)
     counters.MaxPlu = 6;
     ASSERT_TRUE(click(form->CheckPLUBtn));
     counters.labels = {{1, 11}, {2, 12}, {3, 13}, {4, 14}, {5, 15}, {6, 16}};
-    sim::planFaults(scale.core(), c.faults);
-
-    outcome.reset();
-    form->BitBtn8->click();
-    ASSERT_TRUE(sim::waitUntil([this] { return outcome.has_value(); }));
+    ASSERT_EQ(sim::runFaultRow(scale, form->link(), c.faults,
+                               [this] {
+                                   outcome.reset();
+                                   form->BitBtn8->click();
+                                   return sim::waitUntil([this] { return outcome.has_value(); });
+                               }),
+              "");
     EXPECT_EQ(*outcome, c.outcome) << status().toStdString();
     if (c.outcome == TransferOutcome::Ready) {
         EXPECT_EQ(form->PluLabelLines(), labelLines({"1.11", "2.12", "3.13", "4.14", "5.15", "6.16"}));

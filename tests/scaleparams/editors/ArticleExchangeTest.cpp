@@ -377,9 +377,9 @@ TEST_P(ArticleReadFaultTest, EndsWithTheWholeTableOrTellsWhyAndShiftsNothing)
     const PluTable before = rig.table();
 
     const int first = rig.scale.core().framesReceived();
-    sim::planFaults(rig.scale.core(), c.faults);
     rig.probe.statusHistory.clear();
-    ASSERT_TRUE(rig.run(rig.form->LoadBtn));
+    ASSERT_EQ(sim::runFaultRow(rig.scale, rig.form->Link(), c.faults, [&rig] { return rig.run(rig.form->LoadBtn); }),
+              "");
     EXPECT_EQ(*rig.probe.outcome, c.outcome) << rig.status().toStdString();
     if (c.frames > 0) {
         EXPECT_EQ(rig.scale.core().framesReceived() - first, c.frames);
@@ -533,8 +533,8 @@ TEST_P(ArticleWriteFaultTest, EndsWithEveryFieldOnTheScale)
     rig.form->DisplayBox->clearSelection();
 
     const int first = rig.scale.core().framesReceived();
-    sim::planFaults(rig.scale.core(), c.faults);
-    ASSERT_TRUE(rig.run(rig.form->SendBtn));
+    ASSERT_EQ(sim::runFaultRow(rig.scale, rig.form->Link(), c.faults, [&rig] { return rig.run(rig.form->SendBtn); }),
+              "");
     // Each request is sent again until it is acknowledged, so every case ends "Ready ...".
     ASSERT_EQ(*rig.probe.outcome, TransferOutcome::Ready) << rig.status().toStdString();
     if (c.frames > 0) {

@@ -241,8 +241,7 @@ TEST_P(GroupsGarbledReadTest, EndsWithTheScalesTexts)
         identity.setRecord('S', row, char(text.size()) + text + QByteArray(31 - text.size(), ' '));
     }
     open(2, Way::UdpEscape, sim::kGarbledRowTimeoutMs);
-    sim::planFaults(scale.core(), GetParam().faults);
-    ASSERT_TRUE(click(form->LoadBtn));
+    ASSERT_EQ(sim::runFaultRow(scale, form->link(), GetParam().faults, [this] { return click(form->LoadBtn); }), "");
     EXPECT_EQ(*outcome, TransferOutcome::Ready) << status().toStdString();
     for (int row = 0; row < 21; ++row) {
         EXPECT_EQ(cell(row), QStringLiteral("Group %1").arg(row));

@@ -326,8 +326,9 @@ TEST_P(QaxArticleReadFaultTest, EndsWithTheScalesRecords)
     rig.form->SendAll->click();
 
     const int first = rig.scale.core().framesReceived();
-    sim::planFaults(rig.scale.core(), GetParam().faults);
-    ASSERT_TRUE(rig.run(rig.form->LoadBtn));
+    ASSERT_EQ(sim::runFaultRow(rig.scale, rig.form->Link(), GetParam().faults,
+                               [&rig] { return rig.run(rig.form->LoadBtn); }),
+              "");
     EXPECT_EQ(*rig.probe.outcome, TransferOutcome::Ready) << rig.status().toStdString();
     if (GetParam().frames > 0) {
         EXPECT_EQ(rig.scale.core().framesReceived() - first, GetParam().frames);

@@ -266,8 +266,7 @@ TEST_P(KzGarbledReadTest, EndsWithTheScalesTexts)
     for (int k = 0; k < kKzSlotCount; ++k) {
         form->Edits[k]->clear();
     }
-    sim::planFaults(scale.core(), GetParam().faults);
-    ASSERT_TRUE(click(form->LoadBtn));
+    ASSERT_EQ(sim::runFaultRow(scale, form->link(), GetParam().faults, [this] { return click(form->LoadBtn); }), "");
     EXPECT_EQ(*outcome, TransferOutcome::Ready) << form->LinkPanel->Statuslabel->text().toStdString();
     for (int k = 0; k < kKzSlotCount; ++k) {
         EXPECT_EQ(form->Edits[k]->text(), QStringLiteral("slot text %1").arg(k + 1));

@@ -143,8 +143,7 @@ TEST_P(AbbreviationsGarbledReadTest, EndsWithTheScalesTexts)
     ASSERT_TRUE(click(form->SendBtn));
     ASSERT_EQ(*outcome, TransferOutcome::Ready) << status().toStdString();
     loadFile(QByteArray("\r\n").repeated(20), "empty.txt");
-    sim::planFaults(scale.core(), GetParam().faults);
-    ASSERT_TRUE(click(form->LoadBtn));
+    ASSERT_EQ(sim::runFaultRow(scale, form->link(), GetParam().faults, [this] { return click(form->LoadBtn); }), "");
     EXPECT_EQ(*outcome, TransferOutcome::Ready) << status().toStdString();
     EXPECT_EQ(form->Texts(), written);
 }

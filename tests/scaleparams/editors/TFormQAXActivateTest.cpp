@@ -356,10 +356,8 @@ TEST_P(KeyReadFaultTest, EndsWithTheWholeTableOrLeavesItAsItWas)
     // This window sends a frame once unless its reply was garbled.
     open(sim::rowReplyTimeout(c.outcome == TransferOutcome::NoConnection, c.faults));
     // A late answer comes only after the time-out, which ends the transfer in this window unless
-    // the reply before was garbled.
-    sim::planFaults(scale.core(), c.faults);
-
-    ASSERT_TRUE(run(form->Button1));
+    // the reply before was garbled: then it comes once the transfer has ended.
+    ASSERT_EQ(sim::runFaultRow(scale, form->link(), c.faults, [this] { return run(form->Button1); }), "");
     const QString status = form->LinkPanel->Statuslabel->text();
     EXPECT_EQ(*outcome, c.outcome) << status.toStdString();
     if (c.outcome == TransferOutcome::Ready) {
@@ -451,10 +449,10 @@ TEST_P(ServiceReadFaultTest, EndsWithTheScalesValues)
     const QString tareDat = m_dir.filePath(QStringLiteral("tare.dat"));
     writeFileBytes(tareDat, "old");
     open(sim::kGarbledRowTimeoutMs);
-    sim::planFaults(scale.core(), c.faults);
 
     QPushButton* const buttons[] = {form->ReadFlagsButton, form->ReadPasswordButton, form->Button3};
-    ASSERT_TRUE(run(buttons[static_cast<int>(c.read)]));
+    QPushButton* const button = buttons[static_cast<int>(c.read)];
+    ASSERT_EQ(sim::runFaultRow(scale, form->link(), c.faults, [this, button] { return run(button); }), "");
     EXPECT_EQ(*outcome, TransferOutcome::Ready) << form->LinkPanel->Statuslabel->text().toStdString();
     EXPECT_TRUE(errors().isEmpty()) << errors().toStdString();
     switch (c.read) {

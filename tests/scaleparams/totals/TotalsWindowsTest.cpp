@@ -230,8 +230,7 @@ class JvTotalsGarbledReadTest : public ::testing::TestWithParam<sim::GarbledRow>
 template <typename Rig>
 void expectTheScalesTotals(Rig& r, const sim::GarbledRow& row, qsizetype lines, const QString& line2)
 {
-    sim::planFaults(r.scale.core(), row.faults);
-    ASSERT_TRUE(r.click(r.window->LoadBtn));
+    ASSERT_EQ(sim::runFaultRow(r.scale, r.window->link(), row.faults, [&r] { return r.click(r.window->LoadBtn); }), "");
     EXPECT_EQ(*r.outcome, TransferOutcome::Ready) << r.window->LinkPanel->Statuslabel->text().toStdString();
     const QStringList read = r.list();
     ASSERT_EQ(read.size(), lines);

@@ -38,16 +38,28 @@ struct Rig : EngineParts, sim::LinkProbe {
     {
         engine.setTransport(&transport);
         transport.setResponder([this](const QByteArray& frame) -> std::optional<QByteArray> {
-            if (!answering) {
-                return std::nullopt;
-            }
-            // Whatever the scale sends, a copy or a late answer too, comes through the event loop
-            // in the scale's order, as a port would deliver it.
-            for (const sim::SimAnswer& answer : scale.handleFrame(frame)) {
-                QTimer::singleShot(answer.delayMs, &transport, [this, raw = answer.frame] { transport.deliver(raw); });
+            if (answering) {
+                send(scale.handleFrame(frame));
             }
             return std::nullopt;
         });
+    }
+
+    // Whatever the scale sends, a copy or a late answer too, comes through the event loop in the
+    // scale's order, as a port would deliver it.
+    void send(const QList<sim::SimAnswer>& answers)
+    {
+        for (const sim::SimAnswer& answer : answers) {
+            QTimer::singleShot(answer.delayMs, &transport, [this, raw = answer.frame] { transport.deliver(raw); });
+        }
+    }
+
+    // Runs a row of a fault table on a transfer of these messages.
+    std::string runRow(const QList<sim::ReplyFault>& faults, const QByteArray& messages, bool readRequested)
+    {
+        return sim::runFaultRow(
+            scale, [this](const QList<sim::SimAnswer>& answers) { send(answers); }, link, faults,
+            [&] { return run(messages, readRequested); });
     }
 };
 
@@ -230,11 +242,12 @@ class GarbledReadTest : public ::testing::TestWithParam<std::tuple<LinkWindow, G
 } // namespace
 
 // Noise on the line garbles a data byte of a read's answer and leaves the sum as it was. Where the
-// window ends a transfer on a bad sum, that is "CKS Error ...". In every other window, also those
-// that otherwise send a frame once, the answer counts as not received and the read is sent again:
-// noise costs one resend. When the line delivers the garbled answer twice, its copy late while the
-// resend's own answer is lost or late, the two alike are still no scale's own way of summing: the
-// read goes a third time, and the data read is the scale's.
+// window ends a transfer on a bad sum, that is "CKS Error ...", and a copy that comes after the end
+// changes nothing. In every other window, also those that otherwise send a frame once, the answer
+// counts as not received and the read is sent again: noise costs one resend. When the line
+// delivers the garbled answer twice, its copy late while the resend's own answer is lost or late,
+// the two alike are still no scale's own way of summing: the read goes a third time, and the data
+// read is the scale's.
 TEST_P(GarbledReadTest, EndsWithTheScalesDataOrCksError)
 {
     const auto& [window, c] = GetParam();
@@ -246,14 +259,13 @@ TEST_P(GarbledReadTest, EndsWithTheScalesDataOrCksError)
     for (int k = 0; k < c.after.size(); ++k) {
         faults.append({c.after[k], firstRead + 1 + k});
     }
-    sim::planFaults(rig.scale, faults);
     QByteArray read;
     rig.link.ProcessReply = [&](const ScaleReply& reply) {
         if (reply.cmd() == 'G') {
             read += reply.data();
         }
     };
-    ASSERT_TRUE(rig.run(sim::memoryReadMessage('G', 2, 0, 4) + sim::memoryReadMessage('G', 2, 4, 4), true));
+    ASSERT_EQ(rig.runRow(faults, sim::memoryReadMessage('G', 2, 0, 4) + sim::memoryReadMessage('G', 2, 4, 4), true), "");
     if (rig.policy.badSum == BadSumRule::EndTransfer) {
         EXPECT_EQ(*rig.outcome, TransferOutcome::SumError);
         EXPECT_EQ(rig.status, linktext::sumError());
@@ -360,9 +372,8 @@ TEST(ScaleLinkResendTest, ALateAcknowledgementDoesNotStandForTheNextFrame)
         Rig rig(policy);
         // Frames 1 and 2 are the opening reset and TransferOpen, 3 the first write and 4 its
         // resend; 5 is the second write.
-        rig.scale.addFault({sim::ReplyFault::Kind::Late, 3});
-        rig.scale.addFault({sim::ReplyFault::Kind::Drop, 5});
-        ASSERT_TRUE(rig.run(twoWrites()));
+        ASSERT_EQ(rig.runRow({{sim::ReplyFault::Kind::Late, 3}, {sim::ReplyFault::Kind::Drop, 5}}, twoWrites(), false),
+                  "");
         EXPECT_EQ(*rig.outcome, TransferOutcome::Ready);
         EXPECT_EQ(rig.scale.memory('G', 1), QByteArrayLiteral("abcdef"));
         EXPECT_EQ(rig.scale.commands(), wrapped(policy, {'G', 'G', 'G', 'G'}));
@@ -752,12 +763,12 @@ TEST_P(ReadFaultTest, EndsWholeOrTellsWhy)
         // Frames 1 and 2 are the opening reset and TransferOpen; frame 4 is the read at 16. A
         // doubled answer's copy comes with the read at 32 (frame 5), while that read is awaited. A
         // late one comes after the answer to the read at 16 sent again (frame 5), while the read
-        // at 32 (frame 6) is awaited.
+        // at 32 (frame 6) is awaited; in the send dialog, which sends the read once, when the
+        // transfer has ended "No connection ...".
         QList<sim::ReplyFault> faults{{c.kind, 4, 0, c.byte}};
         if (c.nextReadLost) {
             faults.append({sim::ReplyFault::Kind::Drop, 6});
         }
-        sim::planFaults(rig.scale, faults);
         QByteArray read;
         rig.link.ProcessReply = [&](const ScaleReply& reply) {
             if (reply.cmd() == '>') {
@@ -765,7 +776,7 @@ TEST_P(ReadFaultTest, EndsWholeOrTellsWhy)
                 read += reply.data();
             }
         };
-        ASSERT_TRUE(rig.run(reads, true));
+        ASSERT_EQ(rig.runRow(faults, reads, true), "") << sim::windowClassName(window);
         const TransferOutcome expected = window == LinkWindow::SendZuk ? c.once : c.resent;
         EXPECT_EQ(*rig.outcome, expected) << rig.status.toStdString();
         if (expected == TransferOutcome::Ready) {
