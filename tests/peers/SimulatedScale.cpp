@@ -88,9 +88,23 @@ void SimulatedScale::writeSerialReply(const QByteArray& reply)
         writeSerial(reply);
         return;
     }
-    const qsizetype half = reply.size() / 2;
-    writeSerial(reply.left(half));
-    QTimer::singleShot(m_splitPauseMs, this, [this, rest = reply.mid(half)] { writeSerial(rest); });
+    m_splitReplies.append(reply);
+    if (m_splitReplies.size() == 1) {
+        writeFirstHalf();
+    }
+}
+
+void SimulatedScale::writeFirstHalf()
+{
+    const QByteArray& reply = m_splitReplies.first();
+    writeSerial(reply.left(reply.size() / 2));
+    QTimer::singleShot(m_splitPauseMs, this, [this] {
+        const QByteArray written = m_splitReplies.takeFirst();
+        writeSerial(written.mid(written.size() / 2));
+        if (!m_splitReplies.isEmpty()) {
+            writeFirstHalf();
+        }
+    });
 }
 
 void SimulatedScale::writeSerial(const QByteArray& bytes)

@@ -35,7 +35,8 @@ public:
     // opened, as in containers without /dev/ptmx: the serial tests then skip with
     // kNoPseudoTerminal).
     QString openSerial();
-    // Serial answers go out in two writes with a pause between, so the link sees the reply split.
+    // Serial answers go out in two writes with a pause between, so the link sees the reply split;
+    // each answer's two halves go before the next answer's first.
     void setSplitSerialReplies(int pauseMs) { m_splitPauseMs = pauseMs; }
     // Sends frames the way the last frame came: to the sender of the last datagram, or down the
     // serial line (the frames the core held back, once the transfer has ended).
@@ -53,6 +54,7 @@ private:
     void readSerial();
     void writeSerial(const QByteArray& bytes);
     void writeSerialReply(const QByteArray& reply);
+    void writeFirstHalf();
 
     SimScaleCore m_core;
     QUdpSocket m_socket;
@@ -63,6 +65,8 @@ private:
     std::unique_ptr<QSocketNotifier> m_notifier;
     QByteArray m_serialPending;
     int m_splitPauseMs = -1;
+    // Split answers not yet written whole; the first is the one being written.
+    QByteArrayList m_splitReplies;
     // Sends one frame the way the last frame came.
     std::function<void(const QByteArray&)> m_replyWay;
 };

@@ -79,6 +79,33 @@ TEST(SerialLinkTest, AReplySplitAcrossTwoReadsIsHandledOnceAfterItsEndByte)
     EXPECT_EQ(rig.scale.core().commands(), (QList<char>{'<', '6', '>', '>', '>', '<'}));
 }
 
+// A doubled reply's copy comes with the next frame's answer, both split on the line: each comes
+// whole, its second half before the other's first, so the answer is not lost in a mix of the two.
+TEST(SerialLinkTest, TwoSplitRepliesForOneFrameComeOneAfterTheOther)
+{
+    SerialRig rig(sim::answeredPolicy(LinkWindow::SendZuk));
+    if (rig.device.isEmpty()) {
+        GTEST_SKIP() << sim::kNoPseudoTerminal;
+    }
+    rig.scale.setSplitSerialReplies(20);
+    const QByteArray memory = QByteArrayLiteral("0123456789abcdefghijklmnopqrstuv");
+    rig.scale.core().setMemory('>', 3, memory);
+    // Frames 1 and 2 are the reset and TransferOpen, 3 the read at 0: its copy comes ahead of the
+    // answer to the read at 16.
+    rig.scale.core().addFault({sim::ReplyFault::Kind::Duplicate, 3});
+    QByteArray read;
+    rig.link.ProcessReply = [&](const ScaleReply& reply) {
+        if (reply.cmd() == '>') {
+            read += reply.data();
+        }
+    };
+    ASSERT_EQ(rig.transport.open(rig.device, 9600, rig.policy.serialXonXoff), QString());
+    ASSERT_TRUE(rig.run(sim::memoryReadMessage('>', 3, 0, 16) + sim::memoryReadMessage('>', 3, 16, 16), true));
+    EXPECT_EQ(*rig.outcome, TransferOutcome::Ready) << rig.status.toStdString();
+    EXPECT_EQ(read, memory);
+    EXPECT_EQ(rig.replies, rig.scale.core().framesReceived() + 1);
+}
+
 TEST(SerialLinkTest, BytesWithoutAnEndAreRefusedNotWaitedFor)
 {
     SerialRig rig(sim::badReplyPolicy(LinkWindow::SendZuk));
