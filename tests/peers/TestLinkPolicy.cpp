@@ -50,6 +50,20 @@ LinkPolicy withAnsweredDiscovery(LinkPolicy policy)
     return policy;
 }
 
+TestLinkPolicies::TestLinkPolicies() : m_programs(linkPolicies())
+{
+    std::array<LinkPolicy, kLinkWindowCount> test = m_programs;
+    for (LinkPolicy& policy : test) {
+        policy = withTestTimings(policy);
+    }
+    setLinkPolicies(test);
+}
+
+TestLinkPolicies::~TestLinkPolicies()
+{
+    setLinkPolicies(m_programs);
+}
+
 std::vector<LinkWindow> allLinkWindows()
 {
     std::vector<LinkWindow> windows;

@@ -2,6 +2,7 @@
 
 #include "shared/link/LinkPolicy.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,20 @@ LinkPolicy badReplyPolicy(LinkWindow window);
 // Discovery among simulated scales that all answer: each step's quiet time must outlast the
 // answers' way through a stalled machine, and the test waits for both steps once.
 LinkPolicy withAnsweredDiscovery(LinkPolicy policy);
+
+// While it lives, the windows that the programs make take the test rows (withTestTimings) of the
+// policy table: a test that opens them through a program's menus binds no port of the machine's
+// network. The table is back as it was afterwards.
+class TestLinkPolicies {
+public:
+    TestLinkPolicies();
+    ~TestLinkPolicies();
+    TestLinkPolicies(const TestLinkPolicies&) = delete;
+    TestLinkPolicies& operator=(const TestLinkPolicies&) = delete;
+
+private:
+    std::array<LinkPolicy, kLinkWindowCount> m_programs;
+};
 
 // Every row of the policy table, for tests that run each window, and a row's name for test names.
 std::vector<LinkWindow> allLinkWindows();

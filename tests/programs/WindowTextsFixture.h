@@ -14,6 +14,7 @@
 #include "shared/widgets/ElidedLabel.h"
 #include "shared/widgets/ScaleLinkPanel.h"
 #include "peers/PseudoTerminal.h"
+#include "peers/TestLinkPolicy.h"
 #include "support/SerialPortsIni.h"
 #include "support/TestFiles.h"
 
@@ -112,6 +113,8 @@ protected:
         item->trigger();
     }
 
+    // The windows the menus open take the test rows of the link's policy table.
+    sim::TestLinkPolicies m_testPolicies;
     QTemporaryDir m_dir;
     test::ConfigDirOverride m_config{m_dir.path()};
     int m_master = -1;

@@ -109,6 +109,8 @@ protected:
         static_cast<QDialog*>(dialog)->accept();
     }
 
+    // The windows the menus open take the test rows of the link's policy table.
+    sim::TestLinkPolicies m_testPolicies;
     QTemporaryDir m_dir;
     test::ConfigDirOverride m_env{m_dir.path()};
     ScalecraftWindows m_windows;

@@ -1,6 +1,7 @@
 // One main for every test program: widget tests need an application object, and every test runs
-// without a display and away from the machine's serial devices.
+// without a display, away from the machine's serial devices and on the loopback network.
 #include "support/HostDeviceGuard.h"
+#include "support/HostNetworkGuard.h"
 
 #include <QApplication>
 
@@ -21,11 +22,20 @@ void HostSerialDeviceRefused(const char* path)
                      "test, or a Label.INI whose [Serial port] DeviceN names no device.";
 }
 
+void HostNetworkRefused(const char* call, const char* address)
+{
+    ADD_FAILURE() << "The test tried to " << call << " " << address
+                  << ", an address beyond the loopback network. Give the window a link policy of the test "
+                     "(sim::testPolicy, or a sim::TestLinkPolicies for the programs' own windows), and the peer "
+                     "127.0.0.1.";
+}
+
 } // namespace lc::testing
 
 int main(int argc, char* argv[])
 {
     lc::testing::ArmHostDeviceGuard();
+    lc::testing::ArmHostNetworkGuard();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -95,12 +95,22 @@ std::array<LinkPolicy, kLinkWindowCount> buildPolicies()
     return {sendZuk, zukJov, qax, service, kz, common, totalsZuk, totalsJv, counters, abbreviations};
 }
 
+std::array<LinkPolicy, kLinkWindowCount>& policyTable()
+{
+    static std::array<LinkPolicy, kLinkWindowCount> table = buildPolicies();
+    return table;
+}
+
 } // namespace
 
 const std::array<LinkPolicy, kLinkWindowCount>& linkPolicies()
 {
-    static const std::array<LinkPolicy, kLinkWindowCount> table = buildPolicies();
-    return table;
+    return policyTable();
+}
+
+void setLinkPolicies(const std::array<LinkPolicy, kLinkWindowCount>& policies)
+{
+    policyTable() = policies;
 }
 
 const LinkPolicy& linkPolicy(LinkWindow window)

@@ -153,7 +153,11 @@ struct LinkPolicy {
     LinkControlNames names;
 };
 
+// The row a window takes when it is made without one, as the programs make their windows.
 const LinkPolicy& linkPolicy(LinkWindow window);
 const std::array<LinkPolicy, kLinkWindowCount>& linkPolicies();
+// Replaces the table for the windows made after it: tests run the programs' own windows on short
+// timers and the loopback network. Not for use while a window of the link is open.
+void setLinkPolicies(const std::array<LinkPolicy, kLinkWindowCount>& policies);
 
 } // namespace lc
