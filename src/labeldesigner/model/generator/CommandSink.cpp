@@ -51,13 +51,12 @@ void CommandSink::AddFile(const QString& fileName, QByteArray bytes)
 
 std::uint8_t CommandSink::TakeTextObjectNo()
 {
-    m_lastTextObjectNo = m_textObjectNo++;
-    return static_cast<std::uint8_t>(m_lastTextObjectNo & 0xFF);
+    return static_cast<std::uint8_t>(m_textObjectNo++ & 0xFF);
 }
 
 QByteArray CommandSink::VariableDigits(const QString& elementName) const
 {
-    const int number = m_lastTextObjectNo;
+    const int number = lastTextObjectNo();
     if (number > kHighestVariableObjectNo) {
         // One pass over every argument, so that a '%' in an element's text stays as it is.
         throw UserError(QStringLiteral("%1 cannot be saved for the printer model \"%2\": as number %3 of the "
@@ -98,7 +97,7 @@ UserError sameVariableTwice(int number, const QString& tookIt, const QString& pr
 QByteArray CommandSink::DefineNumberedVariable(const QString& elementName)
 {
     const QByteArray digits = VariableDigits(elementName);
-    const int number = m_lastTextObjectNo;
+    const int number = lastTextObjectNo();
     if (Written.VariablesWritten.test(static_cast<std::size_t>(number))) {
         throw sameVariableTwice(number, elementName);
     }

@@ -82,14 +82,15 @@ public:
     const std::vector<ExtraFile>& ExtraFiles() const { return m_extraFiles; }
 
 private:
+    // The running number the element being written took, in full.
+    int lastTextObjectNo() const { return m_textObjectNo - 1; }
+
     CommandFrame m_frame;
     QByteArray m_form;
     QByteArray m_execute;
     QByteArray m_logoList;
     std::vector<ExtraFile> m_extraFiles;
     int m_textObjectNo = 0;
-    // The running number the element being written took, in full.
-    int m_lastTextObjectNo = -1;
     int m_graphicObjectNo = 0;
     // The numbers of the variables DefineNumberedVariable defined, with the elements that took them.
     std::map<int, QString> m_numberedVariables;
