@@ -80,17 +80,18 @@ TEST(HostNetworkGuard, RefusesToBindSendOrConnectBeyondTheLoopbackNetwork)
     EXPECT_EQ(result, -1);
     EXPECT_EQ(errno, EACCES);
 
-    // 192.0.2.0/24 is reserved for documentation: nothing would answer even if a datagram left.
-    const sockaddr_in away = V4("192.0.2.1", 1001);
+    // The wildcard as a destination is beyond the loopback network, yet Linux delivers it on this
+    // machine: should the guard let it through, nothing leaves the machine.
+    const sockaddr_in away = V4("0.0.0.0", 1001);
     ssize_t sent = 0;
-    EXPECT_NONFATAL_FAILURE(sent = ::sendto(udp, "X", 1, 0, Raw(away), sizeof away), "send 192.0.2.1:1001");
+    EXPECT_NONFATAL_FAILURE(sent = ::sendto(udp, "X", 1, 0, Raw(away), sizeof away), "send 0.0.0.0:1001");
     EXPECT_EQ(sent, -1);
     msghdr message{};
     message.msg_name = const_cast<sockaddr_in*>(&away);
     message.msg_namelen = sizeof away;
     EXPECT_NONFATAL_FAILURE(sent = ::sendmsg(udp, &message, 0), kRefused);
     EXPECT_EQ(sent, -1);
-    EXPECT_NONFATAL_FAILURE(result = ::connect(udp, Raw(away), sizeof away), "connect 192.0.2.1:1001");
+    EXPECT_NONFATAL_FAILURE(result = ::connect(udp, Raw(away), sizeof away), "connect 0.0.0.0:1001");
     EXPECT_EQ(result, -1);
     ::close(udp);
 
